@@ -1,0 +1,3 @@
+#include "ZORKivCommonUIFramework.h"
+
+const char* ZORKivCommonUIFrameworkName() { return ZOR_FRAMEWORK_NAME; }

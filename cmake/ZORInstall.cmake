@@ -1,0 +1,27 @@
+include(CMakePackageConfigHelpers)
+
+install(TARGETS ZORPlatform ZORKivCommonUI
+  EXPORT ZORKivCommonUITargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/ZORKivCommonUI/resources)
+
+install(EXPORT ZORKivCommonUITargets
+  NAMESPACE ZORKivCommonUI::
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ZORKivCommonUI)
+
+configure_package_config_file(
+  ${CMAKE_SOURCE_DIR}/cmake/ZORKivCommonUIConfig.cmake.in
+  ${CMAKE_BINARY_DIR}/ZORKivCommonUIConfig.cmake
+  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ZORKivCommonUI)
+write_basic_package_version_file(
+  ${CMAKE_BINARY_DIR}/ZORKivCommonUIConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES
+  ${CMAKE_BINARY_DIR}/ZORKivCommonUIConfig.cmake
+  ${CMAKE_BINARY_DIR}/ZORKivCommonUIConfigVersion.cmake
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ZORKivCommonUI)

@@ -1,0 +1,53 @@
+// Boxed values of the platform's plain types.
+//
+// Each ZORBoxingOf<type> holds one value. Box makes a new box whose only
+// reference the returned handle holds; Unbox copies the value out of a box
+// of the same class and fails (negative result, output untouched) on any
+// other object, null included.
+#pragma once
+
+#include "ZORISYPValues.h"
+#include "ZORString.h"
+#include "ZORUnicodeString.h"
+
+template <class T>
+class ZORSYPBox : public ZORISYPValues {
+ public:
+  explicit ZORSYPBox(const T& i_value = T{}) : _value(i_value) {}
+  const T& GetValue() const { return _value; }
+
+  int Equals(const ZORBaseUnknown_var& i_other) override {
+    // Same meta class means same box class, which derives from this template.
+    if (!i_other || i_other->GetMetaObject() != GetMetaObject()) return 0;
+    return static_cast<ZORSYPBox*>(i_other.get())->_value == _value ? 1 : 0;
+  }
+  int BinaryStream(ZORSYPCodedOutputStream&) override { return 0; }
+
+ protected:
+  T _value;
+};
+
+#define ZOR_DECLARE_BOXING(BoxClass, ValueType, TypeName)                               \
+  class BoxClass : public ZORSYPBox<ValueType> {                                        \
+    ZOR_DECLARE_CLASS(BoxClass)                                                         \
+   public:                                                                              \
+    using Value = ValueType;                                                            \
+    explicit BoxClass(const Value& i_value = Value{}) : ZORSYPBox(i_value) {}           \
+    const char* GetType() override { return TypeName; }                                 \
+    static ZORBaseUnknown_var Box(const ValueType& i_value) {                           \
+      return ZORBaseUnknown_var::Adopt(new BoxClass(i_value));                          \
+    }                                                                                   \
+    static HRESULT Unbox(const ZORBaseUnknown_var& i_box, ValueType& o_value) {         \
+      auto* box = ZORSysDynamicCast<BoxClass>(i_box.get());                             \
+      if (!box) return E_FAIL;                                                          \
+      o_value = box->GetValue();                                                        \
+      return S_OK;                                                                      \
+    }                                                                                   \
+  };
+
+ZOR_DECLARE_BOXING(ZORBoxingOfint, int, "int")
+ZOR_DECLARE_BOXING(ZORBoxingOfdouble, double, "double")
+ZOR_DECLARE_BOXING(ZORBoxingOfZORUnicodeString, ZORUnicodeString, "ZORUnicodeString")
+ZOR_DECLARE_BOXING(ZORBoxingOfZORString, ZORString, "ZORString")
+ZOR_DECLARE_BOXING(ZORBoxingOfbool, bool, "bool")
+ZOR_DECLARE_BOXING(ZORBoxingOfunsignedchar, unsigned char, "unsigned char")

@@ -1,0 +1,50 @@
+// ZORSYPEvent: one kind of event (its name, how it propagates, the class of
+// its arguments and the class that owns it), and ZORSYPEventFactory, which
+// makes and keeps the events of one class.
+//
+// A class's static event accessor asks its factory once and keeps the
+// event; the factory holds its events for as long as the program runs.
+// Propagation mode 1 delivers to the origin only; mode 2 also bubbles up
+// the command tree of a widget origin.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZORBaseUnknown.h"
+#include "ZORString.h"
+#include "ZORVar.h"
+
+class ZORSYPEvent : public ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(ZORSYPEvent)
+ public:
+  ZORSYPEvent() = default;
+  ZORSYPEvent(const char* i_name, int i_propagationMode, const char* i_argumentClass, const char* i_ownerClass);
+
+  const ZORString& GetName() const { return _name; }
+  int GetPropagationMode() const { return _propagationMode; }
+  const ZORString& GetArgumentClass() const { return _argumentClass; }
+  const ZORString& GetOwnerClass() const { return _ownerClass; }
+
+ private:
+  ZORString _name;
+  int _propagationMode = 1;
+  ZORString _argumentClass;
+  ZORString _ownerClass;
+};
+
+class ZORSYPEventFactory {
+ public:
+  ZORSYPEventFactory() = default;
+  ZORSYPEventFactory(const ZORSYPEventFactory&) = delete;
+  ZORSYPEventFactory& operator=(const ZORSYPEventFactory&) = delete;
+
+  // Makes the event, or gives the one already made under that name.
+  ZORSYPEvent* NewEvent(const char* i_name, int i_propagationMode, const char* i_argumentClass,
+                        const char* i_ownerClass);
+  ZORSYPEvent* Find(const char* i_name) const;
+
+ private:
+  std::vector<ZORVar<ZORSYPEvent>> _events;
+};

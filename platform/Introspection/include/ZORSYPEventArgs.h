@@ -1,0 +1,30 @@
+// ZORSYPEventArgs: the arguments of one dispatch of an event.
+//
+// They name the event, the origin (the object the event is about, set by
+// the dispatch when the sender did not set it) and whether a handler has
+// consumed the event, which stops its propagation.
+#pragma once
+
+#include "ZORBaseUnknown.h"
+#include "ZORVar.h"
+
+class ZORSYPEvent;
+
+class ZORSYPEventArgs : public ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(ZORSYPEventArgs)
+ public:
+  explicit ZORSYPEventArgs(ZORSYPEvent* i_event = nullptr);
+  ~ZORSYPEventArgs() override;
+
+  ZORSYPEvent* GetEvent() const;
+  void SetEvent(ZORSYPEvent* i_event);
+  ZORBaseUnknown* GetOrigin() const { return _origin.get(); }
+  void SetOrigin(ZORBaseUnknown* i_origin) { _origin = i_origin; }
+  void Consume() { _consumed = true; }
+  bool IsConsumed() const { return _consumed; }
+
+ private:
+  ZORBaseUnknown_var _event;
+  ZORBaseUnknown_var _origin;
+  bool _consumed = false;
+};

@@ -1,0 +1,130 @@
+// ZORSYPMetaClassBuilder: declares the introspection surface of a class.
+//
+// A builder is registered at load under the class name followed by
+// "SYPMetaClassBuilder" and runs its build function the first time the
+// class's introspection meta class is asked for. The build function lists
+// properties (one line each: name, type name, read-only flag, getter,
+// setter), events (name, static accessor) and handlers (name, argument
+// class, member function), then calls CreateMetaClass with the class
+// factory and the base class name.
+//
+// Registering a builder also enters the class in the interface dictionary
+// as providing ZORISYPIntrospectable through ZORSYPIntrospectableAdapter,
+// the extension that reads and writes the properties and announces their
+// changes. A property value of the wrong type changes nothing; an int
+// property typed "bool" is a flag and also takes a boxed bool.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "ZORSYPMetaClass.h"
+#include "ZORSYPValueTraits.h"
+
+namespace ZORSYPDetail {
+template <class F>
+struct MemberTraits;
+template <class C, class R>
+struct MemberTraits<R (C::*)()> {
+  using Class = C;
+  using Result = std::remove_cvref_t<R>;
+};
+template <class C, class R>
+struct MemberTraits<R (C::*)() const> : MemberTraits<R (C::*)()> {};
+template <class C, class R, class A>
+struct MemberTraits<R (C::*)(A)> {
+  using Class = C;
+  using Arg = std::remove_cvref_t<A>;
+};
+template <class C, class R, class A>
+struct MemberTraits<R (C::*)(A) const> : MemberTraits<R (C::*)(A)> {};
+
+template <class T>
+bool UnboxFlag(const ZORBaseUnknown_var& i_value, T& o_value) {
+  bool flag = false;
+  if (!SUCCEEDED(ZORBoxingOfbool::Unbox(i_value, flag))) return false;
+  o_value = flag ? 1 : 0;
+  return true;
+}
+}  // namespace ZORSYPDetail
+
+class ZORSYPMetaClassBuilder {
+ public:
+  using BuildFunction = void (*)(ZORSYPMetaClassBuilder& io_builder);
+
+  ZORSYPMetaClassBuilder(const char* i_className, BuildFunction i_build);
+  ZORSYPMetaClassBuilder(const ZORSYPMetaClassBuilder&) = delete;
+  ZORSYPMetaClassBuilder& operator=(const ZORSYPMetaClassBuilder&) = delete;
+
+  // The builder registered under that name ("<class>SYPMetaClassBuilder"), or null.
+  static ZORSYPMetaClassBuilder* Find(std::string_view i_builderName);
+  const std::string& GetClassName() const { return _className; }
+
+  template <class G, class S = std::nullptr_t>
+  void SetProperties(const char* i_name, const char* i_typeName, bool i_readOnly, G i_getter, S i_setter = nullptr);
+  template <class G, class S = std::nullptr_t>
+  void SetProperties_int(const char* i_name, const char* i_typeName, bool i_readOnly, G i_getter,
+                         S i_setter = nullptr) {
+    SetProperties(i_name, i_typeName, i_readOnly, i_getter, i_setter);
+  }
+  template <class G, class S = std::nullptr_t>
+  void SetProperties_ZORUnicodeString(const char* i_name, const char* i_typeName, bool i_readOnly, G i_getter,
+                                      S i_setter = nullptr) {
+    SetProperties(i_name, i_typeName, i_readOnly, i_getter, i_setter);
+  }
+  void SetEvents(const char* i_name, ZORSYPEvent* (*i_accessor)());
+  template <class C, class A>
+  void SetEventHandlers(const char* i_name, const char* i_argumentClass, void (C::*i_method)(ZORBaseUnknown*, A*)) {
+    _AddHandler({i_name, i_argumentClass, [i_method](ZORBaseUnknown* target) -> ZORSYPEventHandler_var {
+                   C* object = ZORSysDynamicCast<C>(target);
+                   return object ? ZORSYPEventHandler::Create(object, i_method) : nullptr;
+                 }});
+  }
+  void CreateMetaClass(ZORMetaClass::Factory i_factory, const char* i_baseClassName);
+
+  // Runs the build function into a new meta class.
+  std::unique_ptr<ZORSYPMetaClass> Build();
+
+ private:
+  void _AddProperty(ZORSYPPropertyDecl&& i_property);
+  void _AddHandler(ZORSYPHandlerDecl&& i_handler);
+
+  std::string _className;
+  BuildFunction _build;
+  std::unique_ptr<ZORSYPMetaClass> _pending;
+};
+
+template <class G, class S>
+void ZORSYPMetaClassBuilder::SetProperties(const char* i_name, const char* i_typeName, bool i_readOnly, G i_getter,
+                                           S i_setter) {
+  using Getter = ZORSYPDetail::MemberTraits<G>;
+  using Value = typename Getter::Result;
+  ZORSYPPropertyDecl property;
+  property.name = i_name;
+  property.typeName = i_typeName;
+  property.readOnly = i_readOnly;
+  property.get = [i_getter](ZORBaseUnknown* object) {
+    return ZORSYPValueTraits<Value>::Box_((static_cast<typename Getter::Class*>(object)->*i_getter)());
+  };
+  if constexpr (!std::is_null_pointer_v<S>) {
+    using Setter = ZORSYPDetail::MemberTraits<S>;
+    using Arg = typename Setter::Arg;
+    const bool isFlag = std::string_view(i_typeName) == "bool";
+    if (!i_readOnly)
+      property.set = [i_setter, isFlag](ZORBaseUnknown* object, const ZORBaseUnknown_var& value) -> HRESULT {
+        Arg unboxed{};
+        bool ok = ZORSYPValueTraits<Arg>::Unbox(value, unboxed);
+        if constexpr (std::is_integral_v<Arg>)
+          if (!ok && isFlag) ok = ZORSYPDetail::UnboxFlag(value, unboxed);
+        if (!ok) return E_INVALIDARG;
+        (static_cast<typename Setter::Class*>(object)->*i_setter)(unboxed);
+        return S_OK;
+      };
+  }
+  _AddProperty(std::move(property));
+}
+
+#define ZOR_REGISTER_SYP_META_CLASS_BUILDER(Class, BuildFunction) \
+  static ZORSYPMetaClassBuilder zorSYPMetaClassBuilder_##Class(#Class, BuildFunction);

@@ -1,0 +1,17 @@
+#include "ZORSYPPropertiesChangedEventArgs.h"
+
+#include "ZORISYPIntrospectable.h"
+
+ZOR_IMPLEMENT_CLASS(ZORSYPPropertiesChangedEventArgs, ZORSYPEventArgs, "ZORNull")
+
+ZORSYPPropertiesChangedEventArgs::ZORSYPPropertiesChangedEventArgs()
+    : ZORSYPEventArgs(ZORISYPIntrospectable::PropertiesChanged()) {}
+
+ZORSYPPropertiesChangedEventArgs::ZORSYPPropertiesChangedEventArgs(const ZORListValZORUnicodeString& i_names)
+    : ZORSYPEventArgs(ZORISYPIntrospectable::PropertiesChanged()), _names(i_names) {}
+
+bool ZORSYPPropertiesChangedEventArgs::IsPropertyModified(std::string_view i_name) const {
+  for (const auto& name : _names)
+    if (name.View() == i_name) return true;
+  return false;
+}

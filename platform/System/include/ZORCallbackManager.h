@@ -1,0 +1,67 @@
+// ZORCallbackManager: the subscribers of an object's callback events.
+//
+// Every object has one on demand (ZORBaseUnknown::GetCallbackManager, also
+// reached as ZORGetDefaultCallbackManager). A subscriber adds a member
+// function for an event name and gets an identifier back; DispatchCallbacks
+// calls, in the order they were added, every callback of that name whose
+// subscriber still lives, with the signature
+//   (event name, sender, notification, client data, callback identifier).
+// Subscribers are held by weak reference. Callbacks may add or remove
+// callbacks while a dispatch runs: a removed one is not called again, an
+// added one waits for the next dispatch.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZORBaseUnknown.h"
+#include "ZORWeakRef.h"
+
+class ZORNotification;
+
+using ZORCallback = int;
+
+class ZORCallbackManager : public ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(ZORCallbackManager)
+ public:
+  template <class S>
+  using Method = void (S::*)(const char* i_event, void* i_sender, ZORNotification* i_notification,
+                             void* i_clientData, int i_callback);
+
+  template <class S>
+  ZORCallback AddCallback(S* i_subscriber, Method<S> i_method, const char* i_event, void* i_clientData = nullptr) {
+    if (!i_subscriber || !i_method || !i_event) return 0;
+    ZORWeakRef<S> subscriber(i_subscriber);
+    return _Add(i_subscriber, i_event, i_clientData,
+                [subscriber, i_method](const char* e, void* s, ZORNotification* n, void* d, int id) {
+                  if (ZORVar<S> alive = subscriber.Lock()) (alive.get()->*i_method)(e, s, n, d, id);
+                });
+  }
+  // Removes one callback; false when no callback has that identifier.
+  bool RemoveCallback(ZORCallback i_callback);
+  // Removes every callback of the subscriber; gives how many were removed.
+  int RemoveSubscriberCallbacks(ZORBaseUnknown* i_subscriber);
+  void DispatchCallbacks(const char* i_event, ZORNotification* i_notification, ZORBaseUnknown* i_sender);
+  int GetCallbackCount() const;
+
+ private:
+  using Invoker = std::function<void(const char*, void*, ZORNotification*, void*, int)>;
+  struct Entry {
+    ZORCallback id;
+    std::string event;
+    ZORBaseUnknown_WR subscriber;
+    void* clientData;
+    Invoker invoke;
+    bool removed = false;
+  };
+  ZORCallback _Add(ZORBaseUnknown* i_subscriber, const char* i_event, void* i_clientData, Invoker i_invoke);
+
+  std::vector<std::shared_ptr<Entry>> _entries;
+  ZORCallback _lastId = 0;
+};
+
+inline ZORCallbackManager* ZORGetDefaultCallbackManager(ZORBaseUnknown* i_publisher) {
+  return i_publisher ? i_publisher->GetCallbackManager() : nullptr;
+}

@@ -1,0 +1,40 @@
+// Failed internal checks.
+//
+// The host reports a failed check (a null pointer, a false condition, a
+// failure) with the expression text, the source file and the line, and
+// returns: nothing aborts. The stand-in keeps every report in a log that
+// tests read and clear; the file is kept as its base name without folder
+// and extension ("ZORKivTreeSortFilterProxy").
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class ZORCheckKind { Pointer, True, Failure };
+
+struct ZORCheckEntry {
+  ZORCheckKind kind;
+  std::string expression;
+  std::string file;
+  int line;
+};
+
+class ZORCheckLog {
+ public:
+  static const std::vector<ZORCheckEntry>& Entries();
+  static void Clear();
+  // The expressions of all entries, joined by ";" (for compact assertions).
+  static std::string Expressions();
+  static void Record(ZORCheckKind i_kind, const char* i_expression, const char* i_file, int i_line);
+};
+
+void Check_Pointer_Failed__(const char* i_expression, const char* i_file, int i_line);
+void Check_TRUE_Failed__(const char* i_expression, const char* i_file, int i_line);
+void CheckFailure__(const char* i_expression, const char* i_file, int i_line);
+
+// Evaluate to the condition, reporting when it does not hold.
+#define ZOR_CHECK_POINTER(p) \
+  (static_cast<bool>(p) ? true : (Check_Pointer_Failed__(#p, __FILE__, __LINE__), false))
+#define ZOR_CHECK_TRUE(c) \
+  (static_cast<bool>(c) ? true : (Check_TRUE_Failed__(#c, __FILE__, __LINE__), false))
+#define ZOR_CHECK_FAILURE(text) CheckFailure__(text, __FILE__, __LINE__)

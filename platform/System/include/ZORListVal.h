@@ -1,0 +1,84 @@
+// ZORListVal<T>: the host's value lists, indexed from 1.
+//
+// Positions run from 1 to Size(); Locate gives 0 for a value that is not
+// there. An access out of range is a failed check and reaches a spare
+// value instead of memory outside the list.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "ZORCheck.h"
+
+template <class T>
+class ZORListVal {
+ public:
+  ZORListVal() = default;
+  ZORListVal(std::initializer_list<T> i_values) : _items(i_values) {}
+
+  int Size() const { return static_cast<int>(_items.size()); }
+  bool IsEmpty() const { return _items.empty(); }
+
+  T& operator[](int i_position) { return _At(i_position); }
+  const T& operator[](int i_position) const { return const_cast<ZORListVal*>(this)->_At(i_position); }
+
+  void Append(const T& i_value) { _items.push_back(i_value); }
+  void Append(const ZORListVal& i_values) { _items.insert(_items.end(), i_values._items.begin(), i_values._items.end()); }
+  // Inserts so that the value ends at i_position (1 to Size() + 1).
+  bool InsertAt(int i_position, const T& i_value) {
+    if (i_position < 1 || i_position > Size() + 1) return false;
+    _items.insert(_items.begin() + (i_position - 1), i_value);
+    return true;
+  }
+  // Position of the first equal value at or after i_from, or 0.
+  int Locate(const T& i_value, int i_from = 1) const {
+    for (int position = std::max(i_from, 1); position <= Size(); ++position)
+      if (_items[static_cast<std::size_t>(position - 1)] == i_value) return position;
+    return 0;
+  }
+  bool RemovePosition(int i_position) {
+    if (i_position < 1 || i_position > Size()) return false;
+    _items.erase(_items.begin() + (i_position - 1));
+    return true;
+  }
+  // Removes the first equal value; gives its former position, or 0.
+  int RemoveValue(const T& i_value) {
+    const int position = Locate(i_value);
+    if (position) RemovePosition(position);
+    return position;
+  }
+  // Removes every value that the other list holds; gives how many went.
+  int RemoveList(const ZORListVal& i_values) {
+    const auto before = _items.size();
+    std::erase_if(_items, [&](const T& value) { return i_values.Locate(value) != 0; });
+    return static_cast<int>(before - _items.size());
+  }
+  void RemoveAll() { _items.clear(); }
+  bool Swap(int i_first, int i_second) {
+    if (i_first < 1 || i_first > Size() || i_second < 1 || i_second > Size()) return false;
+    std::swap(_items[static_cast<std::size_t>(i_first - 1)], _items[static_cast<std::size_t>(i_second - 1)]);
+    return true;
+  }
+  void Reserve(int i_count) { _items.reserve(static_cast<std::size_t>(std::max(i_count, 0))); }
+
+  auto begin() { return _items.begin(); }
+  auto end() { return _items.end(); }
+  auto begin() const { return _items.begin(); }
+  auto end() const { return _items.end(); }
+
+  friend bool operator==(const ZORListVal& a, const ZORListVal& b) { return a._items == b._items; }
+
+ private:
+  T& _At(int i_position) {
+    if (i_position < 1 || i_position > Size()) {
+      Check_TRUE_Failed__("1 <= position <= Size()", __FILE__, __LINE__);
+      static thread_local T spare{};
+      spare = T{};
+      return spare;
+    }
+    return _items[static_cast<std::size_t>(i_position - 1)];
+  }
+
+  std::vector<T> _items;
+};
+

@@ -1,0 +1,130 @@
+#include "ZORBaseUnknown.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "ZORCallbackManager.h"
+#include "ZORCheck.h"
+#include "ZORInterfaceDictionary.h"
+#include "ZORVar.h"
+#include "ZORWeakLink.h"
+
+extern const IID IID_ZORBaseUnknown = ZORMakeIID("{00000000-0000-0000-C000-000000000046}");
+extern const IID CLSID_ZORBaseUnknown = IID_ZORBaseUnknown;
+
+const char* ZORBaseUnknown::ClassName() { return "ZORBaseUnknown"; }
+const IID& ZORBaseUnknown::ClassId() { return IID_ZORBaseUnknown; }
+
+const ZORMetaClass* ZORBaseUnknown::MetaObject() {
+  static const ZORMetaClass meta("ZORBaseUnknown", IID_ZORBaseUnknown, nullptr, "ZORNull", "ZORPlatform",
+                                 &ZORObjectModel::CastTo<ZORBaseUnknown>, nullptr);
+  static const ZORMetaClass* const registered = ZORMetaClassRegistry::Register(&meta);
+  return registered;
+}
+
+const ZORMetaClass* ZORBaseUnknown::GetMetaObject() const { return MetaObject(); }
+
+struct ZORBaseUnknown::Extras {
+  ZORWeakLink* weakLink = nullptr;
+  ZORCallbackManager* callbacks = nullptr;
+  // One extension per dictionary entry, created on the first query.
+  std::vector<std::pair<const ZORInterfaceEntry*, ZORBaseUnknown*>> extensions;
+};
+
+ZORBaseUnknown::ZORBaseUnknown() = default;
+
+// A copy is a new object: its own count of one, no links, no extensions.
+ZORBaseUnknown::ZORBaseUnknown(const ZORBaseUnknown&) {}
+
+ZORBaseUnknown& ZORBaseUnknown::operator=(const ZORBaseUnknown&) { return *this; }
+
+ZORBaseUnknown::~ZORBaseUnknown() { _Destroy(); }
+
+void ZORBaseUnknown::_Destroy() {
+  if (!_pExtras) return;
+  std::unique_ptr<Extras> extras(std::exchange(_pExtras, nullptr));
+  if (extras->weakLink) {
+    extras->weakLink->Revoke();
+    extras->weakLink->Drop();
+  }
+  if (extras->callbacks) extras->callbacks->Release();
+  for (auto& [entry, extension] : extras->extensions) {
+    extension->_pOwner = nullptr;
+    delete extension;
+  }
+}
+
+ULONG ZORBaseUnknown::AddRef() {
+  if (_pOwner) return _pOwner->AddRef();
+  return ++_refCount;
+}
+
+ULONG ZORBaseUnknown::Release() {
+  if (_pOwner) return _pOwner->Release();
+  if (_refCount == 0) {
+    Check_TRUE_Failed__("_refCount > 0", __FILE__, __LINE__);
+    return 0;
+  }
+  if (--_refCount == 0) {
+    delete this;
+    return 0;
+  }
+  return _refCount;
+}
+
+ULONG ZORBaseUnknown::GetRefCount() const { return _pOwner ? _pOwner->GetRefCount() : _refCount; }
+
+HRESULT ZORBaseUnknown::QueryInterface(const IID& i_iid, void** o_ppv) {
+  if (!o_ppv) return E_INVALIDARG;
+  *o_ppv = nullptr;
+  for (const ZORMetaClass* meta = GetMetaObject(); meta; meta = meta->GetBase())
+    if (meta->GetIID() == i_iid) {
+      *o_ppv = meta->CastFrom(this);
+      AddRef();
+      return S_OK;
+    }
+  if (_pOwner) return _pOwner->QueryInterface(i_iid, o_ppv);
+  ZORBaseUnknown* extension = _FindOrCreateExtension(i_iid);
+  if (!extension) return E_NOINTERFACE;
+  for (const ZORMetaClass* meta = extension->GetMetaObject(); meta; meta = meta->GetBase())
+    if (meta->GetIID() == i_iid) {
+      *o_ppv = meta->CastFrom(extension);
+      AddRef();
+      return S_OK;
+    }
+  return E_NOINTERFACE;
+}
+
+ZORBaseUnknown* ZORBaseUnknown::_FindOrCreateExtension(const IID& i_iid) {
+  const ZORInterfaceEntry* entry = ZORInterfaceDictionary::Find(GetMetaObject(), i_iid);
+  if (!entry || !entry->toCreateBOA) return nullptr;
+  if (!_pExtras) _pExtras = new Extras;
+  for (auto& [known, extension] : _pExtras->extensions)
+    if (known == entry) return extension;
+  ZORBaseUnknown* extension = entry->toCreateBOA(this);
+  if (!extension) return nullptr;
+  extension->_pOwner = this;
+  _pExtras->extensions.emplace_back(entry, extension);
+  return extension;
+}
+
+ZORBaseUnknown* ZORBaseUnknown::GetImpl() { return _pOwner ? _pOwner : this; }
+
+const char* ZORBaseUnknown::IsA() const { return GetMetaObject()->GetName(); }
+
+bool ZORBaseUnknown::IsAKindOf(const char* i_className) const {
+  return i_className && GetMetaObject()->IsAKindOf(std::string_view(i_className));
+}
+
+ZORWeakLink* ZORBaseUnknown::GetWeakLink() {
+  if (!_pExtras) _pExtras = new Extras;
+  if (!_pExtras->weakLink) _pExtras->weakLink = new ZORWeakLink(this);
+  return _pExtras->weakLink;
+}
+
+ZORCallbackManager* ZORBaseUnknown::GetCallbackManager() {
+  if (!_pExtras) _pExtras = new Extras;
+  if (!_pExtras->callbacks) _pExtras->callbacks = new ZORCallbackManager();
+  return _pExtras->callbacks;
+}
