@@ -8,6 +8,7 @@
 #include "ZORBoxingOfZORKivCkeParmLimits.h"
 #include "ZORKivCkeParmLimitsTestSupport.h"
 #include "ZORSYPAttributeString.h"
+#include "ZORSYPValueFactory.h"
 #include "ZORSysLocale.h"
 
 namespace {
@@ -242,6 +243,18 @@ TEST(ZORKivCkeParmLimitsExports, value_functions_are_found_by_their_plain_names)
   EXPECT_EQ(text.Utf8(), "max=2 maxReachable=FALSE");
   EXPECT_EQ(unstreamer(), nullptr);
   dlclose(library);
+}
+
+TEST(ZORKivCkeParmLimitsExports, introspection_finds_the_functions_of_the_type_name) {
+  ZORSYPValueFactory::Factory factory = ZORSYPValueFactory::FindFactory("ZORKivCkeParmLimits");
+  ZORSYPValueFactory::Serializer serializer = ZORSYPValueFactory::FindSerializer("ZORKivCkeParmLimits");
+  ASSERT_NE(factory, nullptr);
+  ASSERT_NE(serializer, nullptr);
+  ZORUnicodeString text;
+  EXPECT_EQ(serializer(factory("step=0.5").GetValue(), text), S_OK);
+  EXPECT_EQ(text.Utf8(), "step=0.5");
+  EXPECT_EQ(ZORSYPValueFactory::FindFactory("ZORKivNoSuchType"), nullptr);
+  EXPECT_EQ(ZORSYPValueFactory::FindSerializer(""), nullptr);
 }
 
 }  // namespace
