@@ -168,8 +168,19 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"step_rounds_from_zero", 0, 0, 0, 0, 0.005, "12", true, 0.010},
         TypedCase{"step_rounds_from_the_minimum", 0.001, 1, 0, 0, 0.005, "12", true, 0.011},
         TypedCase{"step_then_bound", 0, 0, 0.01, 3, 0.004, "11", false, 0},
-        TypedCase{"nan_is_refused", 0, 0, 0, 0, 0, "nan", false, 0}),
+        TypedCase{"nan_is_refused", 0, 0, 0, 0, 0, "nan", false, 0},
+        TypedCase{"infinity_is_refused", 0, 0, 0, 0, 0, "inf", false, 0}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
+
+TEST(ZORCkeParm, typed_non_finite_numbers_are_refused_without_a_range_holder_too) {
+  ZORICkeParm_var parm = NewLength(0.5);
+  ASSERT_FALSE(parm->GetManipulator());
+  EXPECT_EQ(parm->Valuate("inf"), E_INVALIDARG);
+  EXPECT_EQ(parm->Valuate("nanmm"), E_INVALIDARG);
+  EXPECT_DOUBLE_EQ(parm->GetRealValue(), 0.5);
+  EXPECT_EQ(parm->Valuate("7"), S_OK);
+  EXPECT_DOUBLE_EQ(parm->GetRealValue(), 0.007);
+}
 
 TEST(ZORCkeParm, typed_value_must_be_an_authorized_one_when_there_are_some) {
   ZORICkeParm_var parm = NewLength(0.5);
