@@ -14,6 +14,5 @@ HRESULT ZORCkeSharedServices::PropagateParameterSubCharacteristics(const ZORICke
   }
   if (i_characteristics & AuthorizedValuesCharacteristic)
     target->SetAuthorizedValues(source ? source->GetAuthorizedValues() : std::vector<double>{});
-  i_target->SetManipulator(target);
   return S_OK;
 }
