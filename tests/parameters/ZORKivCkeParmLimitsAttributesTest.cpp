@@ -118,7 +118,20 @@ INSTANTIATE_TEST_SUITE_P(
         FactoryCase{"failure_message_stands_before_unknown_names", '.', "step=x other=1",
                     "error 3: Input step is not valid"},
         FactoryCase{"first_failure_in_handling_order_wins", '.', "maxReachable=no max=z",
-                    "error 3: Input max is not valid"}),
+                    "error 3: Input max is not valid"},
+        // Inputs the fuzzer went through, kept because they sit on the edges of the rules.
+        FactoryCase{"second_equal_sign_belongs_to_the_value", '.', "min==1", "error 3: Input min is not valid"},
+        FactoryCase{"tab_alone_is_no_number", '.', "max=\t", "error 3: Input max is not valid"},
+        FactoryCase{"empty_name_is_unsupported", '.', "=1",
+                    "error 3: Unsuported attribute to initialize a ZORKivCkeParmLimits : . Accepted values are min, "
+                    "max, step, minReachable, maxReachable."},
+        FactoryCase{"non_ascii_name_is_reported_whole", '.', "m\xc3\xadn=1",
+                    "error 3: Unsuported attribute to initialize a ZORKivCkeParmLimits : m\xc3\xadn. Accepted values "
+                    "are min, max, step, minReachable, maxReachable."},
+        FactoryCase{"point_in_a_name_becomes_the_decimal_comma", ',', "a.b=1",
+                    "error 3: Unsuported attribute to initialize a ZORKivCkeParmLimits : a,b. Accepted values are min, "
+                    "max, step, minReachable, maxReachable."},
+        FactoryCase{"infinite_maximum", '.', "max=inf", "min=- minR=1 max=inf maxR=1 step=-"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 // ---- the serializer ---------------------------------------------------------------
@@ -214,7 +227,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ZORKivCkeParmLimitsRoundTrip,
                                            RoundTripCase{"large", '.', 1234567.0},
                                            RoundTripCase{"tiny", ',', 4.9406564584124654e-324},
                                            RoundTripCase{"huge", '.', 1.7976931348623157e308},
-                                           RoundTripCase{"pi", ',', 3.141592653589793}),
+                                           RoundTripCase{"pi", ',', 3.141592653589793},
+                                           RoundTripCase{"infinity", ',', std::numeric_limits<double>::infinity()},
+                                           RoundTripCase{"negative_zero", '.', -0.0}),
                          [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST(ZORKivCkeParmLimitsFactory, step_then_min_reads_back_in_fixed_order) {
