@@ -84,9 +84,17 @@ void ZORSypPropertyBinding::OnOwnerPropertiesChanged(ZORBaseUnknown*, ZORSYPProp
 }
 
 void ZORSypPropertyBinding::OnPartPropertiesChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs* i_args) {
-  if (i_args && i_args->IsPropertyModified(_partProperty) &&
-      FAILED(_Copy(_part.Get(), _partProperty, _owner.Get(), _ownerProperty)))
+  if (_copying || !i_args || !i_args->IsPropertyModified(_partProperty)) return;
+  ZORBaseUnknown* owner = _owner.Get();
+  ZORBaseUnknown* part = _part.Get();
+  if (!owner || !part) return;
+  ZORVar<ZORSypPropertyBinding> keep(this);
+  FlagScope copying(_copying);
+  if (FAILED(_Transfer(part, _partProperty, owner, _ownerProperty)))
     _Report("\"" + _ownerProperty + "\" refused the value");
+  // The owner's answer wins: a value that it refused, or stored otherwise
+  // (clamped, say), is set back on the part.
+  _Transfer(owner, _ownerProperty, part, _partProperty);
 }
 
 HRESULT ZORSypPropertyBinding::_Copy(ZORBaseUnknown* i_from, const std::string& i_fromProperty, ZORBaseUnknown* i_to,
@@ -94,6 +102,11 @@ HRESULT ZORSypPropertyBinding::_Copy(ZORBaseUnknown* i_from, const std::string& 
   if (_copying || !i_from || !i_to) return S_FALSE;
   ZORVar<ZORSypPropertyBinding> keep(this);
   FlagScope copying(_copying);
+  return _Transfer(i_from, i_fromProperty, i_to, i_toProperty);
+}
+
+HRESULT ZORSypPropertyBinding::_Transfer(ZORBaseUnknown* i_from, const std::string& i_fromProperty,
+                                         ZORBaseUnknown* i_to, const std::string& i_toProperty) {
   ZORISYPIntrospectable_var from(i_from);
   ZORISYPIntrospectable_var to(i_to);
   if (!from || !to) return S_FALSE;

@@ -16,6 +16,7 @@ void BuildZORTestPanel(ZORSYPMetaClassBuilder& io_builder) {
   io_builder.SetProperties_ZORUnicodeString("Filter", "ZORUnicodeString", false, &ZORTestPanel::GetFilter,
                                             &ZORTestPanel::SetFilter);
   io_builder.SetProperties_int("AllChecked", "int", false, &ZORTestPanel::GetAllChecked, &ZORTestPanel::SetAllChecked);
+  io_builder.SetProperties_int("Level", "int", false, &ZORTestPanel::GetLevel, &ZORTestPanel::SetLevel);
   io_builder.SetProperties("SourceModel", "ZORBaseUnknown", true, &ZORTestPanel::GetSourceModel);
   io_builder.SetEventHandlers("OnOkPressed", "ZORSYPEventArgs", &ZORTestPanel::OnOkPressed);
   io_builder.SetEventHandlers("OnFilterChanged", "ZORSYPEventArgs", &ZORTestPanel::OnFilterChanged);
@@ -58,6 +59,13 @@ void ZORTestPanel::SetAllChecked(int i_state) {
   ZOR_ANNOUNCE_PROPERTY(this, "AllChecked");
 }
 
+void ZORTestPanel::SetLevel(int i_level) {
+  const int clamped = i_level < 0 ? 0 : (i_level > 10 ? 10 : i_level);
+  if (_level == clamped) return;
+  _level = clamped;
+  ZOR_ANNOUNCE_PROPERTY(this, "Level");
+}
+
 ZORBaseUnknown* ZORTestPanel::GetSourceModel() {
   if (!_sourceModel) _sourceModel = ZORNew<ZORBaseUnknown>();
   return _sourceModel.get();
@@ -85,6 +93,12 @@ ZORString ZORTestPanel::GetResourceFilename(int i_level) const {
 
 ZORString ZORTestDerivedPanel::GetResourceFilename(int i_level) const {
   return i_level <= 0 ? ZORString(ClassName()) : ZORTestPanel::GetResourceFilename(i_level - 1);
+}
+
+void ZORTestGauge::SetLevel(int i_value) {
+  if (level == i_value) return;
+  level = i_value;
+  ZOR_ANNOUNCE_PROPERTY(this, "Level");
 }
 
 void ZORTestGauge::SetCaption(const ZORUnicodeString& i_value) {

@@ -32,6 +32,9 @@ class ZORTestPanel : public ZORVidCtl {
   void SetCaption(const ZORUnicodeString& i_caption);
   ZORUnicodeString GetFilter() const { return _filter; }
   void SetFilter(const ZORUnicodeString& i_filter);
+  int GetLevel() const { return _level; }
+  // Keeps the level within 0 to 10.
+  void SetLevel(int i_level);
   int GetAllChecked() const { return _allChecked; }
   void SetAllChecked(int i_state);
   // Read-only; made on the first read.
@@ -51,6 +54,7 @@ class ZORTestPanel : public ZORVidCtl {
   ZORUnicodeString _caption;
   ZORUnicodeString _filter;
   int _allChecked = 0;
+  int _level = 0;
   ZORBaseUnknown_var _sourceModel;
 };
 
@@ -76,7 +80,7 @@ class ZORTestGauge : public ZORVidCtl {
   ZORBaseUnknown_var model;
 
   int GetLevel() const { return level; }
-  void SetLevel(int i_value) { level = i_value; }
+  void SetLevel(int i_value);
   double GetRatio() const { return ratio; }
   void SetRatio(double i_value) { ratio = i_value; }
   unsigned char GetGrade() const { return grade; }
