@@ -3,6 +3,7 @@
 #include "ZORCheck.h"
 #include "ZORCommand.h"
 #include "ZORISYPIntrospectable.h"
+#include "ZORSYPEvent.h"
 #include "ZORSYPMetaClass.h"
 #include "ZORSypTemplateInstance.h"
 #include "ZORSypValueFromText.h"
@@ -75,6 +76,15 @@ void ZORSypTemplateBuilder::_Connect(ZORBaseUnknown* i_part, const ZORSypObjectD
   ZORSYPEventHandler_var bound = handler && handler->factory ? handler->factory(&_owner) : nullptr;
   if (!bound) {
     _Report(i_connection.line, std::string(_owner.IsA()) + " declares no handler " + Quoted(i_connection.handler));
+    return;
+  }
+  // A handler of other arguments would be refused at every dispatch.
+  const ZORString& given = event->accessor()->GetArgumentClass();
+  const ZORMetaClass* givenClass = ZORMetaClassRegistry::Find(given.View());
+  const ZORMetaClass* takenClass = bound->GetArgumentClass();
+  if (givenClass && takenClass && !givenClass->IsAKindOf(takenClass)) {
+    _Report(i_connection.line, "the handler " + Quoted(i_connection.handler) + " takes " + takenClass->GetName() +
+                                   ", the event " + Quoted(i_connection.event) + " gives " + given.Str());
     return;
   }
   ZORISYPIntrospectable* partSide = ZORISYPIntrospectable_var(i_part).get();

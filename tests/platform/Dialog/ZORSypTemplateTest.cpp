@@ -120,7 +120,10 @@ TEST_F(TemplateTest, faulty_entries_are_reported_and_left_out_the_rest_is_built)
   EXPECT_EQ(panel->TryRetrieveSypNamedObject("GhostChild"), nullptr);
   const std::string reported = checks.Reported();
   for (const char* expected :
-       {"declares no handler \"OnUndeclared\"", "no class \"NoSuchClass\"", "has no property \"NoSuchProperty\"",
+       {"declares no handler \"OnUndeclared\"",
+        "the handler \"OnCaptionChanged\" takes ZORSYPPropertiesChangedEventArgs, the event \"Activated\" gives "
+        "ZORSYPEventArgs",
+        "no class \"NoSuchClass\"", "has no property \"NoSuchProperty\"",
         "has no event \"NoSuchEvent\"", "the owner has no property \"NoSuchOwnerProperty\"", "\"Sideways\"",
         "unknown element <Colour>", "the name \"Survivor\" is taken"})
     EXPECT_NE(reported.find(expected), std::string::npos) << expected << " not in " << reported;

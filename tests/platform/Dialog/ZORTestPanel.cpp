@@ -2,6 +2,7 @@
 
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
+#include "ZORSYPPropertiesChangedEventArgs.h"
 
 std::string g_panelSpy;
 
@@ -21,6 +22,7 @@ void BuildZORTestPanel(ZORSYPMetaClassBuilder& io_builder) {
   io_builder.SetEventHandlers("OnOkPressed", "ZORSYPEventArgs", &ZORTestPanel::OnOkPressed);
   io_builder.SetEventHandlers("OnFilterChanged", "ZORSYPEventArgs", &ZORTestPanel::OnFilterChanged);
   io_builder.SetEventHandlers("OnReturn", "ZORSYPEventArgs", &ZORTestPanel::OnReturn);
+  io_builder.SetEventHandlers("OnCaptionChanged", "ZORSYPPropertiesChangedEventArgs", &ZORTestPanel::OnCaptionChanged);
   io_builder.CreateMetaClass(&ZORObjectModel::Create<ZORTestPanel>, "ZORVidCtl");
 }
 
@@ -77,6 +79,10 @@ void ZORTestPanel::OnOkPressed(ZORBaseUnknown* i_sender, ZORSYPEventArgs*) {
 
 void ZORTestPanel::OnFilterChanged(ZORBaseUnknown*, ZORSYPEventArgs*) {
   g_panelSpy += "OnFilterChanged(" + _filter.Utf8() + ");";
+}
+
+void ZORTestPanel::OnCaptionChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs*) {
+  g_panelSpy += "OnCaptionChanged;";
 }
 
 void ZORTestPanel::OnReturn(ZORBaseUnknown*, ZORSYPEventArgs*) { g_panelSpy += "OnReturn;"; }

@@ -10,6 +10,7 @@
 #include "ZORWeakRef.h"
 
 class ZORSYPEventArgs;
+class ZORSYPPropertiesChangedEventArgs;
 
 // What the test components did, in order.
 extern std::string g_panelSpy;
@@ -43,6 +44,7 @@ class ZORTestPanel : public ZORVidCtl {
   void OnOkPressed(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
   void OnFilterChanged(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
   void OnReturn(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
+  void OnCaptionChanged(ZORBaseUnknown* i_sender, ZORSYPPropertiesChangedEventArgs* i_args);
 
   void TemplateDataUpdated() override;
   ZORString GetResourceFilename(int i_level) const override;
