@@ -66,33 +66,43 @@ void ZORSypTemplateBuilder::_SetValues(ZORBaseUnknown* i_part, const ZORSypObjec
 
 void ZORSypTemplateBuilder::_Connect(ZORBaseUnknown* i_part, const ZORSypObjectDecl::Connection& i_connection) {
   const ZORSYPMetaClass* partMeta = ZORSYPMetaClass::Of(i_part);
-  const ZORSYPEventDecl* event = partMeta ? partMeta->FindEvent(i_connection.event) : nullptr;
-  if (!event || !event->accessor || !event->accessor()) {
+  const ZORSYPEventDecl* declared = partMeta ? partMeta->FindEvent(i_connection.event) : nullptr;
+  ZORSYPEvent* event = declared && declared->accessor ? declared->accessor() : nullptr;
+  if (!event) {
     _Report(i_connection.line, std::string(i_part->IsA()) + " has no event " + Quoted(i_connection.event));
     return;
   }
-  const ZORSYPMetaClass* ownerMeta = ZORSYPMetaClass::Of(&_owner);
-  const ZORSYPHandlerDecl* handler = ownerMeta ? ownerMeta->FindHandler(i_connection.handler) : nullptr;
-  ZORSYPEventHandler_var bound = handler && handler->factory ? handler->factory(&_owner) : nullptr;
-  if (!bound) {
-    _Report(i_connection.line, std::string(_owner.IsA()) + " declares no handler " + Quoted(i_connection.handler));
-    return;
-  }
-  // A handler of other arguments would be refused at every dispatch.
-  const ZORString& given = event->accessor()->GetArgumentClass();
-  const ZORMetaClass* givenClass = ZORMetaClassRegistry::Find(given.View());
-  const ZORMetaClass* takenClass = bound->GetArgumentClass();
-  if (givenClass && takenClass && !givenClass->IsAKindOf(takenClass)) {
-    _Report(i_connection.line, "the handler " + Quoted(i_connection.handler) + " takes " + takenClass->GetName() +
-                                   ", the event " + Quoted(i_connection.event) + " gives " + given.Str());
-    return;
-  }
+  const ZORSYPEventHandler_var handler = _OwnerHandlerFor(event, i_connection);
+  if (!handler) return;
   ZORISYPIntrospectable* partSide = ZORISYPIntrospectable_var(i_part).get();
-  if (!partSide || FAILED(partSide->AddHandler(event->accessor(), bound))) {
+  if (!partSide || FAILED(partSide->AddHandler(event, handler))) {
     _Report(i_connection.line, "the event " + Quoted(i_connection.event) + " cannot take handlers");
     return;
   }
-  _instance.AddConnection(i_part, partSide, event->accessor(), bound);
+  _instance.AddConnection(i_part, partSide, event, handler);
+}
+
+// The owner's handler bound to the owner, or null (reported) when the
+// owner's meta class does not declare it or it takes other arguments than
+// the event gives (it would be refused at every dispatch).
+ZORSYPEventHandler_var ZORSypTemplateBuilder::_OwnerHandlerFor(ZORSYPEvent* i_event,
+                                                               const ZORSypObjectDecl::Connection& i_connection) {
+  const ZORSYPMetaClass* ownerMeta = ZORSYPMetaClass::Of(&_owner);
+  const ZORSYPHandlerDecl* declared = ownerMeta ? ownerMeta->FindHandler(i_connection.handler) : nullptr;
+  ZORSYPEventHandler_var handler = declared && declared->factory ? declared->factory(&_owner) : nullptr;
+  if (!handler) {
+    _Report(i_connection.line, std::string(_owner.IsA()) + " declares no handler " + Quoted(i_connection.handler));
+    return nullptr;
+  }
+  const ZORString& given = i_event->GetArgumentClass();
+  const ZORMetaClass* givenClass = ZORMetaClassRegistry::Find(given.View());
+  const ZORMetaClass* takenClass = handler->GetArgumentClass();
+  if (givenClass && takenClass && !givenClass->IsAKindOf(takenClass)) {
+    _Report(i_connection.line, "the handler " + Quoted(i_connection.handler) + " takes " + takenClass->GetName() +
+                                   ", the event " + Quoted(i_connection.event) + " gives " + given.Str());
+    return nullptr;
+  }
+  return handler;
 }
 
 void ZORSypTemplateBuilder::_Bind(ZORBaseUnknown* i_part, const ZORSypObjectDecl::Binding& i_binding) {
