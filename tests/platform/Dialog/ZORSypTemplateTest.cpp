@@ -97,9 +97,17 @@ TEST_F(TemplateTest, second_build_renews_the_parts_and_releases_the_old_ones) {
 TEST_F(TemplateTest, destroyed_owner_lets_its_parts_go_at_the_flush) {
   panel->SetCustomStyle("ZORTestPanel.sypstyle", "Default");
   ZORWeakRef<ZORVidPushButton> button = OkButton();
+  ZORWeakRef<ZORVidEditor> field = ZORSysDynamicCast<ZORVidEditor>(panel->TryRetrieveSypNamedObject("FilterField"));
   panel = nullptr;
+  // Until the flush the parts live on, cut from the owner that is gone.
+  ASSERT_TRUE(field.IsAlive());
+  g_panelSpy.clear();
+  EXPECT_TRUE(field.Get()->Type("after the owner"));
+  EXPECT_TRUE(button.Get()->Press());
+  EXPECT_EQ(g_panelSpy, "");
   ZORDelayedDestruction::Flush();
   EXPECT_FALSE(button.IsAlive());
+  EXPECT_FALSE(field.IsAlive());
 }
 
 TEST_F(TemplateTest, undeclared_handler_is_refused_and_reported) {
