@@ -15,8 +15,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* i_data, std::size_t i_size) {
   static const std::string path =
       (std::filesystem::temp_directory_path() / ("zor-fuzz-" + std::to_string(getpid()) + ".sypstyle")).string();
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(i_data),
-                                                                static_cast<std::streamsize>(i_size));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(i_data), static_cast<std::streamsize>(i_size));
   {
     auto owner = ZORNew<ZORVidCtl>(nullptr, "owner");
     for (const char* style : {"Default", "ZORVidCtl"}) owner->SetCustomStyle(path, style);

@@ -45,9 +45,12 @@ bool ZORSypPropertyBinding::Connect(std::string& o_problem) {
   if (!owner || !part) return false;
   const ZORSYPPropertyDecl* ownerDecl = FindDecl(owner, _ownerProperty);
   const ZORSYPPropertyDecl* partDecl = FindDecl(part, _partProperty);
-  if (!ownerDecl) o_problem = "the owner has no property \"" + _ownerProperty + "\"";
-  else if (!partDecl) o_problem = "the part has no property \"" + _partProperty + "\"";
-  else if (partDecl->readOnly) o_problem = "the part's property \"" + _partProperty + "\" is read-only";
+  if (!ownerDecl)
+    o_problem = "the owner has no property \"" + _ownerProperty + "\"";
+  else if (!partDecl)
+    o_problem = "the part has no property \"" + _partProperty + "\"";
+  else if (partDecl->readOnly)
+    o_problem = "the part's property \"" + _partProperty + "\" is read-only";
   if (!o_problem.empty()) return false;
   if (_twoWay && ownerDecl->readOnly) {
     o_problem = "the owner's property \"" + _ownerProperty + "\" is read-only: bound one way";
@@ -71,7 +74,8 @@ bool ZORSypPropertyBinding::Connect(std::string& o_problem) {
 }
 
 void ZORSypPropertyBinding::Disconnect() {
-  if (_owner.Get() && _ownerHandler) _ownerSide->RemoveHandler(ZORISYPIntrospectable::PropertiesChanged(), _ownerHandler);
+  if (_owner.Get() && _ownerHandler)
+    _ownerSide->RemoveHandler(ZORISYPIntrospectable::PropertiesChanged(), _ownerHandler);
   if (_part.Get() && _partHandler) _partSide->RemoveHandler(ZORISYPIntrospectable::PropertiesChanged(), _partHandler);
   _ownerHandler = nullptr;
   _partHandler = nullptr;

@@ -27,8 +27,8 @@ void ZORSypTemplateBuilder::_BuildPart(const ZORSypObjectDecl& i_decl, ZORComman
   const ZORMetaClass* meta = ZORMetaClassRegistry::Find(i_decl.className);
   ZORBaseUnknown_var part = meta ? ZORBaseUnknown_var::Adopt(meta->CreateInstance()) : nullptr;
   if (!part) {
-    _Report(i_decl.line, "no class " + Quoted(i_decl.className) + " can be created for the part " +
-                             Quoted(i_decl.name));
+    _Report(i_decl.line,
+            "no class " + Quoted(i_decl.className) + " can be created for the part " + Quoted(i_decl.name));
     return;
   }
   ZORCommand* command = ZORSysDynamicCast<ZORCommand>(part.get());
@@ -36,7 +36,8 @@ void ZORSypTemplateBuilder::_BuildPart(const ZORSypObjectDecl& i_decl, ZORComman
     command->SetName(i_decl.name);
     command->SetFather(i_father);
   }
-  if (!_instance.AddPart(i_decl.name, part.get())) _Report(i_decl.line, "the name " + Quoted(i_decl.name) + " is taken");
+  if (!_instance.AddPart(i_decl.name, part.get()))
+    _Report(i_decl.line, "the name " + Quoted(i_decl.name) + " is taken");
   _SetValues(part.get(), i_decl);
   for (const auto& connection : i_decl.connections) _Connect(part.get(), connection);
   for (const auto& binding : i_decl.bindings) _Bind(part.get(), binding);
@@ -106,8 +107,8 @@ ZORSYPEventHandler_var ZORSypTemplateBuilder::_OwnerHandlerFor(ZORSYPEvent* i_ev
 }
 
 void ZORSypTemplateBuilder::_Bind(ZORBaseUnknown* i_part, const ZORSypObjectDecl::Binding& i_binding) {
-  auto binding = ZORNew<ZORSypPropertyBinding>(&_owner, i_binding.ownerProperty, i_part, i_binding.property,
-                                               i_binding.twoWay);
+  auto binding =
+      ZORNew<ZORSypPropertyBinding>(&_owner, i_binding.ownerProperty, i_part, i_binding.property, i_binding.twoWay);
   std::string problem;
   const bool connected = binding->Connect(problem);
   if (!problem.empty()) _Report(i_binding.line, "binding of " + Quoted(i_binding.property) + ": " + problem);

@@ -51,10 +51,16 @@ int ParameterAt(std::string_view i_text, std::size_t i_at, std::size_t& o_length
 
 char Unescaped(char i_escaped) {
   switch (i_escaped) {
-    case 'n': return '\n';
-    case 't': return '\t';
-    case '\\': case '"': case '/': return i_escaped;
-    default: return 0;
+    case 'n':
+      return '\n';
+    case 't':
+      return '\t';
+    case '\\':
+    case '"':
+    case '/':
+      return i_escaped;
+    default:
+      return 0;
   }
 }
 
