@@ -45,13 +45,12 @@ bool ZORSypPropertyBinding::Connect(std::string& o_problem) {
   if (!owner || !part) return false;
   const ZORSYPPropertyDecl* ownerDecl = FindDecl(owner, _ownerProperty);
   const ZORSYPPropertyDecl* partDecl = FindDecl(part, _partProperty);
-  if (!ownerDecl)
-    o_problem = "the owner has no property \"" + _ownerProperty + "\"";
-  else if (!partDecl)
-    o_problem = "the part has no property \"" + _partProperty + "\"";
-  else if (partDecl->readOnly)
-    o_problem = "the part's property \"" + _partProperty + "\" is read-only";
-  if (!o_problem.empty()) return false;
+  if (!ownerDecl || !partDecl || partDecl->readOnly) {
+    o_problem = !ownerDecl  ? "the owner has no property \"" + _ownerProperty + "\""
+                : !partDecl ? "the part has no property \"" + _partProperty + "\""
+                            : "the part's property \"" + _partProperty + "\" is read-only";
+    return false;
+  }
   if (_twoWay && ownerDecl->readOnly) {
     o_problem = "the owner's property \"" + _ownerProperty + "\" is read-only: bound one way";
     _twoWay = false;

@@ -112,6 +112,7 @@ TEST_F(BindingTest, bindings_that_cannot_hold_are_reported) {
   const std::string reported = checks.Reported();
   EXPECT_NE(reported.find("\"Level\" refused the value of \"Caption\""), std::string::npos) << reported;
   EXPECT_NE(reported.find("\"SourceModel\" is read-only: bound one way"), std::string::npos) << reported;
+  EXPECT_NE(reported.find("the part's property \"SourceModel\" is read-only"), std::string::npos) << reported;
   // The one-way half still holds.
   auto* gauge = Part<ZORTestGauge>("Gauge");
   ASSERT_NE(gauge, nullptr);
