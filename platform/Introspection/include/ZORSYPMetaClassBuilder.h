@@ -119,7 +119,7 @@ void ZORSYPMetaClassBuilder::SetProperties(const char* i_name, const char* i_typ
         if constexpr (std::is_integral_v<Arg>) {
           if (!ok && isFlag) ok = ZORSYPDetail::UnboxFlag(value, unboxed);
         } else {
-          (void)isFlag;  // only integers take a boxed flag
+          static_cast<void>(isFlag);  // only integers are flags
         }
         if (!ok) return E_INVALIDARG;
         (static_cast<typename Setter::Class*>(object)->*i_setter)(unboxed);
