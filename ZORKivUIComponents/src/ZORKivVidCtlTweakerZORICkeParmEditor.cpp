@@ -6,6 +6,7 @@
 #include "ZORIParmDictionary.h"
 #include "ZORIParmEvents.h"
 #include "ZORKivVidCtlTweakerZORICkeParm.h"
+#include "ZORMsgCatalog.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORVidGPLabel.h"
 
@@ -50,7 +51,7 @@ ZORICkeParm_var ZORKivVidCtlTweakerZORICkeParm::_MakeWorkingCopy() const {
 }
 
 ZORVidWidget* ZORKivVidCtlTweakerZORICkeParm::_MakeListControl() {
-  const ZORUnicodeString text;  // FIXME: the catalogue text "CkeListNotSupported" of "DataInfo_Default"
+  const ZORUnicodeString text = ZORMsgCatalog::BuildMessage("DataInfo_Default", "CkeListNotSupported");
   // The tweaker (the father) owns both; the handles go with this scope.
   ZORVar<ZORVidCtl> control = ZORNew<ZORVidCtl>(this, "NotSupportedCtl");
   ZORVar<ZORVidGPLabel> label = ZORNew<ZORVidGPLabel>(control.get(), "NotSupportedLabel", 1);

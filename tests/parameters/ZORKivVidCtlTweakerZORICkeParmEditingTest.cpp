@@ -148,7 +148,8 @@ TEST_F(ZORKivTweakerEditing, list_parameter_shows_a_label_instead_of_an_editor) 
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->GetStyle(), 1);
   EXPECT_EQ(label->GetCropPolicy(), 2);
-  EXPECT_EQ(label->GetTitle(), shown->GetShortHelp());
+  EXPECT_EQ(label->GetTitle().Utf8(), "Editing a list parameter is not supported here");
+  EXPECT_EQ(shown->GetShortHelp().Utf8(), "Editing a list parameter is not supported here");
   EXPECT_EQ(tweaker->FindChild("ParameterEditor"), nullptr);
 }
 
