@@ -25,7 +25,8 @@
 class ZORBoxingOfZORKivCkeParmLimits : public ZORISYPValues {
   ZOR_DECLARE_CLASS(ZORBoxingOfZORKivCkeParmLimits)
  public:
-  explicit ZORBoxingOfZORKivCkeParmLimits(const ZORKivCkeParmLimits& i_value = ZORKivCkeParmLimits()) : _value(i_value) {}
+  explicit ZORBoxingOfZORKivCkeParmLimits(const ZORKivCkeParmLimits& i_value = ZORKivCkeParmLimits())
+      : _value(i_value) {}
   ~ZORBoxingOfZORKivCkeParmLimits() override = default;
 
   // A new box holding a copy; the handle holds its only reference.

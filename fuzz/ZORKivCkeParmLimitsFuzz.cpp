@@ -38,8 +38,8 @@ bool IsListedMessage(std::string_view i_message, std::string_view i_input) {
     if (i_message == message) return true;
   if (i_message.size() < UnsupportedPrefix.size() + UnsupportedSuffix.size()) return false;
   if (!i_message.starts_with(UnsupportedPrefix) || !i_message.ends_with(UnsupportedSuffix)) return false;
-  const std::string_view name =
-      i_message.substr(UnsupportedPrefix.size(), i_message.size() - UnsupportedPrefix.size() - UnsupportedSuffix.size());
+  const std::string_view name = i_message.substr(
+      UnsupportedPrefix.size(), i_message.size() - UnsupportedPrefix.size() - UnsupportedSuffix.size());
   // The name comes from the input, where "." may stand for the decimal character.
   std::string pattern(name);
   for (char& c : pattern)

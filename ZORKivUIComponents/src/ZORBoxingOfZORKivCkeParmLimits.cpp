@@ -24,7 +24,9 @@ HRESULT ZORBoxingOfZORKivCkeParmLimits::Unbox(const ZORBaseUnknown_var& i_box, Z
   return S_OK;
 }
 
-ZORBoxingOfZORKivCkeParmLimits* ZORBoxingOfZORKivCkeParmLimits::BinaryUnstream(ZORSYPCodedInputStream&) { return nullptr; }
+ZORBoxingOfZORKivCkeParmLimits* ZORBoxingOfZORKivCkeParmLimits::BinaryUnstream(ZORSYPCodedInputStream&) {
+  return nullptr;
+}
 
 ZORBaseUnknown* ZORBoxingOfZORKivCkeParmLimits::CreateItself() { return nullptr; }
 

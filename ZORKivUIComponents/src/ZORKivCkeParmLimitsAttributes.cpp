@@ -29,9 +29,12 @@ struct KnownAttribute {
 bool ReadNumber(const ZORUnicodeString& i_text, double& o_value) { return i_text.ConvertToNum(&o_value, "%le") == 1; }
 
 bool ReadFlag(const ZORUnicodeString& i_text, unsigned char& o_flag) {
-  if (i_text == ZORUnicodeString("TRUE")) o_flag = 1;
-  else if (i_text == ZORUnicodeString("FALSE")) o_flag = 0;
-  else return false;
+  if (i_text == ZORUnicodeString("TRUE"))
+    o_flag = 1;
+  else if (i_text == ZORUnicodeString("FALSE"))
+    o_flag = 0;
+  else
+    return false;
   return true;
 }
 
@@ -69,8 +72,8 @@ std::string NumberText(double i_value) {
   auto written = std::to_chars(buffer, buffer + sizeof buffer, i_value, std::chars_format::general, 6);
   double readBack = 0.0;
   const auto read = std::from_chars(buffer, written.ptr, readBack);
-  const bool exact = read.ec == std::errc() && read.ptr == written.ptr &&
-                     std::memcmp(&readBack, &i_value, sizeof(double)) == 0;
+  const bool exact =
+      read.ec == std::errc() && read.ptr == written.ptr && std::memcmp(&readBack, &i_value, sizeof(double)) == 0;
   if (!exact) written = std::to_chars(buffer, buffer + sizeof buffer, i_value);
   return std::string(buffer, written.ptr);
 }

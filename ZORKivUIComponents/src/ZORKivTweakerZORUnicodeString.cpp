@@ -9,7 +9,8 @@ namespace {
 void BuildZORKivTweakerZORUnicodeString(ZORSYPMetaClassBuilder& io_builder) {
   io_builder.SetProperties("Color", "ZORVidColor", false, &ZORKivTweakerZORUnicodeString::GetColor,
                            &ZORKivTweakerZORUnicodeString::SetColor);
-  io_builder.CreateMetaClass(&ZORObjectModel::Create<ZORKivTweakerZORUnicodeString>, "ZORVidCtlTweakerZORUnicodeString");
+  io_builder.CreateMetaClass(&ZORObjectModel::Create<ZORKivTweakerZORUnicodeString>,
+                             "ZORVidCtlTweakerZORUnicodeString");
 }
 }  // namespace
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORKivTweakerZORUnicodeString, BuildZORKivTweakerZORUnicodeString)

@@ -157,7 +157,9 @@ void ZORKivVidCtlTweakerZORICkeParm::_FillLimitsFrom(const ZORIParmManipulator_v
   }
 }
 
-void ZORKivVidCtlTweakerZORICkeParm::ZORSYPModifyEditedProperties() { ZORVidCtlTweaker::ZORSYPModifyEditedProperties(); }
+void ZORKivVidCtlTweakerZORICkeParm::ZORSYPModifyEditedProperties() {
+  ZORVidCtlTweaker::ZORSYPModifyEditedProperties();
+}
 
 ZORString ZORKivVidCtlTweakerZORICkeParm::GetResourceFilename(int i_level) const {
   return i_level <= 0 ? ZORString(ClassName()) : ZORVidCtlTweaker::GetResourceFilename(i_level - 1);

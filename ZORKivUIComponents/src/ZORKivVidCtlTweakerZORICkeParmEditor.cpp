@@ -11,7 +11,8 @@
 #include "ZORVidGPLabel.h"
 
 namespace {
-constexpr unsigned int BaseEditorFlags = ZORCkeNoRename | ZORCkeNoLabel | ZORCkeNoRange | ZORCkeNoTolerance | ZORCkeNoFormula;
+constexpr unsigned int BaseEditorFlags =
+    ZORCkeNoRename | ZORCkeNoLabel | ZORCkeNoRange | ZORCkeNoTolerance | ZORCkeNoFormula;
 
 bool IsList(const ZORICkeParm_var& i_parm) {
   ZORICkeType_var type = i_parm->GetParmType();
@@ -65,12 +66,13 @@ ZORVidWidget* ZORKivVidCtlTweakerZORICkeParm::_MakeEditor(const ZORIVidParameter
   unsigned int flags = BaseEditorFlags;
   if (!_allowMeasure) flags |= ZORCkeNoMeasure;
   if (_allowUnset) flags |= ZORCkeWithUnsetMenu;
-  ZORVidWidget* editor = i_factory->CreateParameterEditor(this, "ParameterEditor", _workingCopy, flags, ZORUnicodeString());
+  ZORVidWidget* editor =
+      i_factory->CreateParameterEditor(this, "ParameterEditor", _workingCopy, flags, ZORUnicodeString());
   if (editor && ZORIVidParameterEditor_var(editor)) editor->SetRequestedMinimumDimension(ZORMathPoint2Df(0, 0));
   if (ZORIParmEvents_var events = _workingCopy) {
     events->SetEventsActive(1);
-    ZORGetDefaultCallbackManager(_workingCopy)->AddCallback(this, &ZORKivVidCtlTweakerZORICkeParm::OnCkeParmChanged,
-                                                            events->GetChangeNotification());
+    ZORGetDefaultCallbackManager(_workingCopy)
+        ->AddCallback(this, &ZORKivVidCtlTweakerZORICkeParm::OnCkeParmChanged, events->GetChangeNotification());
   }
   return editor;
 }

@@ -177,9 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
         SerializerCase{"step_alone", [](ZORKivCkeParmLimits& l) { l.SetStepValue(0.25); }, "step=0.25"},
         SerializerCase{"seven_digits_are_kept", [](ZORKivCkeParmLimits& l) { l.SetMinValue(0.1234567); },
                        "min=0.1234567"},
-        SerializerCase{"large_maximum_is_kept", [](ZORKivCkeParmLimits& l) { l.SetMaxValue(1234567); },
-                       "max=1234567"},
-        SerializerCase{"usual_texts_of_exact_values", [](ZORKivCkeParmLimits& l) {
+        SerializerCase{"large_maximum_is_kept", [](ZORKivCkeParmLimits& l) { l.SetMaxValue(1234567); }, "max=1234567"},
+        SerializerCase{"usual_texts_of_exact_values",
+                       [](ZORKivCkeParmLimits& l) {
                          l.SetMinValue(100000);
                          l.SetMaxValue(1e-05);
                          l.SetStepValue(1e20);
@@ -218,7 +218,8 @@ TEST_P(ZORKivCkeParmLimitsRoundTrip, factory_gives_back_what_the_serializer_wrot
   ASSERT_EQ(ZORSYPZORKivCkeParmLimitsSerializer(ZORBoxingOfZORKivCkeParmLimits::Box(limits), text), S_OK);
   ZORSYPFactoryResult result = ZORSYPZORKivCkeParmLimitsFactory(text);
   ASSERT_TRUE(result.IsSuccess()) << text.Utf8() << ": " << result.GetMessage().Utf8();
-  EXPECT_EQ(ZORISYPValues_var(result.GetValue())->Equals(ZORBoxingOfZORKivCkeParmLimits::Box(limits)), 1) << text.Utf8();
+  EXPECT_EQ(ZORISYPValues_var(result.GetValue())->Equals(ZORBoxingOfZORKivCkeParmLimits::Box(limits)), 1)
+      << text.Utf8();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZORKivCkeParmLimitsRoundTrip,

@@ -94,18 +94,17 @@ TEST_P(ZORBoxingOfZORKivCkeParmLimitsEquals, compares_every_field) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ZORBoxingOfZORKivCkeParmLimitsEquals,
-    ::testing::Values(
-        EqualsCase{"same_fields", [](ZORKivCkeParmLimits&) {}, 1},
-        EqualsCase{"negative_zero_equals_zero", [](ZORKivCkeParmLimits& l) { l.SetMinValue(-0.0); }, 1},
-        EqualsCase{"other_maximum", [](ZORKivCkeParmLimits& l) { l.SetMaxValue(10.5); }, 0},
-        EqualsCase{"step_added", [](ZORKivCkeParmLimits& l) { l.SetStepValue(0.0); }, 0},
-        EqualsCase{"max_reachable_flag", [](ZORKivCkeParmLimits& l) { l.SetMaxReachableFlag(0); }, 0},
-        EqualsCase{"min_reachable_flag_of_absent_minimum",
-                   [](ZORKivCkeParmLimits& l) {
-                     l.RemoveMinValue();
-                     l.SetMinReachableFlag(0);
-                   },
-                   0}),
+    ::testing::Values(EqualsCase{"same_fields", [](ZORKivCkeParmLimits&) {}, 1},
+                      EqualsCase{"negative_zero_equals_zero", [](ZORKivCkeParmLimits& l) { l.SetMinValue(-0.0); }, 1},
+                      EqualsCase{"other_maximum", [](ZORKivCkeParmLimits& l) { l.SetMaxValue(10.5); }, 0},
+                      EqualsCase{"step_added", [](ZORKivCkeParmLimits& l) { l.SetStepValue(0.0); }, 0},
+                      EqualsCase{"max_reachable_flag", [](ZORKivCkeParmLimits& l) { l.SetMaxReachableFlag(0); }, 0},
+                      EqualsCase{"min_reachable_flag_of_absent_minimum",
+                                 [](ZORKivCkeParmLimits& l) {
+                                   l.RemoveMinValue();
+                                   l.SetMinReachableFlag(0);
+                                 },
+                                 0}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST(ZORBoxingOfZORKivCkeParmLimits, equals_refuses_nan_and_other_types) {

@@ -101,8 +101,9 @@ TEST_P(ZORKivTweakerColor, a_palette_colour_reads_back_with_default_rgb) {
 TEST_P(ZORKivTweakerColor, a_value_that_is_no_colour_is_ignored) {
   Write(ZORVidColor(1, 2, 3, 4));
   spy->Take();
-  EXPECT_NE(ZORISYPIntrospectable_var(tweaker.get())->SetProperty("Color", ZORBoxingOfZORVidRGB::Box(ZORVidRGB(5, 5, 5))),
-            S_OK);
+  EXPECT_NE(
+      ZORISYPIntrospectable_var(tweaker.get())->SetProperty("Color", ZORBoxingOfZORVidRGB::Box(ZORVidRGB(5, 5, 5))),
+      S_OK);
   EXPECT_EQ(spy->Take(), "");
   EXPECT_EQ(Read(), ZORVidColor(1, 2, 3, 4));
 }

@@ -84,12 +84,12 @@ TEST_P(ZORKivTweakerEditorFlags, reach_the_editor) {
 }
 
 constexpr unsigned int Base = ZORCkeNoRename | ZORCkeNoLabel | ZORCkeNoRange | ZORCkeNoTolerance | ZORCkeNoFormula;
-INSTANTIATE_TEST_SUITE_P(Table, ZORKivTweakerEditorFlags,
-                         ::testing::Values(FlagsCase{"defaults", 0, 0, Base | ZORCkeNoMeasure},
-                                           FlagsCase{"measure_allowed", 1, 0, Base},
-                                           FlagsCase{"unset_allowed", 0, 1, Base | ZORCkeNoMeasure | ZORCkeWithUnsetMenu},
-                                           FlagsCase{"both", 1, 1, Base | ZORCkeWithUnsetMenu}),
-                         [](const auto& i_info) { return std::string(i_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, ZORKivTweakerEditorFlags,
+    ::testing::Values(FlagsCase{"defaults", 0, 0, Base | ZORCkeNoMeasure}, FlagsCase{"measure_allowed", 1, 0, Base},
+                      FlagsCase{"unset_allowed", 0, 1, Base | ZORCkeNoMeasure | ZORCkeWithUnsetMenu},
+                      FlagsCase{"both", 1, 1, Base | ZORCkeWithUnsetMenu}),
+    [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST_F(ZORKivTweakerEditing, unset_menu_publishes_an_unset_parameter) {
   Set("AllowUnsetFlag", ZORBoxingOfint::Box(1));

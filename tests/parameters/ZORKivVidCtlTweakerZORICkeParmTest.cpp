@@ -108,13 +108,13 @@ TEST_P(ZORKivTweakerApplyLimits, set_the_range_and_step_of_the_parameter) {
   EXPECT_EQ(StepText(length), GetParam().step);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ZORKivTweakerApplyLimits,
-    ::testing::Values(ApplyCase{"only_a_reachable_maximum", "max=2", "0,0,2,3", "-"},
-                      ApplyCase{"unreachable_minimum", "min=1 minReachable=FALSE", "1,4,0,0", "-"},
-                      ApplyCase{"both_bounds_and_step", "min=1 max=2 maxReachable=FALSE step=0.5", "1,3,2,4", "0.5"},
-                      ApplyCase{"step_alone_keeps_the_range", "step=0.25", "7,1,9,1", "0.25"}),
-    [](const auto& i_info) { return std::string(i_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ZORKivTweakerApplyLimits,
+                         ::testing::Values(ApplyCase{"only_a_reachable_maximum", "max=2", "0,0,2,3", "-"},
+                                           ApplyCase{"unreachable_minimum", "min=1 minReachable=FALSE", "1,4,0,0", "-"},
+                                           ApplyCase{"both_bounds_and_step", "min=1 max=2 maxReachable=FALSE step=0.5",
+                                                     "1,3,2,4", "0.5"},
+                                           ApplyCase{"step_alone_keeps_the_range", "step=0.25", "7,1,9,1", "0.25"}),
+                         [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST_F(ZORKivTweakerProperties, limits_leave_an_unset_parameter_alone) {
   length->Unset();
@@ -156,13 +156,13 @@ TEST_P(ZORKivTweakerSetData, fills_empty_limits_from_the_range_holder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ZORKivTweakerSetData,
-    ::testing::Values(
-        FillCase{"exclusive_minimum_kind_2", 0.001, 2, 0, 0, "", "min=0.001 minR=0 max=- maxR=1 step=-"},
-        FillCase{"exclusive_minimum_kind_4", 0.001, 4, 0, 0, "", "min=0.001 minR=0 max=- maxR=1 step=-"},
-        FillCase{"inclusive_bounds_kinds_1_and_3", 0.001, 1, 0.5, 3, "", "min=0.001 minR=1 max=0.5 maxR=1 step=-"},
-        FillCase{"exclusive_maximum", 0, 0, 0.5, 2, "", "min=- minR=1 max=0.5 maxR=0 step=-"},
-        FillCase{"other_kinds_are_no_bound", 0.001, 7, 0.5, -1, "", "min=- minR=1 max=- maxR=1 step=-"},
-        FillCase{"earlier_limits_stay", 0.001, 2, 0, 0, "step=2", "min=- minR=1 max=- maxR=1 step=2"}),
+    ::testing::Values(FillCase{"exclusive_minimum_kind_2", 0.001, 2, 0, 0, "", "min=0.001 minR=0 max=- maxR=1 step=-"},
+                      FillCase{"exclusive_minimum_kind_4", 0.001, 4, 0, 0, "", "min=0.001 minR=0 max=- maxR=1 step=-"},
+                      FillCase{"inclusive_bounds_kinds_1_and_3", 0.001, 1, 0.5, 3, "",
+                               "min=0.001 minR=1 max=0.5 maxR=1 step=-"},
+                      FillCase{"exclusive_maximum", 0, 0, 0.5, 2, "", "min=- minR=1 max=0.5 maxR=0 step=-"},
+                      FillCase{"other_kinds_are_no_bound", 0.001, 7, 0.5, -1, "", "min=- minR=1 max=- maxR=1 step=-"},
+                      FillCase{"earlier_limits_stay", 0.001, 2, 0, 0, "step=2", "min=- minR=1 max=- maxR=1 step=2"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST_F(ZORKivTweakerProperties, set_data_makes_a_range_holder_and_sets_the_parameter) {

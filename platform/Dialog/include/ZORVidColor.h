@@ -19,7 +19,8 @@
 class ZORVidRGB {
  public:
   ZORVidRGB() = default;
-  ZORVidRGB(unsigned char i_red, unsigned char i_green, unsigned char i_blue) : _red(i_red), _green(i_green), _blue(i_blue) {}
+  ZORVidRGB(unsigned char i_red, unsigned char i_green, unsigned char i_blue)
+      : _red(i_red), _green(i_green), _blue(i_blue) {}
   unsigned char GetRed() const { return _red; }
   unsigned char GetGreen() const { return _green; }
   unsigned char GetBlue() const { return _blue; }

@@ -15,7 +15,8 @@ class ZORVidContentHolder : public ZORVidCtl {
   ZOR_DECLARE_CLASS(ZORVidContentHolder)
  public:
   ZORVidContentHolder() = default;
-  explicit ZORVidContentHolder(ZORCommand* i_father, const ZORString& i_name = ZORString()) : ZORVidCtl(i_father, i_name) {}
+  explicit ZORVidContentHolder(ZORCommand* i_father, const ZORString& i_name = ZORString())
+      : ZORVidCtl(i_father, i_name) {}
 
   ZORVidWidget* GetContent() const;
   void SetContent(ZORVidWidget* i_content);

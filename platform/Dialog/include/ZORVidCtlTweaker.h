@@ -19,7 +19,8 @@ class ZORVidCtlTweaker : public ZORVidCtl {
   ZOR_DECLARE_CLASS(ZORVidCtlTweaker)
  public:
   ZORVidCtlTweaker() = default;
-  explicit ZORVidCtlTweaker(ZORCommand* i_father, const ZORString& i_name = ZORString()) : ZORVidCtl(i_father, i_name) {}
+  explicit ZORVidCtlTweaker(ZORCommand* i_father, const ZORString& i_name = ZORString())
+      : ZORVidCtl(i_father, i_name) {}
 
   static ZORSYPEvent* InternalValueChanged();
   static ZORSYPEvent* EditedPropertiesModified();

@@ -9,7 +9,8 @@ namespace {
 void BuildZORVidGPLabel(ZORSYPMetaClassBuilder& io_builder) {
   io_builder.SetProperties_ZORUnicodeString("Title", "ZORUnicodeString", false, &ZORVidGPLabel::GetTitle,
                                             &ZORVidGPLabel::SetTitle);
-  io_builder.SetProperties_int("CropPolicy", "int", false, &ZORVidGPLabel::GetCropPolicy, &ZORVidGPLabel::SetCropPolicy);
+  io_builder.SetProperties_int("CropPolicy", "int", false, &ZORVidGPLabel::GetCropPolicy,
+                               &ZORVidGPLabel::SetCropPolicy);
   io_builder.CreateMetaClass(&ZORObjectModel::Create<ZORVidGPLabel>, "ZORVidCtl");
 }
 }  // namespace

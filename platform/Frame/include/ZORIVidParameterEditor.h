@@ -40,8 +40,9 @@ class ZORIVidParameterEditorFactory : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORIVidParameterEditorFactory)
  public:
   // Null without a parent (nobody would own the widget) or a parameter.
-  virtual ZORVidWidget* CreateParameterEditor(ZORCommand* i_parent, const ZORString& i_name, const ZORICkeParm_var& i_parm,
-                                              unsigned int i_flags, const ZORUnicodeString& i_text) = 0;
+  virtual ZORVidWidget* CreateParameterEditor(ZORCommand* i_parent, const ZORString& i_name,
+                                              const ZORICkeParm_var& i_parm, unsigned int i_flags,
+                                              const ZORUnicodeString& i_text) = 0;
 };
 ZOR_DECLARE_IID(ZORIVidParameterEditorFactory);
 using ZORIVidParameterEditorFactory_var = ZORVar<ZORIVidParameterEditorFactory>;

@@ -32,7 +32,8 @@ class ZORVidTweakers : public ::testing::Test {
   ZORVar<ZORVidCtl> sheet = ZORNew<ZORVidCtl>(nullptr, "Sheet");
   ZORVar<ZORTweakerEventSpy> spy = ZORNew<ZORTweakerEventSpy>();
   void Listen() {
-    sheet->AddHandler(ZORVidCtlTweaker::InternalValueChanged(), ZORSYPEventHandler::Create(spy.get(), &ZORTweakerEventSpy::OnEvent));
+    sheet->AddHandler(ZORVidCtlTweaker::InternalValueChanged(),
+                      ZORSYPEventHandler::Create(spy.get(), &ZORTweakerEventSpy::OnEvent));
     sheet->AddHandler(ZORVidCtlTweaker::EditedPropertiesModified(),
                       ZORSYPEventHandler::Create(spy.get(), &ZORTweakerEventSpy::OnEvent));
   }
@@ -56,8 +57,9 @@ TEST_F(ZORVidTweakers, tweaker_events_climb_to_the_property_sheet) {
 TEST_F(ZORVidTweakers, string_tweaker_reports_an_edit_through_its_bound_handler) {
   Listen();
   ZORVar<ZORVidCtlTweakerZORUnicodeString> tweaker = ZORNew<ZORVidCtlTweakerZORUnicodeString>(sheet.get(), "Name");
-  ASSERT_EQ(ZORISYPIntrospectable_var(tweaker.get())->SetProperty("TweakerData", ZORBoxingOfZORUnicodeString::Box("P1")),
-            S_OK);
+  ASSERT_EQ(
+      ZORISYPIntrospectable_var(tweaker.get())->SetProperty("TweakerData", ZORBoxingOfZORUnicodeString::Box("P1")),
+      S_OK);
   // As a template's connection calls it.
   const ZORSYPHandlerDecl* handler = ZORSYPMetaClass::Of(tweaker)->FindHandler("OnStringEdited");
   ASSERT_NE(handler, nullptr);

@@ -54,7 +54,8 @@ struct TypingCase {
   const char* shown;  // field text afterwards
 };
 
-class ZORVidParameterEditorTyping : public ZORVidParameterEditorTest, public ::testing::WithParamInterface<TypingCase> {};
+class ZORVidParameterEditorTyping : public ZORVidParameterEditorTest,
+                                    public ::testing::WithParamInterface<TypingCase> {};
 
 TEST_P(ZORVidParameterEditorTyping, confirmed_text_becomes_the_value_within_range_and_step) {
   ZORIParmManipulator_var manipulator = length->GetOrCreateManipulator();
