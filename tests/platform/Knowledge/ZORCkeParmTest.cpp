@@ -246,4 +246,16 @@ TEST(ZORCkeParmEvents, every_change_reaches_the_callbacks_while_events_are_activ
   EXPECT_EQ(ZORIParmEvents_var(parm).get(), events.get());
 }
 
+TEST(ZORCkeParmEvents, callbacks_added_through_the_events_handle_reach_the_parameters_changes) {
+  ZORICkeParm_var parm = NewLength(0.5);
+  ZORIParmEvents_var events = parm;
+  events->SetEventsActive(1);
+  ZORVar<ChangeSpy> spy = ZORNew<ChangeSpy>();
+  spy->expectedSender = parm.get();
+  EXPECT_EQ(ZORGetDefaultCallbackManager(events), ZORGetDefaultCallbackManager(parm));
+  ZORGetDefaultCallbackManager(events)->AddCallback(spy.get(), &ChangeSpy::OnChange, events->GetChangeNotification());
+  parm->SetRealValue(0.25);
+  EXPECT_EQ(spy->log, std::string(events->GetChangeNotification()) + "(parm,notif);");
+}
+
 }  // namespace
