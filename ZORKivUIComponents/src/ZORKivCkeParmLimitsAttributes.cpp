@@ -2,7 +2,6 @@
 // the serializer that the introspection platform finds by name.
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "ZORBoxingOfZORKivCkeParmLimits.h"
@@ -72,8 +71,9 @@ std::string NumberText(double i_value) {
   auto written = std::to_chars(buffer, buffer + sizeof buffer, i_value, std::chars_format::general, 6);
   double readBack = 0.0;
   const auto read = std::from_chars(buffer, written.ptr, readBack);
-  const bool exact =
-      read.ec == std::errc() && read.ptr == written.ptr && std::memcmp(&readBack, &i_value, sizeof(double)) == 0;
+  // -0 must read back as -0: the sign is compared too.
+  const bool exact = read.ec == std::errc() && read.ptr == written.ptr && readBack == i_value &&
+                     std::signbit(readBack) == std::signbit(i_value);
   if (!exact) written = std::to_chars(buffer, buffer + sizeof buffer, i_value);
   return std::string(buffer, written.ptr);
 }

@@ -9,6 +9,7 @@
 #include "ZORISYPIntrospectable.h"
 #include "ZORKivTweakerZORUnicodeString.h"
 #include "ZORKivVidCtlTweakerZORICkeParm.h"
+#include "ZORSYPMetaClassBuilder.h"
 #include "ZORTweakerSpy.h"
 #include "ZORVidEditor.h"
 
@@ -35,6 +36,7 @@ TEST_F(ZORKivStringTweaker, is_the_string_tweaker_of_the_library_with_its_style)
   EXPECT_EQ(tweaker->GetResourceFilename(1).Str(), "ZORVidCtlTweakerZORUnicodeString");
   EXPECT_EQ(tweaker->GetResourceFilename(2).Str(), "ZORVidCtlTweaker");
   ASSERT_NE(Field(), nullptr);
+  EXPECT_NE(ZORSYPMetaClassBuilder::Find("ZORKivTweakerZORUnicodeStringSYPMetaClassBuilder"), nullptr);
 }
 
 TEST_F(ZORKivStringTweaker, user_types_into_the_field_and_the_tweaker_reports_the_edit) {

@@ -4,6 +4,7 @@
 #include "ZORBoxingOfZORKivCkeParmLimits.h"
 #include "ZORKivCkeParmLimitsTestSupport.h"
 #include "ZORKivTweakerFixture.h"
+#include "ZORSYPMetaClassBuilder.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ TEST_F(ZORKivTweakerProperties, is_a_tweaker_of_the_library_with_its_style) {
   EXPECT_EQ(tweaker->GetResourceFilename(0).Str(), "ZORKivVidCtlTweakerZORICkeParm");
   EXPECT_EQ(tweaker->GetResourceFilename(1).Str(), "ZORVidCtlTweaker");
   EXPECT_NE(tweaker->TryRetrieveSypNamedObject("ParamEditorHolder"), nullptr);
+  EXPECT_NE(ZORSYPMetaClassBuilder::Find("ZORKivVidCtlTweakerZORICkeParmSYPMetaClassBuilder"), nullptr);
 }
 
 TEST_F(ZORKivTweakerProperties, setting_the_current_parameter_again_reports_nothing) {
