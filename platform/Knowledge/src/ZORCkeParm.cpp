@@ -62,7 +62,7 @@ ZORIParmManipulator_var ZORCkeParm::GetOrCreateManipulator() {
 
 void ZORCkeParm::SetManipulator(const ZORIParmManipulator_var& i_manipulator) {
   if (!_IsNumeric()) return;
-  _manipulator = i_manipulator ? i_manipulator->Clone() : nullptr;
+  _manipulator = i_manipulator;
   _Changed();
 }
 

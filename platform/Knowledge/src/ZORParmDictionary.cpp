@@ -17,7 +17,7 @@ class ZORCkeVolatileFactory : public ZORICkeParmFactory {
     const bool set = !keepState || i_source->IsSet() == ZORCke::True;
     ZORICkeParm_var copy = _Make(i_source->GetName(), i_source->GetParmType(), i_source->GetRealValue(), set);
     if (keepState)
-      if (ZORIParmManipulator_var manipulator = i_source->GetManipulator()) copy->SetManipulator(manipulator);
+      if (ZORIParmManipulator_var manipulator = i_source->GetManipulator()) copy->SetManipulator(manipulator->Clone());
     return copy;
   }
   ZORICkeParm_var CreateReal(const ZORUnicodeString& i_name, double i_value) override {

@@ -200,14 +200,21 @@ TEST(ZORCkeParm, typed_decimal_comma_is_read_where_the_locale_writes_one) {
   EXPECT_DOUBLE_EQ(parm->GetRealValue(), 0.0015);
 }
 
-TEST(ZORCkeParm, set_manipulator_keeps_a_copy_of_the_one_given) {
-  ZORICkeParm_var parm = NewLength(0.5);
-  ZORIParmManipulator_var given = ZORNew<ZORCkeParmManipulator>().get();
-  given->SetRange(0.0, 1, 1.0, 1);
-  parm->SetManipulator(given);
-  given->SetRange(0.0, 1, 0.1, 1);
-  EXPECT_NE(parm->GetManipulator().get(), given.get());
-  EXPECT_EQ(parm->Valuate("500"), S_OK);
+TEST(ZORCkeParm, parameters_set_with_one_range_holder_share_it) {
+  ZORICkeParm_var first = NewLength(0.5);
+  ZORICkeParm_var second = NewLength(0.5);
+  ZORIParmManipulator_var shared = first->GetOrCreateManipulator();
+  second->SetManipulator(shared);
+  // Given / When: the range changes after both took the holder.
+  shared->SetRange(0.0, 1, 0.1, 1);
+  // Then: both enforce it.
+  EXPECT_EQ(second->GetManipulator().get(), shared.get());
+  EXPECT_EQ(first->Valuate("500"), E_INVALIDARG);
+  EXPECT_EQ(second->Valuate("500"), E_INVALIDARG);
+  EXPECT_EQ(second->Valuate("50"), S_OK);
+  second->SetManipulator(nullptr);
+  EXPECT_EQ(second->Valuate("500"), S_OK);
+  EXPECT_EQ(first->Valuate("500"), E_INVALIDARG);
 }
 
 // ---- change notification ---------------------------------------------------------
