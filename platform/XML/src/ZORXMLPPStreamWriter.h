@@ -1,0 +1,65 @@
+// ZORXMLPPStreamWriter: the writer behind ZORIXMLPPWriter.
+//
+// Bytes go into one buffer of 1 MiB that is handed to the output when
+// full and at the end; escaping works in place in that buffer. Element
+// names live in one growing arena, so that after the first elements of a
+// document no call allocates.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ZORIXMLPPWriter.h"
+#include "ZORIXMLPPOutput.h"
+#include "ZORXMLEscape.h"
+
+class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
+  ZOR_DECLARE_CLASS(ZORXMLPPStreamWriter)
+ public:
+  static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+
+  ZORXMLPPStreamWriter();
+  ZORXMLPPStreamWriter(const ZORIXMLPPOutput_var& i_output, int i_indentation, char i_indentCharacter);
+  ~ZORXMLPPStreamWriter() override;
+
+  HRESULT StartDocument(const ZORUnicodeString* i_version, const ZORUnicodeString* i_encoding) override;
+  HRESULT ProcessingInstruction(const ZORUnicodeString& i_target, const ZORUnicodeString& i_data) override;
+  HRESULT StartElement(const ZORUnicodeString& i_name, const ZORUnicodeString& i_uri,
+                       const ZORUnicodeString& i_localName) override;
+  HRESULT AddAttribute(const ZORUnicodeString& i_name, const ZORUnicodeString& i_value,
+                       const ZORUnicodeString& i_uri, const ZORUnicodeString& i_localName) override;
+  HRESULT Characters(const ZORUnicodeString& i_text) override;
+  HRESULT EndElement() override;
+  HRESULT EndDocument() override;
+  HRESULT GetStatus() const override { return _status; }
+
+ private:
+  struct Frame {
+    std::size_t nameOffset;
+    std::size_t nameLength;
+    bool hasChildElement;
+    bool hasText;
+  };
+
+  void _Put(std::string_view i_bytes);
+  void _PutEscaped(std::string_view i_text, ZORXMLEscapeMode i_mode);
+  void _PutLineAndIndent(std::size_t i_depth);
+  void _CloseStartTag();
+  void _Flush();
+  std::string_view _NameOf(const Frame& i_frame) const;
+
+  ZORIXMLPPOutput_var _output;
+  std::unique_ptr<char[]> _buffer;
+  std::size_t _used = 0;
+  HRESULT _status = S_OK;
+  std::string _indentLine;  // "\n" and enough indentation characters for the deepest level seen
+  int _indentation = 0;
+  char _indentCharacter = ' ';
+  std::string _names;
+  std::vector<Frame> _open;
+  bool _startTagOpen = false;
+  bool _wroteSomething = false;
+  bool _ended = false;
+};
