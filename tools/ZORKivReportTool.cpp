@@ -1,6 +1,8 @@
 #include "ZORKivReportTool.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -45,14 +47,23 @@ bool EndsWith(const std::string& i_text, const std::string& i_end) {
 
 bool ReadInput(const std::string& i_file, std::istream& i_in, std::string& o_text, std::string& o_error) {
   if (i_file == "-") {
-    o_text.assign(std::istreambuf_iterator<char>(i_in), std::istreambuf_iterator<char>());
-    if (i_in.bad()) return o_error = "cannot read standard input", false;
-    return true;
+    try {
+      o_text.assign(std::istreambuf_iterator<char>(i_in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+      return o_error = "cannot read standard input", false;
+    }
+    return !i_in.bad() || (o_error = "cannot read standard input", false);
   }
-  std::ifstream file(i_file, std::ios::binary);
+  // stdio rather than streams: a read error (a folder, an I/O fault) is
+  // then an error code, not an exception.
+  std::FILE* file = std::fopen(i_file.c_str(), "rbe");
   if (!file) return o_error = "cannot read '" + i_file + "': " + std::strerror(errno), false;
-  o_text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  if (file.bad()) return o_error = "cannot read '" + i_file + "': " + std::strerror(errno), false;
+  char chunk[65536];
+  std::size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) o_text.append(chunk, got);
+  const int readError = std::ferror(file) ? errno : 0;
+  std::fclose(file);
+  if (readError) return o_error = "cannot read '" + i_file + "': " + std::strerror(readError), false;
   return true;
 }
 
@@ -134,9 +145,9 @@ bool LoadInputs(const ZORKivReportToolOptions& i_options, ZORKivReportToolStream
     ZORKivCsvError ignored;
     return ZORKivReadCsv(kSampleCsv, ',', o_files.back().table, ignored);
   }
-  int fromStdin = 0;
+  if (std::count(i_options.files.begin(), i_options.files.end(), "-") > 1)
+    return o_error = "standard input ('-') can be read only once", false;
   for (const auto& file : i_options.files) {
-    if (file == "-" && ++fromStdin > 1) return o_error = "standard input ('-') can be read only once", false;
     o_files.emplace_back();
     if (!LoadFile(file, io_streams.in, o_files.back(), o_error)) return false;
   }
