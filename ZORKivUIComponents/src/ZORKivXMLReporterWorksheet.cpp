@@ -82,7 +82,7 @@ void WriteFirstRowOfDataRow(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvid
     const bool split = i_lines > 0 && io_scratch.text.View().find(kSeparator) != std::string_view::npos;
     if (split) {
       FindLine(io_scratch.text.View(), 1, firstLine);
-      io_scratch.line = ZORUnicodeString(firstLine);
+      io_scratch.line.Assign(firstLine);
       io_scratch.splitColumns.Append(column);
     }
     Open(i_writer, n.cell);
@@ -104,11 +104,10 @@ void WriteExtraRows(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvider* i_pr
   for (int line = 2; line <= i_lines + 1; ++line) {
     Open(i_writer, n.row);
     for (int column : io_scratch.splitColumns) {
-      io_scratch.text = n.notKnown;
+      io_scratch.text.Assign(n.notKnown.View());
       i_provider->GetCellValue(i_row, column, io_scratch.text);
       std::string_view lineText;
-      io_scratch.line = FindLine(io_scratch.text.View(), line, lineText) ? ZORUnicodeString(lineText)
-                                                                          : ZORUnicodeString();
+      io_scratch.line.Assign(FindLine(io_scratch.text.View(), line, lineText) ? lineText : std::string_view());
       Open(i_writer, n.cell);
       io_scratch.index.BuildFromNum(column);
       Attribute(i_writer, n.ssIndex, io_scratch.index);

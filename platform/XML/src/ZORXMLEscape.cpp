@@ -1,6 +1,9 @@
 #include "ZORXMLEscape.h"
 
+#include "ZORXMLCopy.h"
+
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -57,16 +60,49 @@ std::size_t ValidSequenceLength(const unsigned char* i_p, const unsigned char* i
   return length;
 }
 
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+
+// Whether a byte of the word is zero (may also flag a byte above a zero
+// one, which only sends that word to the byte-by-byte path).
+constexpr std::uint64_t HasZeroByte(std::uint64_t i_word) { return (i_word - kOnes) & ~i_word & kHighs; }
+
+// Whether any of eight bytes may need more than a copy: a control
+// character, a byte of a multi-byte sequence, or a reserved character.
+[[gnu::always_inline]] inline bool WordNeedsWork(const unsigned char* i_p, bool i_attribute) {
+  std::uint64_t word;
+  std::memcpy(&word, i_p, 8);
+  std::uint64_t flagged = (word & kHighs) | ((word - 0x2020202020202020ull) & ~word & kHighs);
+  flagged |= HasZeroByte(word ^ (kOnes * '&')) | HasZeroByte(word ^ (kOnes * '<')) | HasZeroByte(word ^ (kOnes * '>'));
+  if (i_attribute) flagged |= HasZeroByte(word ^ (kOnes * '"'));
+  return flagged != 0;
+}
+
 }  // namespace
 
+// Whether the whole text is copied as it is: checked eight bytes at a
+// time, the last word overlapping the one before.
+bool NeedsNoEscaping(const unsigned char* i_p, std::size_t i_size, bool i_attribute) {
+  if (i_size < 8) return false;
+  for (std::size_t at = 0; at + 8 <= i_size; at += 8)
+    if (WordNeedsWork(i_p + at, i_attribute)) return false;
+  return !WordNeedsWork(i_p + i_size - 8, i_attribute);
+}
+
 char* ZORXMLEscape(std::string_view i_input, ZORXMLEscapeMode i_mode, char* o_dest) {
-  const auto& table = i_mode == ZORXMLEscapeMode::Attribute ? kAttributeTable : kTextTable;
+  const bool attribute = i_mode == ZORXMLEscapeMode::Attribute;
+  const auto& table = attribute ? kAttributeTable : kTextTable;
   auto p = reinterpret_cast<const unsigned char*>(i_input.data());
   const auto end = p + i_input.size();
+  if (NeedsNoEscaping(p, i_input.size(), attribute)) {
+    ZORXMLCopyBytes(o_dest, i_input.data(), i_input.size());
+    return o_dest + i_input.size();
+  }
   while (p < end) {
     const unsigned char* run = p;
+    while (end - p >= 8 && !WordNeedsWork(p, attribute)) p += 8;
     while (p < end && table[*p] == kCopy) ++p;
-    std::memcpy(o_dest, run, static_cast<std::size_t>(p - run));
+    ZORXMLCopyBytes(o_dest, reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
     o_dest += p - run;
     if (p == end) break;
     switch (table[*p]) {

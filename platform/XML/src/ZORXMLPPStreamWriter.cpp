@@ -14,7 +14,9 @@ ZORXMLPPStreamWriter::ZORXMLPPStreamWriter(const ZORIXMLPPOutput_var& i_output, 
       _indentation(std::max(i_indentation, 0)),
       _indentCharacter(i_indentCharacter) {
   if (!_output) _status = E_FAIL;
+  // A newline and the indentation of 32 levels; deeper levels grow it.
   _indentLine.assign(1, '\n');
+  _indentLine.resize(1 + 32 * static_cast<std::size_t>(_indentation), _indentCharacter);
   _open.reserve(32);
   _names.reserve(512);
 }
@@ -28,19 +30,17 @@ void ZORXMLPPStreamWriter::_Flush() {
   _used = 0;
 }
 
-void ZORXMLPPStreamWriter::_Put(std::string_view i_bytes) {
-  if (i_bytes.size() > kBufferSize - _used) {
-    _Flush();
-    if (i_bytes.size() > kBufferSize) {
-      if (SUCCEEDED(_status) && FAILED(_output->Write(i_bytes.data(), i_bytes.size()))) _status = E_FAIL;
-      return;
-    }
+void ZORXMLPPStreamWriter::_PutLarge(std::string_view i_bytes) {
+  _Flush();
+  if (i_bytes.size() > kBufferSize) {
+    if (SUCCEEDED(_status) && FAILED(_output->Write(i_bytes.data(), i_bytes.size()))) _status = E_FAIL;
+    return;
   }
-  std::memcpy(_buffer.get() + _used, i_bytes.data(), i_bytes.size());
-  _used += i_bytes.size();
+  std::memcpy(_buffer.get(), i_bytes.data(), i_bytes.size());
+  _used = i_bytes.size();
 }
 
-void ZORXMLPPStreamWriter::_PutEscaped(std::string_view i_text, ZORXMLEscapeMode i_mode) {
+void ZORXMLPPStreamWriter::_PutEscapedInChunks(std::string_view i_text, ZORXMLEscapeMode i_mode) {
   // Escape in chunks that are sure to fit the free part of the buffer.
   constexpr std::size_t kChunk = kBufferSize / ZORXMLEscapeMaxGrowth;
   while (!i_text.empty()) {
@@ -58,13 +58,14 @@ void ZORXMLPPStreamWriter::_PutEscaped(std::string_view i_text, ZORXMLEscapeMode
 void ZORXMLPPStreamWriter::_PutLineAndIndent(std::size_t i_depth) {
   if (!_wroteSomething) return;
   const std::size_t width = i_depth * static_cast<std::size_t>(_indentation);
-  if (_indentLine.size() < width + 1) _indentLine.resize(width + 1, _indentCharacter);
-  _Put(std::string_view(_indentLine).substr(0, width + 1));
+  if (_indentLine.size() < width + 1) [[unlikely]]
+    _indentLine.resize(width + 1, _indentCharacter);
+  _Put(std::string_view(_indentLine.data(), width + 1));
 }
 
 void ZORXMLPPStreamWriter::_CloseStartTag() {
   if (!_startTagOpen) return;
-  _Put(">");
+  _Put('>');
   _startTagOpen = false;
 }
 
@@ -87,7 +88,7 @@ HRESULT ZORXMLPPStreamWriter::ProcessingInstruction(const ZORUnicodeString& i_ta
   _Put("<?");
   _Put(i_target.View());
   if (!i_data.IsEmpty()) {
-    _Put(" ");
+    _Put(' ');
     _PutEscaped(i_data.View(), ZORXMLEscapeMode::Text);
   }
   _Put("?>");
@@ -102,7 +103,7 @@ HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const
   const bool insideText = !_open.empty() && _open.back().hasText;
   if (!_open.empty()) _open.back().hasChildElement = true;
   if (!insideText) _PutLineAndIndent(_open.size());
-  _Put("<");
+  _Put('<');
   _Put(i_name.View());
   _open.push_back(Frame{_names.size(), i_name.View().size(), false, false});
   _names.append(i_name.View());
@@ -114,11 +115,11 @@ HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const
 HRESULT ZORXMLPPStreamWriter::AddAttribute(const ZORUnicodeString& i_name, const ZORUnicodeString& i_value,
                                            const ZORUnicodeString&, const ZORUnicodeString&) {
   if (!_startTagOpen || i_name.IsEmpty()) return E_FAIL;
-  _Put(" ");
+  _Put(' ');
   _Put(i_name.View());
   _Put("=\"");
   _PutEscaped(i_value.View(), ZORXMLEscapeMode::Attribute);
-  _Put("\"");
+  _Put('"');
   return _status;
 }
 
@@ -141,7 +142,7 @@ HRESULT ZORXMLPPStreamWriter::EndElement() {
     if (frame.hasChildElement && !frame.hasText) _PutLineAndIndent(_open.size());
     _Put("</");
     _Put(_NameOf(frame));
-    _Put(">");
+    _Put('>');
   }
   _names.resize(frame.nameOffset);
   return _status;
@@ -150,7 +151,7 @@ HRESULT ZORXMLPPStreamWriter::EndElement() {
 HRESULT ZORXMLPPStreamWriter::EndDocument() {
   if (_ended) return E_FAIL;
   while (!_open.empty()) EndElement();
-  if (_wroteSomething) _Put("\n");
+  if (_wroteSomething) _Put('\n');
   _Flush();
   _ended = true;
   if (_output && FAILED(_output->Close())) _status = E_FAIL;

@@ -6,6 +6,7 @@
 // document no call allocates.
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 #include "ZORIXMLPPWriter.h"
 #include "ZORIXMLPPOutput.h"
+#include "ZORXMLCopy.h"
 #include "ZORXMLEscape.h"
 
 class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
@@ -43,8 +45,27 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
     bool hasText;
   };
 
-  void _Put(std::string_view i_bytes);
-  void _PutEscaped(std::string_view i_text, ZORXMLEscapeMode i_mode);
+  // The common case inline: the bytes fit the free part of the buffer.
+  void _Put(std::string_view i_bytes) {
+    if (i_bytes.size() <= kBufferSize - _used) {
+      ZORXMLCopyBytes(_buffer.get() + _used, i_bytes.data(), i_bytes.size());
+      _used += i_bytes.size();
+    } else {
+      _PutLarge(i_bytes);
+    }
+  }
+  void _Put(char i_byte) {
+    if (_used == kBufferSize) _Flush();
+    _buffer[_used++] = i_byte;
+  }
+  void _PutLarge(std::string_view i_bytes);
+  void _PutEscaped(std::string_view i_text, ZORXMLEscapeMode i_mode) {
+    if (i_text.size() * ZORXMLEscapeMaxGrowth <= kBufferSize - _used)
+      _used = static_cast<std::size_t>(ZORXMLEscape(i_text, i_mode, _buffer.get() + _used) - _buffer.get());
+    else
+      _PutEscapedInChunks(i_text, i_mode);
+  }
+  void _PutEscapedInChunks(std::string_view i_text, ZORXMLEscapeMode i_mode);
   void _PutLineAndIndent(std::size_t i_depth);
   void _CloseStartTag();
   void _Flush();

@@ -1,0 +1,101 @@
+// W1: a table report of R rows and 10 columns written through a provider
+// by ZORKivXMLReporter::Report (provider calls, strings, writer, file).
+// Bytes processed: the size of the workbook; items: the cells.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "ZORAKivUIReportDataProvider.h"
+#include "ZORKivXMLReporter.h"
+#include "ZORProcess.h"
+
+using namespace std::string_view_literals;
+
+namespace {
+
+constexpr std::string_view kWords[] = {"cable", "harness", "connector", "splice", "terminal", "wire", "bundle", "segment"};
+
+class W1Provider : public ZORAKivUIReportDataProvider {
+  ZOR_DECLARE_CLASS(W1Provider)
+ public:
+  explicit W1Provider(int i_rows = 0) : _rows(i_rows) {}
+
+  HRESULT GetSheetName(ZORUnicodeString& o_name) override {
+    o_name.Assign("W1");
+    return S_OK;
+  }
+  int GetNbColumns() override { return 10; }
+  int GetNbRows() override { return _rows; }
+  HRESULT GetColumnProperties(int i_column, ZORUnicodeString& o_title, int& o_width, unsigned char& o_hidden) override {
+    o_title.Assign("Col").AppendUtf8(std::to_string(i_column));
+    o_width = 60 + 5 * i_column;
+    o_hidden = i_column == 4 ? 1 : 0;
+    return S_OK;
+  }
+  // Formats the text in a local buffer and hands it over in one piece,
+  // as a table that keeps its own texts would.
+  HRESULT GetCellValue(int i_row, int i_column, ZORUnicodeString& o_text) override {
+    char text[96];
+    char* at = text;
+    if (i_column == 5 && i_row % 13 == 0) {
+      at = Put(Put(Put(at, "A&B <"sv), i_row), "> \"q\""sv);
+    } else {
+      at = Put(Put(Put(Put(Put(at, "r"sv), i_row), "c"sv), i_column), " "sv);
+      at = Put(at, kWords[(7 * i_row + i_column) % 8]);
+      if (i_column == 3 && i_row % 10 == 0) at = Put(Put(at, "-0$XLS$0-second line of r"sv), i_row);
+    }
+    o_text.Assign(std::string_view(text, static_cast<std::size_t>(at - text)));
+    return S_OK;
+  }
+  unsigned char IsRowSelected(int i_row) override { return i_row % 5 == 0 ? 1 : 0; }
+
+ private:
+  static char* Put(char* o_at, std::string_view i_text) {
+    std::memcpy(o_at, i_text.data(), i_text.size());
+    return o_at + i_text.size();
+  }
+  static char* Put(char* o_at, int i_value) { return std::to_chars(o_at, o_at + 12, i_value).ptr; }
+  int _rows;
+};
+ZOR_IMPLEMENT_CLASS(W1Provider, ZORAKivUIReportDataProvider, "ZORNull")
+
+double PeakResidentMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void W1Report(benchmark::State& io_state) {
+  const int rows = static_cast<int>(io_state.range(0));
+  const std::string path = std::string(ZORGetTempDirectory().View()) + "/zorkiv-bench-w1-" +
+                           std::to_string(::getpid()) + ".xml";
+  std::int64_t bytes = 0;
+  for (auto _ : io_state) {
+    io_state.PauseTiming();
+    std::remove(path.c_str());  // a new file each run: overwriting would drop its pages inside the timing
+    ZORIKivUIReportDataProvider_var provider(ZORNew<W1Provider>(rows).get());
+    io_state.ResumeTiming();
+    if (FAILED(ZORKivXMLReporter::Report(ZORUnicodeString(path), 2u | 4u, provider))) {
+      io_state.SkipWithError("the report could not be written");
+      break;
+    }
+    io_state.PauseTiming();
+    bytes += static_cast<std::int64_t>(std::filesystem::file_size(path));
+    io_state.ResumeTiming();
+  }
+  std::remove(path.c_str());
+  io_state.SetBytesProcessed(bytes);
+  io_state.SetItemsProcessed(io_state.iterations() * static_cast<std::int64_t>(rows) * 10);
+  io_state.counters["peak_rss_MiB"] = PeakResidentMiB();
+}
+BENCHMARK(W1Report)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
