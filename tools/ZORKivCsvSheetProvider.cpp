@@ -50,7 +50,7 @@ void ZORKivCsvSheetProvider::_BuildColumns(const std::set<std::string>& i_hidden
     if (static_cast<int>(source) == _selectedColumn) continue;
     int longest = LongestLine(_table.header[source]);
     for (const auto& row : _table.rows) longest = std::max(longest, LongestLine(row[source]));
-    const int width = std::clamp(longest * 6 + 16, 40, 400);
+    const int width = std::clamp(longest * 6 + 10, 40, 400);
     _columns.push_back({source, _table.header[source], width, i_hidden.count(_table.header[source]) > 0});
   }
 }

@@ -24,15 +24,15 @@ struct LoadedFile {
 
 // A built-in cable list: multi-line cells, a hidden column, selected rows.
 const char* const kSampleCsv =
-    "Cable,From,To,Section (mm\xC2\xB2),Length (m),Cores,Part number,Selected\n"
-    "W001,Main panel X1,Motor M1,2.5,12.4,\"1 brown L1\n2 blue N\n3 green-yellow PE\",NYM-J 3x2.5,no\n"
-    "W002,Main panel X1,Socket S4,1.5,8.0,\"1 brown L1\n2 blue N\",NYM-J 3x1.5,yes\n"
-    "W003,Sub panel X2,Pump P2,4,23.9,\"1 brown L1\n2 black L2\n3 grey L3\n4 green-yellow PE\",NYY-J 4x4,no\n"
-    "W004,Sub panel X2,Lamp H7,1.5,5.2,\"1 brown L1\",H07V-K 1.5,no\n"
-    "W005,Sensor B3,PLC A1 in 4,0.5,17.0,\"1 white +24V\n2 brown signal\n3 green 0V\",LIYY 3x0.5,yes\n"
-    "W006,PLC A1 out 2,Valve Y1,0.75,9.6,\"1 black 24V\",H05V-K 0.75,no\n"
-    "W007,Main panel X1,Heater E1,6,31.0,\"1 brown L1\n2 black L2\n3 grey L3\",NYY-J 5x6,no\n"
-    "W008,Sub panel X2,Fan M3,1.5,6.3,\"1 brown L1\n2 blue N\",NYM-J 3x1.5,no\n";
+    "Cable,Cores,From,To,Section (mm\xC2\xB2),Length (m),Part number,Selected\n"
+    "W001,\"1 brown L1\n2 blue N\n3 green-yellow PE\",Main panel X1,Motor M1,2.5,12.4,NYM-J 3x2.5,no\n"
+    "W002,\"1 brown L1\n2 blue N\",Main panel X1,Socket S4,1.5,8.0,NYM-J 3x1.5,yes\n"
+    "W003,\"1 brown L1\n2 black L2\n3 grey L3\n4 green-yellow PE\",Sub panel X2,Pump P2,4,23.9,NYY-J 4x4,no\n"
+    "W004,\"1 brown L1\",Sub panel X2,Lamp H7,1.5,5.2,H07V-K 1.5,no\n"
+    "W005,\"1 white +24V\n2 brown signal\n3 green 0V\",Sensor B3,PLC A1 in 4,0.5,17.0,LIYY 3x0.5,yes\n"
+    "W006,\"1 black 24V\",PLC A1 out 2,Valve Y1,0.75,9.6,H05V-K 0.75,no\n"
+    "W007,\"1 brown L1\n2 black L2\n3 grey L3\",Main panel X1,Heater E1,6,31.0,NYY-J 5x6,no\n"
+    "W008,\"1 brown L1\n2 blue N\",Sub panel X2,Fan M3,1.5,6.3,NYM-J 3x1.5,no\n";
 
 std::string BaseNameWithoutExtension(const std::string& i_path) {
   std::string name = i_path.substr(i_path.find_last_of('/') + 1);
