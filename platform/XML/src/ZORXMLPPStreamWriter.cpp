@@ -55,13 +55,16 @@ void ZORXMLPPStreamWriter::_PutEscapedInChunks(std::string_view i_text, ZORXMLEs
   }
 }
 
-void ZORXMLPPStreamWriter::_PutLineAndIndent(std::size_t i_depth) {
-  if (!_wroteSomething) return;
+// A newline and the indentation of a depth; nothing before the first output.
+std::string_view ZORXMLPPStreamWriter::_Indentation(std::size_t i_depth) {
+  if (!_wroteSomething) return {};
   const std::size_t width = i_depth * static_cast<std::size_t>(_indentation);
   if (_indentLine.size() < width + 1) [[unlikely]]
     _indentLine.resize(width + 1, _indentCharacter);
-  _Put(std::string_view(_indentLine.data(), width + 1));
+  return std::string_view(_indentLine.data(), width + 1);
 }
+
+void ZORXMLPPStreamWriter::_PutLineAndIndent(std::size_t i_depth) { _Put(_Indentation(i_depth)); }
 
 void ZORXMLPPStreamWriter::_CloseStartTag() {
   if (!_startTagOpen) return;
@@ -99,14 +102,24 @@ HRESULT ZORXMLPPStreamWriter::ProcessingInstruction(const ZORUnicodeString& i_ta
 HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const ZORUnicodeString&,
                                            const ZORUnicodeString&) {
   if (_ended || i_name.IsEmpty()) return E_FAIL;
-  _CloseStartTag();
   const bool insideText = !_open.empty() && _open.back().hasText;
   if (!_open.empty()) _open.back().hasChildElement = true;
-  if (!insideText) _PutLineAndIndent(_open.size());
-  _Put('<');
-  _Put(i_name.View());
-  _open.push_back(Frame{_names.size(), i_name.View().size(), false, false});
-  _names.append(i_name.View());
+  const std::string_view indentation = insideText ? std::string_view() : _Indentation(_open.size());
+  const std::string_view name = i_name.View();
+  if (_Room(2 + indentation.size() + name.size())) {
+    char* at = _Cursor();
+    if (_startTagOpen) *at++ = '>';
+    at = _Copy(at, indentation);
+    *at++ = '<';
+    _Advance(_Copy(at, name));
+  } else {
+    _CloseStartTag();
+    _Put(indentation);
+    _Put('<');
+    _Put(name);
+  }
+  _open.push_back(Frame{_names.size(), name.size(), false, false});
+  _names.append(name);
   _startTagOpen = true;
   _wroteSomething = true;
   return _status;
@@ -115,11 +128,23 @@ HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const
 HRESULT ZORXMLPPStreamWriter::AddAttribute(const ZORUnicodeString& i_name, const ZORUnicodeString& i_value,
                                            const ZORUnicodeString&, const ZORUnicodeString&) {
   if (!_startTagOpen || i_name.IsEmpty()) return E_FAIL;
-  _Put(' ');
-  _Put(i_name.View());
-  _Put("=\"");
-  _PutEscaped(i_value.View(), ZORXMLEscapeMode::Attribute);
-  _Put('"');
+  const std::string_view name = i_name.View(), value = i_value.View();
+  if (_Room(4 + name.size() + value.size() * ZORXMLEscapeMaxGrowth)) {
+    char* at = _Cursor();
+    *at++ = ' ';
+    at = _Copy(at, name);
+    *at++ = '=';
+    *at++ = '"';
+    at = ZORXMLEscape(value, ZORXMLEscapeMode::Attribute, at);
+    *at++ = '"';
+    _Advance(at);
+  } else {
+    _Put(' ');
+    _Put(name);
+    _Put("=\"");
+    _PutEscaped(value, ZORXMLEscapeMode::Attribute);
+    _Put('"');
+  }
   return _status;
 }
 
@@ -139,10 +164,22 @@ HRESULT ZORXMLPPStreamWriter::EndElement() {
     _Put("/>");
     _startTagOpen = false;
   } else {
-    if (frame.hasChildElement && !frame.hasText) _PutLineAndIndent(_open.size());
-    _Put("</");
-    _Put(_NameOf(frame));
-    _Put('>');
+    const std::string_view indentation =
+        frame.hasChildElement && !frame.hasText ? _Indentation(_open.size()) : std::string_view();
+    const std::string_view name = _NameOf(frame);
+    if (_Room(3 + indentation.size() + name.size())) {
+      char* at = _Copy(_Cursor(), indentation);
+      *at++ = '<';
+      *at++ = '/';
+      at = _Copy(at, name);
+      *at++ = '>';
+      _Advance(at);
+    } else {
+      _Put(indentation);
+      _Put("</");
+      _Put(name);
+      _Put('>');
+    }
   }
   _names.resize(frame.nameOffset);
   return _status;

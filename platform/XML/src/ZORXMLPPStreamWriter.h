@@ -59,6 +59,21 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
     _buffer[_used++] = i_byte;
   }
   void _PutLarge(std::string_view i_bytes);
+  // Room for i_count more bytes in the buffer, flushing it when needed;
+  // false when even an empty buffer is too small (then the pieces go one
+  // by one through _Put).
+  bool _Room(std::size_t i_count) {
+    if (i_count <= kBufferSize - _used) return true;
+    _Flush();
+    return i_count <= kBufferSize;
+  }
+  char* _Cursor() { return _buffer.get() + _used; }
+  void _Advance(const char* i_end) { _used = static_cast<std::size_t>(i_end - _buffer.get()); }
+  static char* _Copy(char* o_at, std::string_view i_bytes) {
+    ZORXMLCopyBytes(o_at, i_bytes.data(), i_bytes.size());
+    return o_at + i_bytes.size();
+  }
+  std::string_view _Indentation(std::size_t i_depth);
   void _PutEscaped(std::string_view i_text, ZORXMLEscapeMode i_mode) {
     if (i_text.size() * ZORXMLEscapeMaxGrowth <= kBufferSize - _used)
       _used = static_cast<std::size_t>(ZORXMLEscape(i_text, i_mode, _buffer.get() + _used) - _buffer.get());

@@ -97,7 +97,7 @@ TEST_F(XMLWriterTest, TextsLargerThanTheBufferReadBackWhole) {
     w->StartElement("root", E, E);
     for (int i = 0; i < 3; ++i) {
       w->StartElement("t", E, E);
-      w->AddAttribute("v", ZORUnicodeString(big.substr(0, 950 + static_cast<std::size_t>(i))), E, E);
+      w->AddAttribute("v", ZORUnicodeString(i == 2 ? big : big.substr(0, 950 + static_cast<std::size_t>(i))), E, E);
       w->Characters(ZORUnicodeString(big));
       w->EndElement();
     }
@@ -106,7 +106,8 @@ TEST_F(XMLWriterTest, TextsLargerThanTheBufferReadBackWhole) {
   ZORXmlReadBack doc(path);
   ASSERT_TRUE(doc.Parsed());
   EXPECT_EQ(doc.Texts("/root/t"), std::vector<std::string>(3, big));
-  EXPECT_EQ(doc.Text("/root/t[3]/@v"), big.substr(0, 952));
+  EXPECT_EQ(doc.Text("/root/t[2]/@v"), big.substr(0, 951));
+  EXPECT_EQ(doc.Text("/root/t[3]/@v"), big);
 }
 
 struct OptionsCase {
