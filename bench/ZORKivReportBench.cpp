@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ZORAKivUIReportDataProvider.h"
+#include "ZORIXMLPPFactory.h"
 #include "ZORKivXMLReporter.h"
 #include "ZORProcess.h"
 
@@ -65,6 +66,20 @@ class W1Provider : public ZORAKivUIReportDataProvider {
 };
 ZOR_IMPLEMENT_CLASS(W1Provider, ZORAKivUIReportDataProvider, "ZORNull")
 
+// Counts the bytes and drops them: the same report without the file
+// system, to tell the writer's share from the kernel's.
+class DiscardOutput : public ZORIXMLPPOutput {
+  ZOR_DECLARE_CLASS(DiscardOutput)
+ public:
+  HRESULT Write(const char*, std::size_t i_count) override {
+    written += static_cast<std::int64_t>(i_count);
+    return S_OK;
+  }
+  HRESULT Close() override { return S_OK; }
+  static inline std::int64_t written = 0;
+};
+ZOR_IMPLEMENT_CLASS(DiscardOutput, ZORIXMLPPOutput, "ZORNull")
+
 double PeakResidentMiB() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -94,6 +109,24 @@ void W1Report(benchmark::State& io_state) {
   io_state.SetItemsProcessed(io_state.iterations() * static_cast<std::int64_t>(rows) * 10);
   io_state.counters["peak_rss_MiB"] = PeakResidentMiB();
 }
+void W1ReportWithoutDisk(benchmark::State& io_state) {
+  const int rows = static_cast<int>(io_state.range(0));
+  const auto previous = ZORXMLPPSeams::SetOutputOpener([](const ZORUnicodeString&, ZORIXMLPPOutput_var& o_output) {
+    o_output = ZORNew<DiscardOutput>();
+    return S_OK;
+  });
+  DiscardOutput::written = 0;
+  for (auto _ : io_state) {
+    ZORIKivUIReportDataProvider_var provider(ZORNew<W1Provider>(rows).get());
+    // The rename at the end fails (no file was made); the writing is what counts here.
+    benchmark::DoNotOptimize(ZORKivXMLReporter::Report("/nonexistent/w1.xml", 2u | 4u, provider));
+  }
+  ZORXMLPPSeams::SetOutputOpener(previous);
+  io_state.SetBytesProcessed(DiscardOutput::written);
+  io_state.SetItemsProcessed(io_state.iterations() * static_cast<std::int64_t>(rows) * 10);
+}
+BENCHMARK(W1ReportWithoutDisk)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(W1Report)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

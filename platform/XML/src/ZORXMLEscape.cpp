@@ -2,6 +2,11 @@
 
 #include "ZORXMLCopy.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -60,80 +65,86 @@ std::size_t ValidSequenceLength(const unsigned char* i_p, const unsigned char* i
   return length;
 }
 
-constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+// Bit i set when byte i of the block (of i_count <= 16 bytes) may need
+// more than a copy: a control character or a byte of a multi-byte
+// sequence (both "below 0x20" as signed bytes), or a reserved character.
+unsigned SpecialBytes(const unsigned char* i_p, std::size_t i_count, bool i_attribute) {
+#if defined(__SSE2__)
+  __m128i block;
+  if (i_count == 16) {
+    block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(i_p));
+  } else {
+    alignas(16) char padded[16];
+    std::memset(padded, ' ', sizeof padded);  // spaces need nothing
+    ZORXMLCopyBytes(padded, reinterpret_cast<const char*>(i_p), i_count);
+    block = _mm_load_si128(reinterpret_cast<const __m128i*>(padded));
+  }
+  __m128i special = _mm_cmplt_epi8(block, _mm_set1_epi8(0x20));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(block, _mm_set1_epi8('&')));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(block, _mm_set1_epi8('<')));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(block, _mm_set1_epi8('>')));
+  if (i_attribute) special = _mm_or_si128(special, _mm_cmpeq_epi8(block, _mm_set1_epi8('"')));
+  return static_cast<unsigned>(_mm_movemask_epi8(special));
+#else
+  const auto& table = i_attribute ? kAttributeTable : kTextTable;
+  unsigned mask = 0;
+  for (std::size_t i = 0; i < i_count; ++i)
+    if (table[i_p[i]] != kCopy) mask |= 1u << i;
+  return mask;
+#endif
+}
 
-// Whether a byte of the word is zero (may also flag a byte above a zero
-// one, which only sends that word to the byte-by-byte path).
-constexpr std::uint64_t HasZeroByte(std::uint64_t i_word) { return (i_word - kOnes) & ~i_word & kHighs; }
-
-// Whether any of eight bytes may need more than a copy: a control
-// character, a byte of a multi-byte sequence, or a reserved character.
-[[gnu::always_inline]] inline bool WordNeedsWork(const unsigned char* i_p, bool i_attribute) {
-  std::uint64_t word;
-  std::memcpy(&word, i_p, 8);
-  std::uint64_t flagged = (word & kHighs) | ((word - 0x2020202020202020ull) & ~word & kHighs);
-  flagged |= HasZeroByte(word ^ (kOnes * '&')) | HasZeroByte(word ^ (kOnes * '<')) | HasZeroByte(word ^ (kOnes * '>'));
-  if (i_attribute) flagged |= HasZeroByte(word ^ (kOnes * '"'));
-  return flagged != 0;
+// Writes the escaped form of the one byte or sequence at io_p that needs
+// more than a copy, and moves past it.
+char* EscapeOne(const unsigned char*& io_p, const unsigned char* i_end, const std::array<unsigned char, 256>& i_table,
+                char* o_dest) {
+  switch (i_table[*io_p]) {
+    case kCopy:
+      *o_dest++ = static_cast<char>(*io_p++);
+      return o_dest;
+    case kEntity: {
+      const std::string_view entity = EntityOf(*io_p++);
+      std::memcpy(o_dest, entity.data(), entity.size());
+      return o_dest + entity.size();
+    }
+    case kMultiByte: {
+      const std::size_t length = ValidSequenceLength(io_p, i_end);
+      if (length) {
+        ZORXMLCopyBytes(o_dest, reinterpret_cast<const char*>(io_p), length);
+        io_p += length;
+        return o_dest + length;
+      }
+      // U+FFFE and U+FFFF are replaced whole; any other fault (a bad
+      // lead or continuation, an overlong form, a surrogate) byte by byte.
+      if (i_end - io_p >= 3 && *io_p == 0xEF && io_p[1] == 0xBF && (io_p[2] == 0xBE || io_p[2] == 0xBF)) io_p += 2;
+      ++io_p;
+      std::memcpy(o_dest, kReplacement, 3);
+      return o_dest + 3;
+    }
+    default:
+      ++io_p;
+      std::memcpy(o_dest, kReplacement, 3);
+      return o_dest + 3;
+  }
 }
 
 }  // namespace
-
-// Whether the whole text is copied as it is: checked eight bytes at a
-// time, the last word overlapping the one before.
-bool NeedsNoEscaping(const unsigned char* i_p, std::size_t i_size, bool i_attribute) {
-  if (i_size < 8) return false;
-  for (std::size_t at = 0; at + 8 <= i_size; at += 8)
-    if (WordNeedsWork(i_p + at, i_attribute)) return false;
-  return !WordNeedsWork(i_p + i_size - 8, i_attribute);
-}
 
 char* ZORXMLEscape(std::string_view i_input, ZORXMLEscapeMode i_mode, char* o_dest) {
   const bool attribute = i_mode == ZORXMLEscapeMode::Attribute;
   const auto& table = attribute ? kAttributeTable : kTextTable;
   auto p = reinterpret_cast<const unsigned char*>(i_input.data());
   const auto end = p + i_input.size();
-  if (NeedsNoEscaping(p, i_input.size(), attribute)) {
-    ZORXMLCopyBytes(o_dest, i_input.data(), i_input.size());
-    return o_dest + i_input.size();
-  }
+  // Sixteen bytes at a time: copy up to the first byte that needs work,
+  // deal with that one, go on from there.
   while (p < end) {
-    const unsigned char* run = p;
-    while (end - p >= 8 && !WordNeedsWork(p, attribute)) p += 8;
-    while (p < end && table[*p] == kCopy) ++p;
-    ZORXMLCopyBytes(o_dest, reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
-    o_dest += p - run;
-    if (p == end) break;
-    switch (table[*p]) {
-      case kEntity: {
-        const std::string_view entity = EntityOf(*p++);
-        std::memcpy(o_dest, entity.data(), entity.size());
-        o_dest += entity.size();
-        break;
-      }
-      case kMultiByte: {
-        const std::size_t length = ValidSequenceLength(p, end);
-        if (length) {
-          std::memcpy(o_dest, p, length);
-          o_dest += length;
-          p += length;
-          break;
-        }
-        std::memcpy(o_dest, kReplacement, 3);
-        o_dest += 3;
-        // U+FFFE and U+FFFF are replaced whole; any other fault (a bad
-        // lead or continuation, an overlong form, a surrogate) byte by byte.
-        if (end - p >= 3 && *p == 0xEF && p[1] == 0xBF && (p[2] == 0xBE || p[2] == 0xBF)) p += 2;
-        ++p;
-        break;
-      }
-      default:
-        std::memcpy(o_dest, kReplacement, 3);
-        o_dest += 3;
-        ++p;
-        break;
-    }
+    const std::size_t count = std::min<std::size_t>(16, static_cast<std::size_t>(end - p));
+    const unsigned special = SpecialBytes(p, count, attribute);
+    const std::size_t clean = special ? static_cast<std::size_t>(__builtin_ctz(special)) : count;
+    ZORXMLCopyBytes(o_dest, reinterpret_cast<const char*>(p), clean);
+    o_dest += clean;
+    p += clean;
+    if (special) o_dest = EscapeOne(p, end, table, o_dest);
   }
   return o_dest;
 }
