@@ -65,34 +65,61 @@ std::size_t ValidSequenceLength(const unsigned char* i_p, const unsigned char* i
   return length;
 }
 
-// Bit i set when byte i of the block (of i_count <= 16 bytes) may need
-// more than a copy: a control character or a byte of a multi-byte
-// sequence (both "below 0x20" as signed bytes), or a reserved character.
-unsigned SpecialBytes(const unsigned char* i_p, std::size_t i_count, bool i_attribute) {
 #if defined(__SSE2__)
-  __m128i block;
-  if (i_count == 16) {
-    block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(i_p));
-  } else {
-    alignas(16) char padded[16];
-    std::memset(padded, ' ', sizeof padded);  // spaces need nothing
-    ZORXMLCopyBytes(padded, reinterpret_cast<const char*>(i_p), i_count);
-    block = _mm_load_si128(reinterpret_cast<const __m128i*>(padded));
-  }
-  __m128i special = _mm_cmplt_epi8(block, _mm_set1_epi8(0x20));
-  special = _mm_or_si128(special, _mm_cmpeq_epi8(block, _mm_set1_epi8('&')));
-  special = _mm_or_si128(special, _mm_cmpeq_epi8(block, _mm_set1_epi8('<')));
-  special = _mm_or_si128(special, _mm_cmpeq_epi8(block, _mm_set1_epi8('>')));
-  if (i_attribute) special = _mm_or_si128(special, _mm_cmpeq_epi8(block, _mm_set1_epi8('"')));
+// Bit i set when byte i of the block may need more than a copy: a control
+// character or a byte of a multi-byte sequence (both "below 0x20" as
+// signed bytes), or a reserved character.
+unsigned SpecialBytes(__m128i i_block, bool i_attribute) {
+  __m128i special = _mm_cmplt_epi8(i_block, _mm_set1_epi8(0x20));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(i_block, _mm_set1_epi8('&')));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(i_block, _mm_set1_epi8('<')));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(i_block, _mm_set1_epi8('>')));
+  if (i_attribute) special = _mm_or_si128(special, _mm_cmpeq_epi8(i_block, _mm_set1_epi8('"')));
   return static_cast<unsigned>(_mm_movemask_epi8(special));
-#else
-  const auto& table = i_attribute ? kAttributeTable : kTextTable;
-  unsigned mask = 0;
-  for (std::size_t i = 0; i < i_count; ++i)
-    if (table[i_p[i]] != kCopy) mask |= 1u << i;
-  return mask;
-#endif
 }
+
+template <class Word>
+Word LoadWord(const unsigned char* i_p) {
+  Word word;
+  std::memcpy(&word, i_p, sizeof word);
+  return word;
+}
+
+// How many of the first i_count bytes (at most 16) need nothing but a
+// copy. Short runs are read as two overlapping halves, never beyond the
+// text.
+std::size_t CleanPrefix(const unsigned char* i_p, std::size_t i_count, bool i_attribute,
+                        const std::array<unsigned char, 256>& i_table) {
+  if (i_count == 16) {
+    const unsigned mask = SpecialBytes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(i_p)), i_attribute);
+    return mask ? static_cast<std::size_t>(__builtin_ctz(mask)) : 16;
+  }
+  if (i_count >= 8) {
+    const auto low = static_cast<long long>(LoadWord<std::uint64_t>(i_p));
+    const auto high = static_cast<long long>(LoadWord<std::uint64_t>(i_p + i_count - 8));
+    const unsigned mask = SpecialBytes(_mm_set_epi64x(high, low), i_attribute);
+    if (mask & 0xFFu) return static_cast<std::size_t>(__builtin_ctz(mask));
+    return mask ? i_count - 8 + static_cast<std::size_t>(__builtin_ctz(mask >> 8)) : i_count;
+  }
+  if (i_count >= 4) {
+    const auto low = static_cast<int>(LoadWord<std::uint32_t>(i_p));
+    const auto high = static_cast<int>(LoadWord<std::uint32_t>(i_p + i_count - 4));
+    const unsigned mask = SpecialBytes(_mm_set_epi32(0x20202020, 0x20202020, high, low), i_attribute);
+    if (mask & 0xFu) return static_cast<std::size_t>(__builtin_ctz(mask));
+    return mask ? i_count - 4 + static_cast<std::size_t>(__builtin_ctz(mask >> 4)) : i_count;
+  }
+  std::size_t clean = 0;
+  while (clean < i_count && i_table[i_p[clean]] == kCopy) ++clean;
+  return clean;
+}
+#else
+std::size_t CleanPrefix(const unsigned char* i_p, std::size_t i_count, bool,
+                        const std::array<unsigned char, 256>& i_table) {
+  std::size_t clean = 0;
+  while (clean < i_count && i_table[i_p[clean]] == kCopy) ++clean;
+  return clean;
+}
+#endif
 
 // Writes the escaped form of the one byte or sequence at io_p that needs
 // more than a copy, and moves past it.
@@ -139,12 +166,11 @@ char* ZORXMLEscape(std::string_view i_input, ZORXMLEscapeMode i_mode, char* o_de
   // deal with that one, go on from there.
   while (p < end) {
     const std::size_t count = std::min<std::size_t>(16, static_cast<std::size_t>(end - p));
-    const unsigned special = SpecialBytes(p, count, attribute);
-    const std::size_t clean = special ? static_cast<std::size_t>(__builtin_ctz(special)) : count;
+    const std::size_t clean = CleanPrefix(p, count, attribute, table);
     ZORXMLCopyBytes(o_dest, reinterpret_cast<const char*>(p), clean);
     o_dest += clean;
     p += clean;
-    if (special) o_dest = EscapeOne(p, end, table, o_dest);
+    if (clean < count) o_dest = EscapeOne(p, end, table, o_dest);
   }
   return o_dest;
 }

@@ -59,3 +59,42 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The escaping works on blocks of up to sixteen bytes: a character that
+// needs work must be found at every position of texts of every length
+// around those sizes, in texts and in attribute values.
+TEST(XMLEscapingPositionsTest, EveryPositionOfEveryLengthReadsBack) {
+  struct Special {
+    std::string input;
+    std::string readBack;
+  };
+  const std::vector<Special> specials{{"&", "&"}, {"<", "<"}, {"\"", "\""}, {"\x01", "\xEF\xBF\xBD"},
+                                      {"\xC3\xA9", "\xC3\xA9"}, {"\xFF", "\xEF\xBF\xBD"}};
+  std::vector<std::string> expected;
+  ZORTemporaryFolder folder;
+  const std::string path = folder / "positions.xml";
+  {
+    ZORXMLPPTestWriter w(path, "0");
+    w->StartDocument(nullptr, nullptr);
+    w->StartElement("root", E, E);
+    for (const Special& special : specials)
+      for (std::size_t length = 1; length <= 40; ++length)
+        for (std::size_t at = 0; at < length; ++at) {
+          const std::string input = std::string(at, 'a') + special.input + std::string(length - at - 1, 'b');
+          expected.push_back(std::string(at, 'a') + special.readBack + std::string(length - at - 1, 'b'));
+          w->StartElement("t", E, E);
+          w->AddAttribute("v", ZORUnicodeString(input), E, E);
+          w->Characters(ZORUnicodeString(input));
+          w->EndElement();
+        }
+    ASSERT_EQ(w->EndDocument(), S_OK);
+  }
+  ZORXmlReadBack doc(path);
+  ASSERT_TRUE(doc.Parsed());
+  EXPECT_EQ(doc.Texts("/root/t"), expected);
+  EXPECT_EQ(doc.Texts("/root/t/@v"), expected);
+}
+
+}  // namespace
