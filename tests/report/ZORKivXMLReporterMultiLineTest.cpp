@@ -28,6 +28,8 @@ struct SpreadCase {
   std::vector<std::vector<std::string>> rows;  // "index=text" of each spreadsheet row's cells
   std::vector<std::string> mergeDown;          // of the cells of the first row ("" where none)
 };
+// Shown by its row name in test listings.
+void PrintTo(const SpreadCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 // Every line of every cell is written: the row takes as many extra rows as
 // its cell with the most lines needs, wherever that cell stands; a cell

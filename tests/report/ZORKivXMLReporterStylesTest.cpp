@@ -61,6 +61,8 @@ struct StyleCase {
   std::vector<std::string> ids;
   std::vector<std::string> fills;  // of the styles after "Default"
 };
+// Shown by its row name in test listings.
+void PrintTo(const StyleCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class DefaultColourStylesTest : public ZORKivReportTest, public ::testing::WithParamInterface<StyleCase> {};
 

@@ -37,6 +37,8 @@ struct ColumnCase {
   std::vector<std::string> attributes;
   bool leftColumnVisible;
 };
+// Shown by its row name in test listings.
+void PrintTo(const ColumnCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ColumnModelTest : public ZORKivReportTest, public ::testing::WithParamInterface<ColumnCase> {};
 
@@ -100,6 +102,8 @@ struct RowStyleCase {
   unsigned int flags;
   std::vector<std::string> styles;  // of each spreadsheet row after the header
 };
+// Shown by its row name in test listings.
+void PrintTo(const RowStyleCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class RowStyleTest : public ZORKivReportTest, public ::testing::WithParamInterface<RowStyleCase> {};
 

@@ -18,6 +18,8 @@ struct FaultCase {
   std::size_t failAtByte;
   bool failClose;
 };
+// Shown by its row name in test listings.
+void PrintTo(const FaultCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ReportWriteFaultTest : public WriteFailureTest, public ::testing::WithParamInterface<FaultCase> {};
 
@@ -65,6 +67,8 @@ struct CreationCase {
   HRESULT factoryResult;  // of the factory maker, which gives no factory
   HRESULT expected;
 };
+// Shown by its row name in test listings.
+void PrintTo(const CreationCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class WriterCreationTest : public WriteFailureTest, public ::testing::WithParamInterface<CreationCase> {};
 

@@ -13,6 +13,8 @@ struct ReadCase {
   std::vector<std::string> header;
   Rows rows;
 };
+// Shown by its row name in test listings.
+void PrintTo(const ReadCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class CsvReadTest : public ::testing::TestWithParam<ReadCase> {};
 
@@ -48,6 +50,8 @@ struct ErrorCase {
   int column;
   std::string message;
 };
+// Shown by its row name in test listings.
+void PrintTo(const ErrorCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class CsvErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 

@@ -127,6 +127,8 @@ struct ErrorCase {
   std::vector<std::string> arguments;
   std::string message;  // "{dir}" stands for the test folder
 };
+// Shown by its row name in test listings.
+void PrintTo(const ErrorCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ReportToolErrorTest : public ReportToolTest, public ::testing::WithParamInterface<ErrorCase> {};
 

@@ -33,6 +33,8 @@ struct TempCase {
   const char* tmpdir;  // null: unset
   const char* expected;
 };
+// Shown by its row name in test listings.
+void PrintTo(const TempCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class TempDirectoryTest : public ::testing::TestWithParam<TempCase> {};
 

@@ -14,6 +14,8 @@ struct EscapeCase {
   std::string readBack;       // as a parser gives it back from a text
   std::string attributeBack;  // and from an attribute value
 };
+// Shown by its row name in test listings.
+void PrintTo(const EscapeCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 // Each input goes through the writer as a text and as an attribute value;
 // the file must parse and give back what the row says.

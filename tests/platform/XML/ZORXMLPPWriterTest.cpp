@@ -116,6 +116,8 @@ struct OptionsCase {
   ZORListValZORUnicodeString values;
   HRESULT expected;
 };
+// Shown by its row name in test listings.
+void PrintTo(const OptionsCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class XMLWriterOptionsTest : public ::testing::TestWithParam<OptionsCase> {};
 
@@ -161,6 +163,8 @@ struct FaultCase {
   std::size_t failAtByte;
   bool failClose;
 };
+// Shown by its row name in test listings.
+void PrintTo(const FaultCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class XMLWriterFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
