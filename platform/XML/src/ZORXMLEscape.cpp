@@ -31,6 +31,11 @@ constexpr std::array<unsigned char, 256> MakeTable(bool i_attribute) {
 }
 constexpr auto kTextTable = MakeTable(false);
 constexpr auto kAttributeTable = MakeTable(true);
+constexpr auto kRawTable = [] {
+  auto table = MakeTable(false);
+  table['&'] = table['<'] = table['>'] = table['\r'] = kCopy;
+  return table;
+}();
 
 constexpr char kReplacement[] = "\xEF\xBF\xBD";
 
@@ -159,7 +164,7 @@ char* EscapeOne(const unsigned char*& io_p, const unsigned char* i_end, const st
 
 char* ZORXMLEscape(std::string_view i_input, ZORXMLEscapeMode i_mode, char* o_dest) {
   const bool attribute = i_mode == ZORXMLEscapeMode::Attribute;
-  const auto& table = attribute ? kAttributeTable : kTextTable;
+  const auto& table = attribute ? kAttributeTable : i_mode == ZORXMLEscapeMode::Raw ? kRawTable : kTextTable;
   auto p = reinterpret_cast<const unsigned char*>(i_input.data());
   const auto end = p + i_input.size();
   // Sixteen bytes at a time: copy up to the first byte that needs work,

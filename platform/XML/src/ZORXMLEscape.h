@@ -13,7 +13,9 @@
 #include <cstddef>
 #include <string_view>
 
-enum class ZORXMLEscapeMode { Text, Attribute };
+// Raw: the data of a processing instruction, where entities mean nothing:
+// only the characters that XML cannot carry are replaced.
+enum class ZORXMLEscapeMode { Text, Attribute, Raw };
 
 // The most bytes one input byte can become.
 inline constexpr std::size_t ZORXMLEscapeMaxGrowth = 6;

@@ -92,7 +92,7 @@ HRESULT ZORXMLPPStreamWriter::ProcessingInstruction(const ZORUnicodeString& i_ta
   _Put(i_target.View());
   if (!i_data.IsEmpty()) {
     _Put(' ');
-    _PutEscaped(i_data.View(), ZORXMLEscapeMode::Text);
+    _PutEscaped(i_data.View(), ZORXMLEscapeMode::Raw);
   }
   _Put("?>");
   _wroteSomething = true;

@@ -46,6 +46,22 @@ TEST_F(XMLWriterTest, IndentsElementsAndKeepsTextInline) {
             "</Workbook>\n");
 }
 
+// Entities mean nothing inside a processing instruction: its data goes
+// through as it is, but for characters that XML cannot carry.
+TEST_F(XMLWriterTest, ProcessingInstructionDataIsNotEscaped) {
+  const std::string path = PathOf("pi.xml");
+  {
+    ZORXMLPPTestWriter w(path);
+    w->StartDocument(nullptr, nullptr);
+    w->ProcessingInstruction("app", "a&b <c> \"d\"\x01");
+    w->StartElement("root", E, E);
+    EXPECT_EQ(w->EndDocument(), S_OK);
+  }
+  ZORXmlReadBack doc(path);
+  ASSERT_TRUE(doc.Parsed());
+  EXPECT_EQ(doc.Text("/processing-instruction('app')"), "a&b <c> \"d\"\xEF\xBF\xBD");
+}
+
 TEST_F(XMLWriterTest, EndDocumentClosesWhatIsStillOpen) {
   const std::string path = PathOf("open.xml");
   {
