@@ -39,17 +39,22 @@ class W1Provider : public ZORAKivUIReportDataProvider {
     o_hidden = i_column == 4 ? 1 : 0;
     return S_OK;
   }
-  // Formats the text in a local buffer and hands it over in one piece,
-  // as a table that keeps its own texts would.
+  // Builds the text in a local buffer and hands it over in one piece, as
+  // a table that keeps its own texts would; the digits of the current row
+  // are formatted once per row.
   HRESULT GetCellValue(int i_row, int i_column, ZORUnicodeString& o_text) override {
+    if (i_row != _row) {
+      _row = i_row;
+      _rowDigits = std::string_view(_rowText, static_cast<std::size_t>(std::to_chars(_rowText, _rowText + 12, i_row).ptr - _rowText));
+    }
     char text[96];
     char* at = text;
     if (i_column == 5 && i_row % 13 == 0) {
-      at = Put(Put(Put(at, "A&B <"sv), i_row), "> \"q\""sv);
+      at = Put(Put(Put(at, "A&B <"sv), _rowDigits), "> \"q\""sv);
     } else {
-      at = Put(Put(Put(Put(Put(at, "r"sv), i_row), "c"sv), i_column), " "sv);
-      at = Put(at, kWords[(7 * i_row + i_column) % 8]);
-      if (i_column == 3 && i_row % 10 == 0) at = Put(Put(at, "-0$XLS$0-second line of r"sv), i_row);
+      at = Put(Put(Put(at, "r"sv), _rowDigits), "c"sv);
+      at = Put(Put(Put(at, kColumnDigits[i_column % 11]), " "sv), kWords[(7 * i_row + i_column) % 8]);
+      if (i_column == 3 && i_row % 10 == 0) at = Put(Put(at, "-0$XLS$0-second line of r"sv), _rowDigits);
     }
     o_text.Assign(std::string_view(text, static_cast<std::size_t>(at - text)));
     return S_OK;
@@ -61,8 +66,11 @@ class W1Provider : public ZORAKivUIReportDataProvider {
     std::memcpy(o_at, i_text.data(), i_text.size());
     return o_at + i_text.size();
   }
-  static char* Put(char* o_at, int i_value) { return std::to_chars(o_at, o_at + 12, i_value).ptr; }
+  static constexpr std::string_view kColumnDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
   int _rows;
+  int _row = 0;
+  char _rowText[16] = {};
+  std::string_view _rowDigits;
 };
 ZOR_IMPLEMENT_CLASS(W1Provider, ZORAKivUIReportDataProvider, "ZORNull")
 
