@@ -27,10 +27,17 @@ bool FileExists(const std::string& i_path) {
   return ::lstat(i_path.c_str(), &info) == 0;
 }
 
+// The folder and the file name joined by one slash. An empty folder (an
+// output variable set to nothing) names the current folder, not the root.
+std::string InFolder(std::string_view i_folder, const std::string& i_fileName) {
+  if (i_folder.empty()) return i_fileName;
+  return std::string(i_folder) + (i_folder.back() == '/' ? "" : "/") + i_fileName;
+}
+
 ZORUnicodeString InteractivePath(const ZORUnicodeString& i_baseName) {
-  const std::string stem = std::string(ZORGetTempDirectory().View()) + "/" +
-                           (i_baseName.IsEmpty() ? std::string("ElectricalReport") : i_baseName.Utf8()) +
+  const std::string name = (i_baseName.IsEmpty() ? std::string("ElectricalReport") : i_baseName.Utf8()) +
                            ZORTime().ConvertToString("_%Y%m%d_%H%M%S", 0).Utf8();
+  const std::string stem = InFolder(ZORGetTempDirectory().View(), name);
   std::string path = stem + ".xml";
   for (int suffix = 2; FileExists(path); ++suffix) path = stem + "_" + std::to_string(suffix) + ".xml";
   return ZORUnicodeString(std::move(path));
@@ -39,8 +46,8 @@ ZORUnicodeString InteractivePath(const ZORUnicodeString& i_baseName) {
 ZORUnicodeString UnattendedPath(const char* i_folder, const ZORUnicodeString& i_baseName, int i_reportNumber) {
   if (i_reportNumber <= 0) i_reportNumber = ++g_reportCounter;
   const char* logName = ZORGetEnv("TOJ_LOG_NAME");
-  std::string path = std::string(i_folder) + "/" + (logName ? logName : "") + "_" + i_baseName.Utf8() +
-                     "_EXPORT_" + std::to_string(i_reportNumber) + ".xml";
+  std::string path = InFolder(i_folder, (logName ? logName : "") + std::string("_") + i_baseName.Utf8() +
+                                             "_EXPORT_" + std::to_string(i_reportNumber) + ".xml");
   return ZORUnicodeString(std::move(path));
 }
 

@@ -60,6 +60,17 @@ TEST_F(FilePathTest, UnattendedNamesAreNumberedByTheReportCounter) {
   EXPECT_EQ(ZORKivXMLReporter::GetFilePath("", 9).Utf8(), out / "__EXPORT_9.xml");
 }
 
+// An output variable set to nothing names the current folder, never the
+// root; a folder written with its trailing slash gets no second one.
+TEST_F(FilePathTest, UnattendedFolderJoinsTheNameWithOneSlash) {
+  _env.Set("TOJ_LOG_NAME", "Run7");
+  _env.Set("WEV_TOJ_OUT", "");
+  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 4).Utf8(), "Run7_Cables_EXPORT_4.xml");
+  ZORTemporaryFolder out;
+  _env.Set("WEV_TOJ_OUT", out.Path() + "/");
+  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 4).Utf8(), out / "Run7_Cables_EXPORT_4.xml");
+}
+
 TEST_F(FilePathTest, TheFirstUnattendedReportOfAProcessIsNumberOne) {
   ZORTemporaryFolder out;
   _env.Set("WEV_TOJ_OUT", out.Path());
