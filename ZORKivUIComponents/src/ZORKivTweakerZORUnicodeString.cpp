@@ -17,15 +17,7 @@ ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORKivTweakerZORUnicodeString, BuildZORKivTw
 
 ZORKivTweakerZORUnicodeString::ZORKivTweakerZORUnicodeString() { SetStyleSheetName("ZORKivCommonUITweakers.sypstyle"); }
 
-ZORVidColor ZORKivTweakerZORUnicodeString::GetColor() const {
-  ZORVidColor copy;
-  copy.SetIntensity(_color.GetIntensity());
-  copy.SetPaletteIndex(_color.GetPaletteIndex());
-  copy.SetPaletteRole(_color.GetPaletteRole());
-  copy.SetAlpha(_color.GetAlpha());
-  copy.SetRGB(_color.IsExplicit() ? _color.GetRGB() : ZORVidRGB());
-  return copy;
-}
+ZORVidColor ZORKivTweakerZORUnicodeString::GetColor() const { return _color.Published(); }
 
 void ZORKivTweakerZORUnicodeString::SetColor(ZORVidColor& i_color) {
   _color = i_color;

@@ -104,17 +104,7 @@ void ZORKivVidCtlTweakerZORICkeParm::SetAllowUnsetFlag(const unsigned char& i_fl
   ZORSYPModifyEditedProperties();
 }
 
-// An explicit colour keeps its red, green and blue; a palette colour reads
-// back with those of a new ZORVidRGB.
-ZORVidColor ZORKivVidCtlTweakerZORICkeParm::GetColor() const {
-  ZORVidColor copy;
-  copy.SetIntensity(_color.GetIntensity());
-  copy.SetPaletteIndex(_color.GetPaletteIndex());
-  copy.SetPaletteRole(_color.GetPaletteRole());
-  copy.SetAlpha(_color.GetAlpha());
-  copy.SetRGB(_color.IsExplicit() ? _color.GetRGB() : ZORVidRGB());
-  return copy;
-}
+ZORVidColor ZORKivVidCtlTweakerZORICkeParm::GetColor() const { return _color.Published(); }
 
 void ZORKivVidCtlTweakerZORICkeParm::SetColor(ZORVidColor& i_color) {
   _color = i_color;
