@@ -3,20 +3,14 @@
 #include <string>
 
 #include "ZORCheckLogCapture.h"
+#include "ZORCommandTreeText.h"
 #include "ZORCommand.h"
 #include "ZORDelayedDestruction.h"
 #include "ZORWeakRef.h"
 
 namespace {
 
-// The tree under a command as "name[child child[...]]".
-std::string Tree(const ZORCommand* i_command) {
-  std::string text = i_command->GetName().Str();
-  if (i_command->GetChildCount() == 0) return text;
-  text += "[";
-  for (int i = 0; i < i_command->GetChildCount(); ++i) text += (i ? " " : "") + Tree(i_command->GetChild(i));
-  return text + "]";
-}
+std::string Tree(const ZORCommand* i_command) { return ZORCommandTreeText(i_command); }
 
 class CommandTest : public ::testing::Test {
  protected:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ZORCheckLogCapture.h"
+#include "ZORCommandTreeText.h"
 #include "ZORDelayedDestruction.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORSYPBoxing.h"
@@ -14,14 +15,7 @@
 
 namespace {
 
-// The widget tree under a command as "name[child child[...]]".
-std::string Tree(const ZORCommand* i_command) {
-  std::string text = i_command->GetName().Str();
-  if (i_command->GetChildCount() == 0) return text;
-  text += "[";
-  for (int i = 0; i < i_command->GetChildCount(); ++i) text += (i ? " " : "") + Tree(i_command->GetChild(i));
-  return text + "]";
-}
+std::string Tree(const ZORCommand* i_command) { return ZORCommandTreeText(i_command); }
 
 class TemplateTest : public ::testing::Test {
  protected:
