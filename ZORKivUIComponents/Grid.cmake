@@ -1,0 +1,5 @@
+# Filterable grid columns.
+target_sources(ZORKivCommonUI PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/src/ZORKivGridViewColumnUniquePropValueDescriptor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/ZORKivTreeSortFilterProxy.cpp
+)

@@ -1,0 +1,8 @@
+# Models and proxies of the dialog toolkit.
+target_sources(ZORPlatform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/src/ZORIVidMdl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/ZORVidMdlTree.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/ZORVidMdlStandardList.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/ZORVidMdlCompletionProxy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/ZORVidMdlSortFilterProxy.cpp
+)
