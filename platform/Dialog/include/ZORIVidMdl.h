@@ -5,9 +5,10 @@
 // object that stands for the row (GetElement); other columns are views of
 // the same element. A model tells of changes of its structure through its
 // events, all with ZORVidMdlStructureChangedEventArgs and the model as
-// origin: "PreRowsInserted", "RowsInserted", "PreRowsRemoved" (the rows
-// still exist), "RowsRemoved" and "LayoutChanged" (rows under a parent may
-// all differ; re-read them). Handlers are added with AddHandler.
+// origin: "PreRowsInserted" (no index yet), "RowsInserted", "PreRowsRemoved"
+// (the rows still exist), "RowsRemoved" (the same indexes, no longer
+// reaching their rows) and "LayoutChanged" (rows under the parent named by
+// its index may all differ; re-read them). Handlers are added with AddHandler.
 //
 // Not supported: per-cell data other than the row element, and moves.
 #pragma once
@@ -52,6 +53,9 @@ class ZORIVidMdl : public ZORBaseUnknown {
   // Makes the arguments of an insertion or removal, one index per row.
   ZORVar<ZORVidMdlStructureChangedEventArgs> _MakeRowsArgs(ZORSYPEvent* i_event, const ZORVidMdlIndex& i_parent,
                                                            int i_first, int i_last) const;
+  // "RowsRemoved" with the indexes that "PreRowsRemoved" named: they tell
+  // which rows went, though they no longer reach them.
+  ZORVar<ZORVidMdlStructureChangedEventArgs> _RemovedArgs(const ZORVidMdlStructureChangedEventArgs& i_before) const;
   void _SendLayoutChanged(const ZORVidMdlIndex& i_parent);
 
  private:

@@ -67,6 +67,14 @@ ZORVar<ZORVidMdlStructureChangedEventArgs> ZORIVidMdl::_MakeRowsArgs(ZORSYPEvent
   return args;
 }
 
+ZORVar<ZORVidMdlStructureChangedEventArgs> ZORIVidMdl::_RemovedArgs(
+    const ZORVidMdlStructureChangedEventArgs& i_before) const {
+  auto args = ZORNew<ZORVidMdlStructureChangedEventArgs>(RowsRemoved(), i_before.GetParent(), i_before.GetFirst(),
+                                                         i_before.GetLast());
+  for (const auto& index : i_before.GetModifiedIndexes()) args->AddModifiedIndex(index);
+  return args;
+}
+
 void ZORIVidMdl::_SendLayoutChanged(const ZORVidMdlIndex& i_parent) {
   auto args = ZORNew<ZORVidMdlStructureChangedEventArgs>(LayoutChanged(), i_parent, -1, -1);
   args->AddModifiedIndex(i_parent);

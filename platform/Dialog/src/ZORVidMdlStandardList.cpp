@@ -32,12 +32,12 @@ HRESULT ZORVidMdlStandardList::InsertAt(int i_row, ZORBaseUnknown* i_element) {
 HRESULT ZORVidMdlStandardList::RemoveRows(int i_first, int i_count) {
   if (i_first < 0 || i_count <= 0 || i_first + i_count > GetSize()) return E_INVALIDARG;
   const int last = i_first + i_count - 1;
-  _SendStructureChange(_MakeRowsArgs(PreRowsRemoved(), GetRoot(), i_first, last).get());
+  auto before = _MakeRowsArgs(PreRowsRemoved(), GetRoot(), i_first, last);
+  _SendStructureChange(before.get());
   // A handler may have changed the rows meanwhile.
   if (i_first + i_count > GetSize()) return E_FAIL;
   _elements.erase(_elements.begin() + i_first, _elements.begin() + i_first + i_count);
-  auto after = ZORNew<ZORVidMdlStructureChangedEventArgs>(RowsRemoved(), GetRoot(), i_first, last);
-  _SendStructureChange(after.get());
+  _SendStructureChange(_RemovedArgs(*before).get());
   return S_OK;
 }
 

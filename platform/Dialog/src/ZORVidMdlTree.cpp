@@ -85,7 +85,8 @@ HRESULT ZORVidMdlTree::RemoveRows(const ZORVidMdlIndex& i_parent, int i_first, i
     return E_INVALIDARG;
   const ZORVidMdlIndex parentIndex = _IndexOf(parent, 0);
   const int last = i_first + i_count - 1;
-  _SendStructureChange(_MakeRowsArgs(PreRowsRemoved(), parentIndex, i_first, last).get());
+  auto before = _MakeRowsArgs(PreRowsRemoved(), parentIndex, i_first, last);
+  _SendStructureChange(before.get());
   // A handler may have changed the rows; remove what is still in range.
   if (i_first + i_count > static_cast<int>(parent->children.size())) return E_FAIL;
   auto first = parent->children.begin() + i_first;
@@ -93,8 +94,7 @@ HRESULT ZORVidMdlTree::RemoveRows(const ZORVidMdlIndex& i_parent, int i_first, i
   parent->children.erase(first, first + i_count);
   for (std::size_t row = static_cast<std::size_t>(i_first); row < parent->children.size(); ++row)
     parent->children[row]->row = static_cast<int>(row);
-  auto after = ZORNew<ZORVidMdlStructureChangedEventArgs>(RowsRemoved(), parentIndex, i_first, last);
-  _SendStructureChange(after.get());
+  _SendStructureChange(_RemovedArgs(*before).get());
   return S_OK;
 }
 
