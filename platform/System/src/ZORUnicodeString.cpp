@@ -1,11 +1,15 @@
 #include "ZORUnicodeString.h"
 
+#include <algorithm>
 #include <cctype>
+#include <clocale>
+#include <locale.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "ZORString.h"
+#include "ZORSysLocale.h"
 
 namespace {
 bool IsContinuationByte(unsigned char i_byte) { return (i_byte & 0xC0) == 0x80; }
@@ -177,6 +181,19 @@ void ZORUnicodeString::BuildFromNum(double i_value, const char* i_format) { _tex
 
 int ZORUnicodeString::ConvertToNum(int* o_value, const char* i_format) const { return ScanWhole(_text, i_format, o_value); }
 
+// A decimal number is read in the user's locale: its decimal character is the
+// one ZORSysGetLocalDecimalChar gives, and a "." is not one where the locale
+// writes ",". The scan itself runs in the C locale on the text brought to ".".
 int ZORUnicodeString::ConvertToNum(double* o_value, const char* i_format) const {
-  return ScanWhole(_text, i_format, o_value);
+  const char decimal = ZORSysGetLocalDecimalChar();
+  std::string text = _text;
+  if (decimal != '.') {
+    if (text.find('.') != std::string::npos) return 0;
+    std::replace(text.begin(), text.end(), decimal, '.');
+  }
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  const locale_t previous = uselocale(cLocale);
+  const int converted = ScanWhole(text, i_format, o_value);
+  uselocale(previous);
+  return converted;
 }

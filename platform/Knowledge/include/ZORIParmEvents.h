@@ -1,0 +1,22 @@
+// ZORIParmEvents: the change notification of a knowledge parameter, asked
+// of the parameter by casting its handle.
+//
+// While events are active (SetEventsActive(1)), every change of the
+// parameter dispatches the callbacks added on the parameter's callback
+// manager (ZORGetDefaultCallbackManager of the parameter) under the name
+// GetChangeNotification gives; the parameter is the sender. Events start
+// inactive.
+#pragma once
+
+#include "ZORBaseUnknown.h"
+#include "ZORVar.h"
+
+class ZORIParmEvents : public ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(ZORIParmEvents)
+ public:
+  virtual void SetEventsActive(int i_active) = 0;
+  virtual int GetEventsActive() const = 0;
+  virtual const char* GetChangeNotification() const = 0;
+};
+ZOR_DECLARE_IID(ZORIParmEvents);
+using ZORIParmEvents_var = ZORVar<ZORIParmEvents>;
