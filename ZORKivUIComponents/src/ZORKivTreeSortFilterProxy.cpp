@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ZORCheck.h"
+#include "ZORICkeParm.h"
 #include "ZORVidMdlStructureChangedEventArgs.h"
 
 ZOR_IMPLEMENT_CLASS(ZORKivTreeSortFilterProxy, ZORVidMdlSortFilterProxy, "ZORNull")
@@ -44,6 +45,12 @@ bool ZORKivTreeSortFilterProxy::AppendValueText(const ZORSYPPropertyValue& i_val
     case ZORSYPPropertyValue::Kind::Double: {
       const int length = std::snprintf(digits, sizeof digits, "%g", i_value.doubleValue);
       if (length > 0) o_text.append(digits, static_cast<std::size_t>(length));
+      return true;
+    }
+    case ZORSYPPropertyValue::Kind::Object: {
+      ZORICkeParm_var parameter(i_value.object.get());
+      if (!parameter) return false;
+      o_text.append(parameter->GetValueText().View());
       return true;
     }
     default:
