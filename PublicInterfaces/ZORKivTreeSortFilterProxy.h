@@ -22,16 +22,18 @@
 // column's distinct checked values. Not supported: sorting.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "ZORKivGridViewColumnUniquePropValueDescriptor.h"
 #include "ZORLists.h"
 #include "ZORSYPPropertyReader.h"
 #include "ZORVidMdlSortFilterProxy.h"
+
+class ZORKivValueKeySet;
 
 class ZORKivTreeSortFilterProxy : public ZORVidMdlSortFilterProxy {
   ZOR_DECLARE_CLASS(ZORKivTreeSortFilterProxy)
@@ -63,8 +65,8 @@ class ZORKivTreeSortFilterProxy : public ZORVidMdlSortFilterProxy {
     using is_transparent = void;
     std::size_t operator()(std::string_view i_name) const noexcept { return std::hash<std::string_view>()(i_name); }
   };
-  using KeySet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
-  using KeySets = std::unordered_map<std::string, KeySet, NameHash, std::equal_to<>>;
+  using KeySet = ZORKivValueKeySet;
+  using KeySets = std::unordered_map<std::string, std::unique_ptr<KeySet>, NameHash, std::equal_to<>>;
   // What one filtered column needs during a pass.
   struct PassColumn {
     PassColumn(std::string_view i_id, const KeySet* i_checked);
@@ -72,7 +74,8 @@ class ZORKivTreeSortFilterProxy : public ZORVidMdlSortFilterProxy {
     ZORSYPPropertyReader icon;
     const KeySet* checked;
   };
-  // Reads a row's value key for a column; false when it lacks a property.
+  // Reads a row's icon and value text for a column (_iconText, _valueText);
+  // false when it lacks a property.
   bool _ReadValueKey(ZORBaseUnknown* i_element, ZORSYPPropertyReader& io_value, ZORSYPPropertyReader& io_icon);
   bool _IsIntrospectable(ZORBaseUnknown* i_element);
   void _ApplyFilter();
@@ -89,7 +92,8 @@ class ZORKivTreeSortFilterProxy : public ZORVidMdlSortFilterProxy {
   // Buffers reused from row to row.
   ZORSYPPropertyValue _cell;
   ZORSYPPropertyValue _icon;
-  std::string _key;
+  std::string_view _iconText;
+  std::string_view _valueText;  // the cell's own text, or _text
   std::string _text;
   const ZORMetaClass* _lastClass = nullptr;
   bool _lastIntrospectable = false;

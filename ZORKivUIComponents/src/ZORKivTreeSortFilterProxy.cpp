@@ -5,6 +5,7 @@
 
 #include "ZORCheck.h"
 #include "ZORICkeParm.h"
+#include "ZORKivValueKeySet.h"
 #include "ZORVidMdlStructureChangedEventArgs.h"
 
 ZOR_IMPLEMENT_CLASS(ZORKivTreeSortFilterProxy, ZORVidMdlSortFilterProxy, "ZORNull")
@@ -35,7 +36,7 @@ bool ZORKivTreeSortFilterProxy::AppendValueText(const ZORSYPPropertyValue& i_val
   char digits[32];
   switch (i_value.kind) {
     case ZORSYPPropertyValue::Kind::Text:
-      o_text.append(i_value.text.View());
+      o_text.append(i_value.TextView());
       return true;
     case ZORSYPPropertyValue::Kind::Int: {
       const auto end = std::to_chars(digits, digits + sizeof digits, i_value.intValue).ptr;
@@ -72,11 +73,14 @@ bool ZORKivTreeSortFilterProxy::_IsIntrospectable(ZORBaseUnknown* i_element) {
 bool ZORKivTreeSortFilterProxy::_ReadValueKey(ZORBaseUnknown* i_element, ZORSYPPropertyReader& io_value,
                                               ZORSYPPropertyReader& io_icon) {
   if (!io_icon.Read(i_element, _icon) || !io_value.Read(i_element, _cell)) return false;
+  _iconText = _icon.TextView();
+  if (_cell.kind == ZORSYPPropertyValue::Kind::Text) {
+    _valueText = _cell.TextView();  // no copy of a text cell
+    return true;
+  }
   _text.clear();
   AppendValueText(_cell, _text);
-  const std::string_view icon =
-      _icon.kind == ZORSYPPropertyValue::Kind::Text ? _icon.text.View() : std::string_view();
-  ZORKivGridViewColumnUniquePropValueDescriptor::BuildValueKey(icon, _text, _key);
+  _valueText = _text;
   return true;
 }
 
@@ -93,7 +97,7 @@ void ZORKivTreeSortFilterProxy::_GetAllIndexesFromThisRoot(ZORIVidMdl* i_model, 
 }
 
 // Visits, in the pre-order of the source model, every row that answers both
-// properties of the column, with its icon in _icon and its key in _key.
+// properties of the column, with its icon in _iconText and its text in _valueText.
 template <class Visit>
 void ZORKivTreeSortFilterProxy::_GetAllPropValuesForColumn(const ZORUnicodeString& i_columnId, Visit&& i_visit) {
   ZORIVidMdl* model = GetSourceModel();
@@ -112,17 +116,14 @@ void ZORKivTreeSortFilterProxy::GetFilterInfoForColumn(const ZORUnicodeString& i
   if (i_columnId.IsEmpty()) return;
   const bool listed = _listedValues.find(i_columnId.View()) != _listedValues.end();
   const auto checkedFound = _checkedValues.find(i_columnId.View());
-  const KeySet* checked = listed && checkedFound != _checkedValues.end() ? &checkedFound->second : nullptr;
+  const KeySet* checked = listed && checkedFound != _checkedValues.end() ? checkedFound->second.get() : nullptr;
   // Duplicates are dropped as the walk meets them, so memory follows the
   // number of distinct values, not of rows.
   KeySet seen;
   _GetAllPropValuesForColumn(i_columnId, [&] {
-    if (seen.find(_key) != seen.end()) return;
-    seen.insert(_key);
-    const int checkState = checked ? (checked->find(_key) != checked->end() ? 1 : 0) : 1;
-    const std::string_view icon =
-        _icon.kind == ZORSYPPropertyValue::Kind::Text ? _icon.text.View() : std::string_view();
-    o_values.Emplace(i_columnId, ZORUnicodeString(icon), ZORUnicodeString(_text), checkState);
+    if (!seen.Insert(_iconText, _valueText)) return;
+    const int checkState = checked ? (checked->Contains(_iconText, _valueText) ? 1 : 0) : 1;
+    o_values.Emplace(i_columnId, ZORUnicodeString(_iconText), ZORUnicodeString(_valueText), checkState);
   });
 }
 
@@ -130,8 +131,8 @@ void ZORKivTreeSortFilterProxy::ApplyFilterForColumn(const ZORUnicodeString& i_c
   if (i_columnId.IsEmpty()) return;
   const std::string id(i_columnId.View());
   _passStale = true;  // the sets change below
-  if (auto found = _listedValues.find(id); found != _listedValues.end()) found->second.clear();
-  if (auto found = _checkedValues.find(id); found != _checkedValues.end()) found->second.clear();
+  if (auto found = _listedValues.find(id); found != _listedValues.end()) found->second->Clear();
+  if (auto found = _checkedValues.find(id); found != _checkedValues.end()) found->second->Clear();
   bool anyUnchecked = false;
   for (const auto& value : i_values) anyUnchecked = anyUnchecked || value.checkState == 0;
   if (!anyUnchecked) {
@@ -141,13 +142,13 @@ void ZORKivTreeSortFilterProxy::ApplyFilterForColumn(const ZORUnicodeString& i_c
     return _ApplyFilter();
   }
   if (!_filteredColumnIds.Locate(i_columnId)) _filteredColumnIds.Append(i_columnId);
-  KeySet& listed = _listedValues[id];
-  KeySet& checked = _checkedValues[id];
-  std::string key;
+  auto& listed = _listedValues[id];
+  auto& checked = _checkedValues[id];
+  if (!listed) listed = std::make_unique<KeySet>();
+  if (!checked) checked = std::make_unique<KeySet>();
   for (const auto& value : i_values) {
-    ZORKivGridViewColumnUniquePropValueDescriptor::BuildValueKey(value.icon.View(), value.text.View(), key);
-    listed.insert(key);
-    if (value.checkState > 0) checked.insert(key);
+    listed->Insert(value.icon.View(), value.text.View());
+    if (value.checkState > 0) checked->Insert(value.icon.View(), value.text.View());
   }
   _ApplyFilter();
 }
@@ -178,7 +179,7 @@ void ZORKivTreeSortFilterProxy::_BeginFilterPass() {
     const auto listed = _listedValues.find(id.View());
     const auto checked = _checkedValues.find(id.View());
     if (listed == _listedValues.end() || checked == _checkedValues.end()) continue;
-    _passColumns.emplace_back(id.View(), &checked->second);
+    _passColumns.emplace_back(id.View(), checked->second.get());
   }
   _passStale = false;
 }
@@ -193,7 +194,7 @@ bool ZORKivTreeSortFilterProxy::FilterAcceptsRow(const ZORVidMdlIndex& i_index, 
   for (PassColumn& column : _passColumns) {
     // A row without the column's properties is not judged by it.
     if (!_ReadValueKey(element.get(), column.value, column.icon)) continue;
-    if (column.checked->find(_key) == column.checked->end()) return false;
+    if (!column.checked->Contains(_iconText, _valueText)) return false;
   }
   return true;
 }

@@ -239,3 +239,27 @@ TEST(TreeSortFilterProxyOnTreeTest, each_row_is_judged_on_its_own_values) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TreeSortFilterProxyManyValuesTest, many_distinct_and_long_values_keep_their_states) {
+  auto list = ZORNew<ZORVidMdlStandardList>();
+  const std::string longText(300, 'x');
+  for (int i = 0; i < 500; ++i) list->Append(TypeRow(std::to_string(i).c_str(), std::to_string(i % 250).c_str()));
+  list->Append(TypeRow("long", longText.c_str(), "icon.png"));
+  list->Update(ZORVidMdlIndex());
+  auto proxy = ZORNew<ZORKivTreeSortFilterProxy>();
+  proxy->SetSourceModel(list);
+  Descriptors values;
+  proxy->GetFilterInfoForColumn("Type", values);
+  ASSERT_EQ(values.Size(), 251);
+  for (auto& value : values) value.checkState = (value.text.Utf8() == "3" || value.text.Utf8() == longText) ? 1 : 0;
+  proxy->ApplyFilterForColumn("Type", values);
+  EXPECT_EQ(ShownNames(*proxy), "3,253,long");
+  proxy->GetFilterInfoForColumn("Type", values);
+  int checked = 0;
+  for (const auto& value : values) checked += value.checkState;
+  EXPECT_EQ(checked, 2);
+}
+
+}  // namespace

@@ -89,7 +89,7 @@ bool ZORVidMdlCompletionProxy::_MatchesCompletion(ZORBaseUnknown* i_element) {
   char digits[32];
   switch (_value.kind) {
     case ZORSYPPropertyValue::Kind::Text:
-      return ContainsIgnoringAsciiCase(_value.text.View(), _needle);
+      return ContainsIgnoringAsciiCase(_value.TextView(), _needle);
     case ZORSYPPropertyValue::Kind::Int: {
       const auto end = std::to_chars(digits, digits + sizeof digits, _value.intValue).ptr;
       return ContainsIgnoringAsciiCase(std::string_view(digits, static_cast<std::size_t>(end - digits)), _needle);

@@ -46,7 +46,10 @@ struct MemberTraits<R (C::*)(A) const> : MemberTraits<R (C::*)(A)> {};
 template <class V>
 bool ReadInto(V&& i_value, ZORSYPPropertyValue& o_value) {
   using T = std::remove_cvref_t<V>;
-  if constexpr (std::is_same_v<T, ZORUnicodeString>) {
+  if constexpr (std::is_same_v<T, ZORUnicodeString> && std::is_lvalue_reference_v<V>) {
+    // A getter that returns its object's own string: view it.
+    o_value.SetTextRef(i_value);
+  } else if constexpr (std::is_same_v<T, ZORUnicodeString>) {
     o_value.SetText(std::forward<V>(i_value));
   } else if constexpr (std::is_same_v<T, int>) {
     o_value.SetInt(i_value);

@@ -2,9 +2,12 @@
 // without boxing it, for loops that read the same property of many objects.
 //
 // A ZORSYPPropertyValue holds one value as it was read: a text, an int, a
-// double, an object, or nothing. Reading into the same value again reuses
-// its text buffer, so a loop of reads does not allocate for short texts
-// nor for texts no longer than one read before.
+// double, an object, or nothing. A text is read with TextView: a getter
+// that returns a reference to its object's string is viewed, not copied
+// (the view lasts while the object lives unchanged); any other text is
+// copied into the value's own buffer, reused from read to read, so a loop
+// of reads does not allocate for short texts nor for texts no longer than
+// one read before.
 //
 // A ZORSYPPropertyReader resolves its name once per class of object: the
 // declared getter of a class with an introspection meta class is called
@@ -28,17 +31,27 @@ struct ZORSYPPropertyValue {
   enum class Kind { None, Text, Int, Double, Object };
 
   Kind kind = Kind::None;
-  ZORUnicodeString text;
+  ZORUnicodeString text;  // the copied text; see TextView
   int intValue = 0;
   double doubleValue = 0.0;
   ZORBaseUnknown_var object;  // set for Kind::Object only
+  const ZORUnicodeString* textRef = nullptr;
 
   void SetNone() {
     kind = Kind::None;
+    textRef = nullptr;
     object = nullptr;
   }
+  // The text of a Kind::Text value (empty for other kinds).
+  std::string_view TextView() const {
+    if (kind != Kind::Text) return {};
+    return textRef ? textRef->View() : text.View();
+  }
+  // Copies the text.
   void SetText(const ZORUnicodeString& i_text);
   void SetText(ZORUnicodeString&& i_text);
+  // Views a text that outlives the use of this value.
+  void SetTextRef(const ZORUnicodeString& i_text);
   void SetInt(int i_value);
   void SetDouble(double i_value);
   // Null gives Kind::None.

@@ -63,7 +63,12 @@ bool ZORSYPDataBlock::ReadProperty(std::string_view i_name, ZORSYPPropertyValue&
     o_value.SetNone();
     return false;
   }
-  o_value.AssignFromBox(_values[static_cast<std::size_t>(slot)]);
+  const ZORBaseUnknown_var& stored = _values[static_cast<std::size_t>(slot)];
+  // The record keeps its box unchanged until the next write: view its text.
+  if (stored && stored->GetMetaObject() == ZORBoxingOfZORUnicodeString::MetaObject())
+    o_value.SetTextRef(static_cast<ZORBoxingOfZORUnicodeString*>(stored.get())->GetValue());
+  else
+    o_value.AssignFromBox(stored);
   return o_value.kind != ZORSYPPropertyValue::Kind::None;
 }
 

@@ -7,29 +7,40 @@
 void ZORSYPPropertyValue::SetText(const ZORUnicodeString& i_text) {
   kind = Kind::Text;
   text = i_text;
-  object = nullptr;
+  textRef = nullptr;
+  if (object) object = nullptr;
 }
 
 void ZORSYPPropertyValue::SetText(ZORUnicodeString&& i_text) {
   kind = Kind::Text;
   text = std::move(i_text);
-  object = nullptr;
+  textRef = nullptr;
+  if (object) object = nullptr;
+}
+
+void ZORSYPPropertyValue::SetTextRef(const ZORUnicodeString& i_text) {
+  kind = Kind::Text;
+  textRef = &i_text;
+  if (object) object = nullptr;
 }
 
 void ZORSYPPropertyValue::SetInt(int i_value) {
   kind = Kind::Int;
   intValue = i_value;
-  object = nullptr;
+  textRef = nullptr;
+  if (object) object = nullptr;
 }
 
 void ZORSYPPropertyValue::SetDouble(double i_value) {
   kind = Kind::Double;
   doubleValue = i_value;
-  object = nullptr;
+  textRef = nullptr;
+  if (object) object = nullptr;
 }
 
 void ZORSYPPropertyValue::SetObject(ZORBaseUnknown* i_object) {
   kind = i_object ? Kind::Object : Kind::None;
+  textRef = nullptr;
   object = i_object;
 }
 

@@ -119,7 +119,7 @@ TEST_F(DataBlockTest, unboxed_read_gives_the_stored_value) {
   ZORSYPPropertyValue value;
   ASSERT_TRUE(text.Read(block.get(), value));
   EXPECT_EQ(value.kind, ZORSYPPropertyValue::Kind::Text);
-  EXPECT_EQ(value.text, ZORUnicodeString("splice"));
+  EXPECT_EQ(value.TextView(), "splice");
   EXPECT_FALSE(missing.Read(block.get(), value));
   EXPECT_EQ(value.kind, ZORSYPPropertyValue::Kind::None);
 }

@@ -59,7 +59,7 @@ TEST_P(PropertyReaderTest, declared_property_reads_like_its_box) {
   ZORSYPPropertyValue boxed;
   boxed.AssignFromBox(introspectable->GetProperty(c.property));
   EXPECT_EQ(boxed.kind, value.kind);
-  EXPECT_EQ(boxed.text, value.text);
+  EXPECT_EQ(boxed.TextView(), value.TextView());
   EXPECT_EQ(boxed.intValue, value.intValue);
   EXPECT_EQ(boxed.doubleValue, value.doubleValue);
 }
@@ -82,14 +82,14 @@ TEST(PropertyReaderClassesTest, one_reader_follows_objects_of_different_classes)
   ZORSYPPropertyReader reader("Name");
   ZORSYPPropertyValue value;
   ASSERT_TRUE(reader.Read(row.get(), value));
-  EXPECT_EQ(value.text, ZORUnicodeString("row1"));
+  EXPECT_EQ(value.TextView(), "row1");
   ASSERT_TRUE(reader.Read(block.get(), value));
-  EXPECT_EQ(value.text, ZORUnicodeString("block"));
+  EXPECT_EQ(value.TextView(), "block");
   EXPECT_FALSE(reader.Read(plain.get(), value));
   EXPECT_FALSE(reader.Read(nullptr, value));
   row->_name = "row2";
   ASSERT_TRUE(reader.Read(row.get(), value));
-  EXPECT_EQ(value.text, ZORUnicodeString("row2"));
+  EXPECT_EQ(value.TextView(), "row2");
   EXPECT_TRUE(ZORSYPPropertyReader::IsIntrospectable(block.get()));
   EXPECT_FALSE(ZORSYPPropertyReader::IsIntrospectable(plain.get()));
 }
