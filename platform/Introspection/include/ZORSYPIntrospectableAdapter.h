@@ -33,6 +33,10 @@ class ZORSYPIntrospectableAdapter : public ZORISYPIntrospectable {
   HRESULT AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag = 0) override;
   HRESULT RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler) override;
 
+  // The handlers of the object's events, for dispatch paths that visit
+  // several objects (a widget event climbing the command tree).
+  ZORSYPEventHandlersSupport& GetHandlersSupport() { return _support; }
+
  private:
   ZORSYPEventHandlersSupport _support;
 };

@@ -1,0 +1,34 @@
+// ZORVidPushButton: a push button with a title and an icon.
+//
+// Properties "Title" and "Icon" (ZORUnicodeString). Event "Activated"
+// (ZORSYPEventArgs, propagation 2), fired when the user presses the button.
+// User simulation: Press().
+#pragma once
+
+#include "ZORVidCtl.h"
+
+class ZORVidPushButton : public ZORVidCtl {
+  ZOR_DECLARE_CLASS(ZORVidPushButton)
+ public:
+  ZORVidPushButton() = default;
+  explicit ZORVidPushButton(ZORCommand* i_father, const ZORString& i_name = ZORString()) : ZORVidCtl(i_father, i_name) {}
+
+  static ZORSYPEvent* Activated();
+
+  ZORUnicodeString GetTitle() const { return _title; }
+  void SetTitle(const ZORUnicodeString& i_title);
+  ZORUnicodeString GetIcon() const { return _icon; }
+  void SetIcon(const ZORUnicodeString& i_icon);
+
+  // The user presses the button: "Activated" is fired; false when the
+  // user cannot reach the button.
+  bool Press();
+
+  ZORString GetResourceFilename(int i_level) const override;
+
+ private:
+  ZORUnicodeString _title;
+  ZORUnicodeString _icon;
+};
+
+using ZORVidPushButton_var = ZORVar<ZORVidPushButton>;

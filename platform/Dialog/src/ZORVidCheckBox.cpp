@@ -1,0 +1,56 @@
+#include "ZORVidCheckBox.h"
+
+#include "ZORSYPEvent.h"
+#include "ZORSYPIntrospectableAdapter.h"
+#include "ZORSYPMetaClassBuilder.h"
+
+ZOR_IMPLEMENT_CLASS(ZORVidCheckBox, ZORVidCtl, "ZORNull")
+
+namespace {
+void BuildZORVidCheckBox(ZORSYPMetaClassBuilder& io_builder) {
+  io_builder.SetProperties_ZORUnicodeString("Title", "ZORUnicodeString", false, &ZORVidCheckBox::GetTitle,
+                                            &ZORVidCheckBox::SetTitle);
+  io_builder.SetProperties_int("CheckState", "int", false, &ZORVidCheckBox::GetCheckState,
+                               &ZORVidCheckBox::SetCheckState);
+  io_builder.SetProperties_int("MixedState", "int", false, &ZORVidCheckBox::GetMixedState,
+                               &ZORVidCheckBox::SetMixedState);
+  io_builder.SetEvents("Clicked", &ZORVidCheckBox::Clicked);
+  io_builder.CreateMetaClass(&ZORObjectModel::Create<ZORVidCheckBox>, "ZORVidCtl");
+}
+}  // namespace
+ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidCheckBox, BuildZORVidCheckBox)
+
+ZORSYPEvent* ZORVidCheckBox::Clicked() {
+  static ZORSYPEvent* const event = GetEventFactory().NewEvent("Clicked", 2, "ZORSYPEventArgs", "ZORVidCheckBox");
+  return event;
+}
+
+void ZORVidCheckBox::SetTitle(const ZORUnicodeString& i_title) {
+  if (_title == i_title) return;
+  _title = i_title;
+  ZOR_ANNOUNCE_PROPERTY(this, "Title");
+}
+
+void ZORVidCheckBox::SetCheckState(int i_state) {
+  if (_checkState == i_state) return;
+  _checkState = i_state;
+  ZOR_ANNOUNCE_PROPERTY(this, "CheckState");
+}
+
+void ZORVidCheckBox::SetMixedState(int i_state) {
+  if (_mixedState == i_state) return;
+  _mixedState = i_state;
+  ZOR_ANNOUNCE_PROPERTY(this, "MixedState");
+}
+
+bool ZORVidCheckBox::Click() {
+  if (!IsReachableByUser()) return false;
+  const int next = (_mixedState || !_checkState) ? 1 : 0;
+  SetMixedState(0);
+  SetCheckState(next);
+  return _FireUserEvent(Clicked());
+}
+
+ZORString ZORVidCheckBox::GetResourceFilename(int i_level) const {
+  return i_level <= 0 ? ZORString(ClassName()) : ZORVidCtl::GetResourceFilename(i_level - 1);
+}

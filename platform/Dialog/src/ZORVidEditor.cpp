@@ -1,0 +1,55 @@
+#include "ZORVidEditor.h"
+
+#include "ZORSYPEvent.h"
+#include "ZORSYPIntrospectableAdapter.h"
+#include "ZORSYPMetaClassBuilder.h"
+
+ZOR_IMPLEMENT_CLASS(ZORVidEditor, ZORVidCtl, "ZORNull")
+
+namespace {
+void BuildZORVidEditor(ZORSYPMetaClassBuilder& io_builder) {
+  io_builder.SetProperties_ZORUnicodeString("Text", "ZORUnicodeString", false, &ZORVidEditor::GetText,
+                                            &ZORVidEditor::SetText);
+  io_builder.SetEvents("TextChanged", &ZORVidEditor::TextChanged);
+  io_builder.SetEvents("ReturnPressed", &ZORVidEditor::ReturnPressed);
+  io_builder.SetEvents("EscapePressed", &ZORVidEditor::EscapePressed);
+  io_builder.CreateMetaClass(&ZORObjectModel::Create<ZORVidEditor>, "ZORVidCtl");
+}
+}  // namespace
+ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidEditor, BuildZORVidEditor)
+
+ZORSYPEvent* ZORVidEditor::TextChanged() {
+  static ZORSYPEvent* const event = GetEventFactory().NewEvent("TextChanged", 2, "ZORSYPEventArgs", "ZORVidEditor");
+  return event;
+}
+
+ZORSYPEvent* ZORVidEditor::ReturnPressed() {
+  static ZORSYPEvent* const event = GetEventFactory().NewEvent("ReturnPressed", 2, "ZORSYPEventArgs", "ZORVidEditor");
+  return event;
+}
+
+ZORSYPEvent* ZORVidEditor::EscapePressed() {
+  static ZORSYPEvent* const event = GetEventFactory().NewEvent("EscapePressed", 2, "ZORSYPEventArgs", "ZORVidEditor");
+  return event;
+}
+
+void ZORVidEditor::SetText(const ZORUnicodeString& i_text) {
+  if (_text == i_text) return;
+  _text = i_text;
+  ZOR_ANNOUNCE_PROPERTY(this, "Text");
+}
+
+bool ZORVidEditor::Type(const ZORUnicodeString& i_text) {
+  if (!IsReachableByUser()) return false;
+  if (_text == i_text) return true;
+  SetText(i_text);
+  return _FireUserEvent(TextChanged());
+}
+
+bool ZORVidEditor::PressReturn() { return _FireUserEvent(ReturnPressed()); }
+
+bool ZORVidEditor::PressEscape() { return _FireUserEvent(EscapePressed()); }
+
+ZORString ZORVidEditor::GetResourceFilename(int i_level) const {
+  return i_level <= 0 ? ZORString(ClassName()) : ZORVidCtl::GetResourceFilename(i_level - 1);
+}

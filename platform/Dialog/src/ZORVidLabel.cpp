@@ -1,0 +1,33 @@
+#include "ZORVidLabel.h"
+
+#include "ZORSYPIntrospectableAdapter.h"
+#include "ZORSYPMetaClassBuilder.h"
+
+ZOR_IMPLEMENT_CLASS(ZORVidLabel, ZORVidCtl, "ZORNull")
+
+namespace {
+void BuildZORVidLabel(ZORSYPMetaClassBuilder& io_builder) {
+  io_builder.SetProperties_ZORUnicodeString("Text", "ZORUnicodeString", false, &ZORVidLabel::GetText,
+                                            &ZORVidLabel::SetText);
+  io_builder.SetProperties_ZORUnicodeString("Tooltip", "ZORUnicodeString", false, &ZORVidLabel::GetTooltip,
+                                            &ZORVidLabel::SetTooltip);
+  io_builder.CreateMetaClass(&ZORObjectModel::Create<ZORVidLabel>, "ZORVidCtl");
+}
+}  // namespace
+ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidLabel, BuildZORVidLabel)
+
+void ZORVidLabel::SetText(const ZORUnicodeString& i_text) {
+  if (_text == i_text) return;
+  _text = i_text;
+  ZOR_ANNOUNCE_PROPERTY(this, "Text");
+}
+
+void ZORVidLabel::SetTooltip(const ZORUnicodeString& i_tooltip) {
+  if (_tooltip == i_tooltip) return;
+  _tooltip = i_tooltip;
+  ZOR_ANNOUNCE_PROPERTY(this, "Tooltip");
+}
+
+ZORString ZORVidLabel::GetResourceFilename(int i_level) const {
+  return i_level <= 0 ? ZORString(ClassName()) : ZORVidCtl::GetResourceFilename(i_level - 1);
+}

@@ -1,0 +1,102 @@
+#include "ZORVidWidget.h"
+
+#include <vector>
+
+#include "ZORSYPEvent.h"
+#include "ZORSYPEventArgs.h"
+#include "ZORSYPEventHandlersSupport.h"
+#include "ZORSYPIntrospectableAdapter.h"
+#include "ZORSYPMetaClassBuilder.h"
+#include "ZORSypTemplateInstance.h"
+
+ZOR_IMPLEMENT_CLASS(ZORVidWidget, ZORCommand, "ZORNull")
+
+namespace {
+void BuildZORVidWidget(ZORSYPMetaClassBuilder& io_builder) {
+  io_builder.SetProperties_int("VisibleFlag", "bool", false, &ZORVidWidget::GetVisibleFlag,
+                               &ZORVidWidget::SetVisibleFlag);
+  io_builder.SetProperties_int("EnableFlag", "bool", false, &ZORVidWidget::GetEnableFlag, &ZORVidWidget::SetEnableFlag);
+  io_builder.SetProperties_ZORUnicodeString("ShortHelp", "ZORUnicodeString", false, &ZORVidWidget::GetShortHelp,
+                                            &ZORVidWidget::SetShortHelp);
+  io_builder.SetProperties_ZORUnicodeString("LongHelp", "ZORUnicodeString", false, &ZORVidWidget::GetLongHelp,
+                                            &ZORVidWidget::SetLongHelp);
+  io_builder.CreateMetaClass(&ZORObjectModel::Create<ZORVidWidget>, "ZORCommand");
+}
+
+// The path of a widget event: the origin, then (mode 2) each father that
+// keeps handlers, nearest first.
+class ZORVidCommandTreePathBuilder : public ZORSYPEventPathBuilder {
+ public:
+  explicit ZORVidCommandTreePathBuilder(ZORCommand* i_origin) : _origin(i_origin) {}
+  std::vector<ZORSYPEventPathStep> BuildPath(ZORSYPEventArgs* i_args) override {
+    std::vector<ZORSYPEventPathStep> path;
+    const bool bubbles = i_args->GetEvent()->GetPropagationMode() == 2;
+    for (ZORCommand* command = _origin; command; command = bubbles ? command->GetFather() : nullptr)
+      if (ZORSYPIntrospectableAdapter* adapter = ZORSYPIntrospectableAdapter::Of(command))
+        path.push_back({&adapter->GetHandlersSupport(), command});
+    return path;
+  }
+
+ private:
+  ZORCommand* _origin;
+};
+}  // namespace
+ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidWidget, BuildZORVidWidget)
+
+ZORVidWidget::ZORVidWidget() = default;
+
+ZORVidWidget::ZORVidWidget(ZORCommand* i_father, const ZORString& i_name) : ZORCommand(i_father, i_name) {}
+
+ZORVidWidget::~ZORVidWidget() = default;
+
+ZORSYPEventFactory& ZORVidWidget::GetEventFactory() {
+  static ZORSYPEventFactory factory;
+  return factory;
+}
+
+void ZORVidWidget::SetVisibleFlag(int i_visible) {
+  if (_visible == i_visible) return;
+  _visible = i_visible;
+  ZOR_ANNOUNCE_PROPERTY(this, "VisibleFlag");
+}
+
+void ZORVidWidget::SetEnableFlag(int i_enabled) {
+  if (_enabled == i_enabled) return;
+  _enabled = i_enabled;
+  ZOR_ANNOUNCE_PROPERTY(this, "EnableFlag");
+}
+
+void ZORVidWidget::SetShortHelp(const ZORUnicodeString& i_text) {
+  if (_shortHelp == i_text) return;
+  _shortHelp = i_text;
+  ZOR_ANNOUNCE_PROPERTY(this, "ShortHelp");
+}
+
+void ZORVidWidget::SetLongHelp(const ZORUnicodeString& i_text) {
+  if (_longHelp == i_text) return;
+  _longHelp = i_text;
+  ZOR_ANNOUNCE_PROPERTY(this, "LongHelp");
+}
+
+bool ZORVidWidget::IsReachableByUser() const {
+  for (const ZORCommand* command = this; command; command = command->GetFather())
+    if (const auto* widget = ZORSysDynamicCast<ZORVidWidget>(const_cast<ZORCommand*>(command)))
+      if (!widget->_visible || !widget->_enabled) return false;
+  return true;
+}
+
+HRESULT ZORVidWidget::AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag) {
+  ZORSYPIntrospectableAdapter* adapter = ZORSYPIntrospectableAdapter::Of(this);
+  return adapter ? adapter->AddHandler(i_event, i_handler, i_flag) : E_FAIL;
+}
+
+HRESULT ZORVidWidget::RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler) {
+  ZORSYPIntrospectableAdapter* adapter = ZORSYPIntrospectableAdapter::Of(this);
+  return adapter ? adapter->RemoveHandler(i_event, i_handler) : E_FAIL;
+}
+
+int ZORVidWidget::Dispatch(ZORSYPEventArgs* i_args) {
+  if (!i_args || !i_args->GetEvent()) return 0;
+  ZORVidCommandTreePathBuilder path(this);
+  return ZORSYPEventDispatcher::Dispatch(path, this, i_args);
+}

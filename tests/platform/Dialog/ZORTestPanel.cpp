@@ -1,0 +1,94 @@
+#include "ZORTestPanel.h"
+
+#include "ZORSYPIntrospectableAdapter.h"
+#include "ZORSYPMetaClassBuilder.h"
+
+std::string g_panelSpy;
+
+ZOR_IMPLEMENT_CLASS(ZORTestPanel, ZORVidCtl, "ZORNull")
+ZOR_IMPLEMENT_CLASS(ZORTestDerivedPanel, ZORTestPanel, "ZORNull")
+ZOR_IMPLEMENT_CLASS(ZORTestGauge, ZORVidCtl, "ZORNull")
+
+namespace {
+void BuildZORTestPanel(ZORSYPMetaClassBuilder& io_builder) {
+  io_builder.SetProperties_ZORUnicodeString("Caption", "ZORUnicodeString", false, &ZORTestPanel::GetCaption,
+                                            &ZORTestPanel::SetCaption);
+  io_builder.SetProperties_ZORUnicodeString("Filter", "ZORUnicodeString", false, &ZORTestPanel::GetFilter,
+                                            &ZORTestPanel::SetFilter);
+  io_builder.SetProperties_int("AllChecked", "int", false, &ZORTestPanel::GetAllChecked, &ZORTestPanel::SetAllChecked);
+  io_builder.SetProperties("SourceModel", "ZORBaseUnknown", true, &ZORTestPanel::GetSourceModel);
+  io_builder.SetEventHandlers("OnOkPressed", "ZORSYPEventArgs", &ZORTestPanel::OnOkPressed);
+  io_builder.SetEventHandlers("OnFilterChanged", "ZORSYPEventArgs", &ZORTestPanel::OnFilterChanged);
+  io_builder.SetEventHandlers("OnReturn", "ZORSYPEventArgs", &ZORTestPanel::OnReturn);
+  io_builder.CreateMetaClass(&ZORObjectModel::Create<ZORTestPanel>, "ZORVidCtl");
+}
+
+void BuildZORTestGauge(ZORSYPMetaClassBuilder& io_builder) {
+  io_builder.SetProperties_int("Level", "int", false, &ZORTestGauge::GetLevel, &ZORTestGauge::SetLevel);
+  io_builder.SetProperties("Ratio", "double", false, &ZORTestGauge::GetRatio, &ZORTestGauge::SetRatio);
+  io_builder.SetProperties("Grade", "unsigned char", false, &ZORTestGauge::GetGrade, &ZORTestGauge::SetGrade);
+  io_builder.SetProperties_int("Armed", "bool", false, &ZORTestGauge::GetArmed, &ZORTestGauge::SetArmed);
+  io_builder.SetProperties("Exact", "bool", false, &ZORTestGauge::GetExact, &ZORTestGauge::SetExact);
+  io_builder.SetProperties("Code", "ZORString", false, &ZORTestGauge::GetCode, &ZORTestGauge::SetCode);
+  io_builder.SetProperties_ZORUnicodeString("Caption", "ZORUnicodeString", false, &ZORTestGauge::GetCaption,
+                                            &ZORTestGauge::SetCaption);
+  io_builder.SetProperties("Model", "ZORBaseUnknown", false, &ZORTestGauge::GetModel, &ZORTestGauge::SetModel);
+  io_builder.CreateMetaClass(&ZORObjectModel::Create<ZORTestGauge>, "ZORVidCtl");
+}
+}  // namespace
+ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORTestPanel, BuildZORTestPanel)
+ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORTestGauge, BuildZORTestGauge)
+
+void ZORTestPanel::SetCaption(const ZORUnicodeString& i_caption) {
+  if (_caption == i_caption) return;
+  _caption = i_caption;
+  ZOR_ANNOUNCE_PROPERTY(this, "Caption");
+}
+
+void ZORTestPanel::SetFilter(const ZORUnicodeString& i_filter) {
+  if (_filter == i_filter) return;
+  _filter = i_filter;
+  g_panelSpy += "Filter=" + i_filter.Utf8() + ";";
+  ZOR_ANNOUNCE_PROPERTY(this, "Filter");
+}
+
+void ZORTestPanel::SetAllChecked(int i_state) {
+  if (_allChecked == i_state) return;
+  _allChecked = i_state;
+  ZOR_ANNOUNCE_PROPERTY(this, "AllChecked");
+}
+
+ZORBaseUnknown* ZORTestPanel::GetSourceModel() {
+  if (!_sourceModel) _sourceModel = ZORNew<ZORBaseUnknown>();
+  return _sourceModel.get();
+}
+
+void ZORTestPanel::OnOkPressed(ZORBaseUnknown* i_sender, ZORSYPEventArgs*) {
+  g_panelSpy += "OnOkPressed(" + static_cast<ZORCommand*>(i_sender)->GetName().Str() + ");";
+}
+
+void ZORTestPanel::OnFilterChanged(ZORBaseUnknown*, ZORSYPEventArgs*) {
+  g_panelSpy += "OnFilterChanged(" + _filter.Utf8() + ");";
+}
+
+void ZORTestPanel::OnReturn(ZORBaseUnknown*, ZORSYPEventArgs*) { g_panelSpy += "OnReturn;"; }
+
+void ZORTestPanel::TemplateDataUpdated() {
+  ++templateUpdates;
+  okButton = TryRetrieveSypNamedObject("OkButton");
+  g_panelSpy += std::string("TemplateDataUpdated(") + (okButton.IsAlive() ? "OkButton" : "-") + ");";
+}
+
+ZORString ZORTestPanel::GetResourceFilename(int i_level) const {
+  return i_level <= 0 ? ZORString(ClassName()) : ZORVidCtl::GetResourceFilename(i_level - 1);
+}
+
+ZORString ZORTestDerivedPanel::GetResourceFilename(int i_level) const {
+  return i_level <= 0 ? ZORString(ClassName()) : ZORTestPanel::GetResourceFilename(i_level - 1);
+}
+
+void ZORTestGauge::SetCaption(const ZORUnicodeString& i_value) {
+  if (caption == i_value) return;
+  caption = i_value;
+  ZOR_ANNOUNCE_PROPERTY(this, "Caption");
+}
