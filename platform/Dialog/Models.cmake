@@ -6,3 +6,9 @@ target_sources(ZORPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/ZORVidMdlCompletionProxy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/ZORVidMdlSortFilterProxy.cpp
 )
+# The views and descriptions that show models.
+target_sources(ZORPlatform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/src/ZORVidCtlListView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/ZORVidGridViewColumnHeader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/ZORVidMouseEventArgs.cpp
+)
