@@ -8,7 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "ZORDelayedDestruction.h"
+#include "ZORKivGridViewColumnFilterPopupContent.h"
 #include "ZORKivTreeSortFilterProxy.h"
+#include "ZORVidEditor.h"
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORVidMdlStandardList.h"
 
@@ -137,8 +140,34 @@ void W2Clear(benchmark::State& io_state) {
   Report(io_state, rows, Shown(model));
 }
 
+// A popup filled with R distinct names; the user types "row12", the list
+// shows the matching names and exactly those stay checked.
+void W2PopupText(benchmark::State& io_state) {
+  const int rows = static_cast<int>(io_state.range(0));
+  auto popup = ZORNew<ZORKivGridViewColumnFilterPopupContent>();
+  Descriptors names;
+  names.Reserve(rows);
+  for (int r = 1; r <= rows; ++r) names.Emplace("Name", "", "row" + std::to_string(r), 1);
+  popup->InitFilterPopupRowItems(names);
+  auto* editor = ZORSysDynamicCast<ZORVidEditor>(popup->TryRetrieveSypNamedObject("FilterPopupFilterEditor"));
+  if (!editor) {
+    io_state.SkipWithError("the popup's template has no filter field");
+    return;
+  }
+  for (auto _ : io_state) {
+    io_state.PauseTiming();
+    editor->Type("");
+    io_state.ResumeTiming();
+    editor->Type("row12");
+  }
+  Report(io_state, rows, popup->GetSourceModel()->GetRowCount(ZORVidMdlIndex()));
+  popup = nullptr;
+  ZORDelayedDestruction::Flush();
+}
+
 }  // namespace
 
+BENCHMARK(W2PopupText)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(W2Gather)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(W2FilterOne)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(W2FilterTwo)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

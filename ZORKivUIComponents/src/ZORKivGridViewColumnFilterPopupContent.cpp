@@ -112,10 +112,12 @@ bool ZORKivGridViewColumnFilterPopupContent::_ReadCheckState(ZORBaseUnknown* i_r
 }
 
 void ZORKivGridViewColumnFilterPopupContent::_SetCheckState(ZORBaseUnknown* i_row, int i_state) {
-  ZORISYPIntrospectable_var record(i_row);
-  if (!record) return;
   const ZORBaseUnknown_var box = (i_state == 0 || i_state == 1) ? _stateBoxes[i_state] : ZORBoxingOfint::Box(i_state);
-  record->SetProperty("CheckState", box);
+  if (auto* record = ZORSysDynamicCast<ZORSYPDataBlock>(i_row)) {
+    record->SetProperty("CheckState", box);
+  } else if (ZORISYPIntrospectable_var introspectable(i_row); introspectable) {
+    introspectable->SetProperty("CheckState", box);
+  }
 }
 
 HRESULT ZORKivGridViewColumnFilterPopupContent::RetrieveFilterPopupRowItems(Descriptors& o_values) {
@@ -231,12 +233,18 @@ void ZORKivGridViewColumnFilterPopupContent::_ApplyFilter() {
   _listProxy->Filter(false);
   // Exactly the matching rows end checked: each row is written once, with
   // its final state, rather than unchecked and then checked again.
+  std::vector<bool> shown(static_cast<std::size_t>(_rowItems.Size()), false);
+  const ZORVidMdlIndex root = _listProxy->GetRoot();
+  for (int row = 0; row < _listProxy->GetRowCount(root); ++row) {
+    const int source = _listProxy->MapToSource(_listProxy->CreateIndex(row, 0, root)).GetRow();
+    if (source >= 0 && source < static_cast<int>(shown.size())) shown[static_cast<std::size_t>(source)] = true;
+  }
   _BeginUpdate();
   for (int i = 0; i < _rowItems.Size(); ++i) {
     ZORBaseUnknown* row = _rowItems[i + 1].get();
-    const bool shown = _listProxy->MapFromSource(_listModel->CreateIndex(i, 0, _listModel->GetRoot())).IsValid();
+    const int target = shown[static_cast<std::size_t>(i)] ? 1 : 0;
     int state = 0;
-    if (_ReadCheckState(row, state) && state != (shown ? 1 : 0)) _SetCheckState(row, shown ? 1 : 0);
+    if (_ReadCheckState(row, state) && state != target) _SetCheckState(row, target);
   }
   _EndUpdate();
 }

@@ -80,6 +80,7 @@ class ZORSYPDataBlock : public ZORISYPIntrospectable {
   ZORSYPEventHandler* FindEventHandler(std::string_view i_name) const;
 
  private:
+  void _AnnounceChange(std::string_view i_name);
   bool _Accepts(const ZORSYPDataBlockFactory::PropertyDecl& i_decl, ZORBaseUnknown_var& io_value) const;
 
   std::shared_ptr<const ZORSYPDataBlockFactory::Layout> _layout;

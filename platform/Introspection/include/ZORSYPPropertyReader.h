@@ -75,7 +75,7 @@ class ZORSYPPropertyReader {
   static bool IsIntrospectable(ZORBaseUnknown* i_object);
 
  private:
-  enum class Access { Declared, Interface, Absent };
+  enum class Access { Declared, Self, Interface, Absent };
   void _Resolve(const ZORMetaClass* i_class, ZORBaseUnknown* i_object);
 
   std::string _name;

@@ -10,6 +10,12 @@ ZOR_IMPLEMENT_CLASS(ZORSYPDataBlockFactory, ZORBaseUnknown, "ZORNull")
 ZOR_IMPLEMENT_CLASS(ZORSYPDataBlock, ZORISYPIntrospectable, "ZORNull")
 
 int ZORSYPDataBlockFactory::Layout::FindSlot(std::string_view i_name) const {
+  // A few names compare faster than they hash.
+  if (properties.size() <= 8) {
+    for (std::size_t slot = 0; slot < properties.size(); ++slot)
+      if (properties[slot].name.View() == i_name) return static_cast<int>(slot);
+    return -1;
+  }
   const auto found = slots.find(i_name);
   return found == slots.end() ? -1 : found->second;
 }
@@ -100,12 +106,33 @@ HRESULT ZORSYPDataBlock::SetProperty(std::string_view i_name, const ZORBaseUnkno
   const bool unchanged = storedBox ? storedBox->Equals(value) != 0 : stored.get() == value.get();
   if (unchanged) return S_OK;
   stored = value;
-  ZORBaseUnknown_var keepAlive(this);
-  auto args = ZORNew<ZORSYPPropertiesChangedEventArgs>();
-  args->AddModifiedProperty(ZORUnicodeString(i_name));
-  ZORSYPSingleEventPathBuilder path(_support, this);
-  ZORSYPEventDispatcher::Dispatch(path, this, args.get());
+  _AnnounceChange(i_name);
   return S_OK;
+}
+
+namespace {
+// The arguments of the last change, kept for the next one when no handler
+// kept them: a record list changed row by row then allocates no arguments.
+ZORVar<ZORSYPPropertiesChangedEventArgs>& SpareChangeArgs() {
+  static ZORVar<ZORSYPPropertiesChangedEventArgs> spare;
+  return spare;
+}
+}  // namespace
+
+void ZORSYPDataBlock::_AnnounceChange(std::string_view i_name) {
+  if (_support.GetHandlerCount(ZORISYPIntrospectable::PropertiesChanged()) == 0) return;
+  ZORBaseUnknown_var keepAlive(this);
+  ZORVar<ZORSYPPropertiesChangedEventArgs> args = std::move(SpareChangeArgs());
+  if (!args || args->GetRefCount() != 1) args = ZORNew<ZORSYPPropertiesChangedEventArgs>();
+  args->ResetForReuse();
+  args->ClearModifiedProperties();
+  args->AddModifiedProperty(ZORUnicodeString(i_name));
+  args->SetOrigin(this);
+  // One handler list, the record's own: what a single-list path would visit.
+  _support.CallHandlers(this, args.get());
+  if (args->GetRefCount() != 1) return;
+  args->ResetForReuse();  // the spare keeps no record alive
+  SpareChangeArgs() = std::move(args);
 }
 
 HRESULT ZORSYPDataBlock::AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag) {

@@ -76,7 +76,8 @@ void ZORSYPPropertyReader::_Resolve(const ZORMetaClass* i_class, ZORBaseUnknown*
     _access = _decl && _decl->read ? Access::Declared : (_decl ? Access::Interface : Access::Absent);
     return;
   }
-  _access = Access::Interface;
+  // A class that is itself introspectable (a data block) needs no query.
+  _access = i_class->IsAKindOf(ZORISYPIntrospectable::MetaObject()) ? Access::Self : Access::Interface;
 }
 
 bool ZORSYPPropertyReader::Read(ZORBaseUnknown* i_object, ZORSYPPropertyValue& o_value) {
@@ -89,6 +90,8 @@ bool ZORSYPPropertyReader::Read(ZORBaseUnknown* i_object, ZORSYPPropertyValue& o
   switch (_access) {
     case Access::Declared:
       return _decl->read(i_object, o_value);
+    case Access::Self:
+      return static_cast<ZORISYPIntrospectable*>(i_object)->ReadProperty(_name, o_value);
     case Access::Interface: {
       ZORISYPIntrospectable_var introspectable(i_object);
       if (introspectable) return introspectable->ReadProperty(_name, o_value);
