@@ -4,4 +4,5 @@ target_sources(ZORKivCommonUI PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/ZORKivTreeSortFilterProxy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/ZORKivValueKeySet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/ZORKivGridViewColumnFilterPopupContent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/ZORKivGridViewColumnHeader.cpp
 )
