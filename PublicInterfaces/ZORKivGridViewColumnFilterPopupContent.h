@@ -3,7 +3,8 @@
 // "all" check box and a filter text field.
 //
 // The owner fills it with InitFilterPopupRowItems (one row per value
-// descriptor; a new fill replaces the rows of the previous one) and reads
+// descriptor; a new fill replaces the rows and clears the filter text of
+// the previous one) and reads
 // the user's choice back with RetrieveFilterPopupRowItems (every value, in
 // the order given, with its row's check state). Its template (style file
 // "ZORKivGridViewColumnFilterPopupContent.sypstyle", style "Default")

@@ -96,6 +96,10 @@ void ZORKivGridViewColumnFilterPopupContent::_RemoveRows() {
 HRESULT ZORKivGridViewColumnFilterPopupContent::InitFilterPopupRowItems(const Descriptors& i_values) {
   _descriptors.RemoveAll();
   _RemoveRows();
+  // The filter text of an earlier fill would hide new rows whose check
+  // states it never set: a fill starts with all its rows shown.
+  SetCompletionString(ZORUnicodeString());
+  if (_listProxy) _listProxy->SetCompletionString(ZORUnicodeString());
   for (const auto& value : i_values)
     if (const HRESULT result = _AddRow(value); FAILED(result)) return result;
   _descriptors = i_values;

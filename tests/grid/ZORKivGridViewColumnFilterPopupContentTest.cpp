@@ -200,6 +200,16 @@ TEST_F(FilterPopupContentTest, rows_carry_index_icon_and_text) {
   EXPECT_EQ(States(), "B=0 C=1 ");
 }
 
+TEST_F(FilterPopupContentTest, a_new_fill_starts_without_the_earlier_filter_text) {
+  content->InitFilterPopupRowItems(Values({{"cable", 1}, {"wire", 1}}));
+  auto* editor = Part<ZORVidEditor>("FilterPopupFilterEditor");
+  ASSERT_TRUE(editor->Type("wi"));
+  content->InitFilterPopupRowItems(Values({{"1", 1}, {"2", 0}}));
+  EXPECT_EQ(editor->GetText(), ZORUnicodeString(""));
+  EXPECT_EQ(content->GetSourceModel()->GetRowCount(ZORVidMdlIndex()), 2);
+  EXPECT_EQ(IntProperty("AllMixedState"), 1);
+}
+
 TEST_F(FilterPopupContentTest, icon_of_a_row_is_shown_when_given) {
   content->InitFilterPopupRowItems(Values({{"A", 1}}, "red.png"));
   ZORIVidMdl_var model = content->GetSourceModel();
