@@ -18,8 +18,10 @@ class ZORScopedEnvironment {
 
   // A null value unsets the variable.
   void Set(const char* i_value) {
-    if (i_value) setenv(_name.c_str(), i_value, 1);
-    else unsetenv(_name.c_str());
+    if (i_value)
+      setenv(_name.c_str(), i_value, 1);
+    else
+      unsetenv(_name.c_str());
   }
 
  private:

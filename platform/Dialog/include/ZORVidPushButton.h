@@ -11,7 +11,8 @@ class ZORVidPushButton : public ZORVidCtl {
   ZOR_DECLARE_CLASS(ZORVidPushButton)
  public:
   ZORVidPushButton() = default;
-  explicit ZORVidPushButton(ZORCommand* i_father, const ZORString& i_name = ZORString()) : ZORVidCtl(i_father, i_name) {}
+  explicit ZORVidPushButton(ZORCommand* i_father, const ZORString& i_name = ZORString())
+      : ZORVidCtl(i_father, i_name) {}
 
   static ZORSYPEvent* Activated();
 

@@ -45,10 +45,12 @@ bool ZORSypPropertyBinding::Connect(std::string& o_problem) {
   if (!owner || !part) return false;
   const ZORSYPPropertyDecl* ownerDecl = FindDecl(owner, _ownerProperty);
   const ZORSYPPropertyDecl* partDecl = FindDecl(part, _partProperty);
-  if (!ownerDecl) o_problem = "the owner has no property \"" + _ownerProperty + "\"";
-  else if (!partDecl) o_problem = "the part has no property \"" + _partProperty + "\"";
-  else if (partDecl->readOnly) o_problem = "the part's property \"" + _partProperty + "\" is read-only";
-  if (!o_problem.empty()) return false;
+  if (!ownerDecl || !partDecl || partDecl->readOnly) {
+    o_problem = !ownerDecl  ? "the owner has no property \"" + _ownerProperty + "\""
+                : !partDecl ? "the part has no property \"" + _partProperty + "\""
+                            : "the part's property \"" + _partProperty + "\" is read-only";
+    return false;
+  }
   if (_twoWay && ownerDecl->readOnly) {
     o_problem = "the owner's property \"" + _ownerProperty + "\" is read-only: bound one way";
     _twoWay = false;
@@ -71,7 +73,8 @@ bool ZORSypPropertyBinding::Connect(std::string& o_problem) {
 }
 
 void ZORSypPropertyBinding::Disconnect() {
-  if (_owner.Get() && _ownerHandler) _ownerSide->RemoveHandler(ZORISYPIntrospectable::PropertiesChanged(), _ownerHandler);
+  if (_owner.Get() && _ownerHandler)
+    _ownerSide->RemoveHandler(ZORISYPIntrospectable::PropertiesChanged(), _ownerHandler);
   if (_part.Get() && _partHandler) _partSide->RemoveHandler(ZORISYPIntrospectable::PropertiesChanged(), _partHandler);
   _ownerHandler = nullptr;
   _partHandler = nullptr;
@@ -84,9 +87,17 @@ void ZORSypPropertyBinding::OnOwnerPropertiesChanged(ZORBaseUnknown*, ZORSYPProp
 }
 
 void ZORSypPropertyBinding::OnPartPropertiesChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs* i_args) {
-  if (i_args && i_args->IsPropertyModified(_partProperty) &&
-      FAILED(_Copy(_part.Get(), _partProperty, _owner.Get(), _ownerProperty)))
+  if (_copying || !i_args || !i_args->IsPropertyModified(_partProperty)) return;
+  ZORBaseUnknown* owner = _owner.Get();
+  ZORBaseUnknown* part = _part.Get();
+  if (!owner || !part) return;
+  ZORVar<ZORSypPropertyBinding> keep(this);
+  FlagScope copying(_copying);
+  if (FAILED(_Transfer(part, _partProperty, owner, _ownerProperty)))
     _Report("\"" + _ownerProperty + "\" refused the value");
+  // The owner's answer wins: a value that it refused, or stored otherwise
+  // (clamped, say), is set back on the part.
+  _Transfer(owner, _ownerProperty, part, _partProperty);
 }
 
 HRESULT ZORSypPropertyBinding::_Copy(ZORBaseUnknown* i_from, const std::string& i_fromProperty, ZORBaseUnknown* i_to,
@@ -94,6 +105,11 @@ HRESULT ZORSypPropertyBinding::_Copy(ZORBaseUnknown* i_from, const std::string& 
   if (_copying || !i_from || !i_to) return S_FALSE;
   ZORVar<ZORSypPropertyBinding> keep(this);
   FlagScope copying(_copying);
+  return _Transfer(i_from, i_fromProperty, i_to, i_toProperty);
+}
+
+HRESULT ZORSypPropertyBinding::_Transfer(ZORBaseUnknown* i_from, const std::string& i_fromProperty,
+                                         ZORBaseUnknown* i_to, const std::string& i_toProperty) {
   ZORISYPIntrospectable_var from(i_from);
   ZORISYPIntrospectable_var to(i_to);
   if (!from || !to) return S_FALSE;

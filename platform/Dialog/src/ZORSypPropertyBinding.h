@@ -7,7 +7,10 @@
 // it. A copy that would not change the target (equal boxed values, or the
 // same object) is skipped, and a copy made while another copy of the same
 // binding runs is skipped too, so the two directions cannot echo forever.
-// Both ends are held by weak reference; a gone end ends the binding.
+// After a copy to the owner, the owner's value is copied back to the part,
+// so that a value the owner refused or stored otherwise (clamped) does not
+// leave the two ends apart. Both ends are held by weak reference; a gone
+// end ends the binding.
 //
 // Connect refuses a property that one end does not declare, a read-only
 // part property and a first value that the part refuses; a two-way binding to a read-only owner property is kept
@@ -43,8 +46,11 @@ class ZORSypPropertyBinding : public ZORBaseUnknown {
 
  private:
   // S_FALSE when nothing was to copy; the target's result otherwise.
+  // _Copy does nothing while another copy of this binding runs.
   HRESULT _Copy(ZORBaseUnknown* i_from, const std::string& i_fromProperty, ZORBaseUnknown* i_to,
                 const std::string& i_toProperty);
+  HRESULT _Transfer(ZORBaseUnknown* i_from, const std::string& i_fromProperty, ZORBaseUnknown* i_to,
+                    const std::string& i_toProperty);
   void _Report(const std::string& i_problem) const;
 
   ZORBaseUnknown_WR _owner;

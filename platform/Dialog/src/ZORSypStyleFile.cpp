@@ -19,8 +19,10 @@ class StyleReader {
   // once outside them.
   void Report(const xmlNode* i_node, const std::string& i_problem) const {
     std::string text = _path + ":" + std::to_string(i_node ? xmlGetLineNo(i_node) : 0) + ": " + i_problem;
-    if (_sink) _sink->push_back(std::move(text));
-    else CheckFailure__(text.c_str(), __FILE__, __LINE__);
+    if (_sink)
+      _sink->push_back(std::move(text));
+    else
+      CheckFailure__(text.c_str(), __FILE__, __LINE__);
   }
 
   static bool Is(const xmlNode* i_node, const char* i_name) {
@@ -31,8 +33,9 @@ class StyleReader {
   bool Attribute(xmlNode* i_node, const char* i_name, std::string& o_value, bool i_required = true) const {
     xmlChar* value = xmlGetProp(i_node, reinterpret_cast<const xmlChar*>(i_name));
     if (!value) {
-      if (i_required) Report(i_node, std::string("<") + reinterpret_cast<const char*>(i_node->name) +
-                                         "> needs the attribute \"" + i_name + "\"");
+      if (i_required)
+        Report(i_node, std::string("<") + reinterpret_cast<const char*>(i_node->name) + "> needs the attribute \"" +
+                           i_name + "\"");
       return false;
     }
     o_value = reinterpret_cast<const char*>(value);

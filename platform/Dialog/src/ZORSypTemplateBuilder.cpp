@@ -3,6 +3,7 @@
 #include "ZORCheck.h"
 #include "ZORCommand.h"
 #include "ZORISYPIntrospectable.h"
+#include "ZORSYPEvent.h"
 #include "ZORSYPMetaClass.h"
 #include "ZORSypTemplateInstance.h"
 #include "ZORSypValueFromText.h"
@@ -26,8 +27,8 @@ void ZORSypTemplateBuilder::_BuildPart(const ZORSypObjectDecl& i_decl, ZORComman
   const ZORMetaClass* meta = ZORMetaClassRegistry::Find(i_decl.className);
   ZORBaseUnknown_var part = meta ? ZORBaseUnknown_var::Adopt(meta->CreateInstance()) : nullptr;
   if (!part) {
-    _Report(i_decl.line, "no class " + Quoted(i_decl.className) + " can be created for the part " +
-                             Quoted(i_decl.name));
+    _Report(i_decl.line,
+            "no class " + Quoted(i_decl.className) + " can be created for the part " + Quoted(i_decl.name));
     return;
   }
   ZORCommand* command = ZORSysDynamicCast<ZORCommand>(part.get());
@@ -35,7 +36,8 @@ void ZORSypTemplateBuilder::_BuildPart(const ZORSypObjectDecl& i_decl, ZORComman
     command->SetName(i_decl.name);
     command->SetFather(i_father);
   }
-  if (!_instance.AddPart(i_decl.name, part.get())) _Report(i_decl.line, "the name " + Quoted(i_decl.name) + " is taken");
+  if (!_instance.AddPart(i_decl.name, part.get()))
+    _Report(i_decl.line, "the name " + Quoted(i_decl.name) + " is taken");
   _SetValues(part.get(), i_decl);
   for (const auto& connection : i_decl.connections) _Connect(part.get(), connection);
   for (const auto& binding : i_decl.bindings) _Bind(part.get(), binding);
@@ -65,29 +67,48 @@ void ZORSypTemplateBuilder::_SetValues(ZORBaseUnknown* i_part, const ZORSypObjec
 
 void ZORSypTemplateBuilder::_Connect(ZORBaseUnknown* i_part, const ZORSypObjectDecl::Connection& i_connection) {
   const ZORSYPMetaClass* partMeta = ZORSYPMetaClass::Of(i_part);
-  const ZORSYPEventDecl* event = partMeta ? partMeta->FindEvent(i_connection.event) : nullptr;
-  if (!event || !event->accessor || !event->accessor()) {
+  const ZORSYPEventDecl* declared = partMeta ? partMeta->FindEvent(i_connection.event) : nullptr;
+  ZORSYPEvent* event = declared && declared->accessor ? declared->accessor() : nullptr;
+  if (!event) {
     _Report(i_connection.line, std::string(i_part->IsA()) + " has no event " + Quoted(i_connection.event));
     return;
   }
-  const ZORSYPMetaClass* ownerMeta = ZORSYPMetaClass::Of(&_owner);
-  const ZORSYPHandlerDecl* handler = ownerMeta ? ownerMeta->FindHandler(i_connection.handler) : nullptr;
-  ZORSYPEventHandler_var bound = handler && handler->factory ? handler->factory(&_owner) : nullptr;
-  if (!bound) {
-    _Report(i_connection.line, std::string(_owner.IsA()) + " declares no handler " + Quoted(i_connection.handler));
-    return;
-  }
+  const ZORSYPEventHandler_var handler = _OwnerHandlerFor(event, i_connection);
+  if (!handler) return;
   ZORISYPIntrospectable* partSide = ZORISYPIntrospectable_var(i_part).get();
-  if (!partSide || FAILED(partSide->AddHandler(event->accessor(), bound))) {
+  if (!partSide || FAILED(partSide->AddHandler(event, handler))) {
     _Report(i_connection.line, "the event " + Quoted(i_connection.event) + " cannot take handlers");
     return;
   }
-  _instance.AddConnection(i_part, partSide, event->accessor(), bound);
+  _instance.AddConnection(i_part, partSide, event, handler);
+}
+
+// The owner's handler bound to the owner, or null (reported) when the
+// owner's meta class does not declare it or it takes other arguments than
+// the event gives (it would be refused at every dispatch).
+ZORSYPEventHandler_var ZORSypTemplateBuilder::_OwnerHandlerFor(ZORSYPEvent* i_event,
+                                                               const ZORSypObjectDecl::Connection& i_connection) {
+  const ZORSYPMetaClass* ownerMeta = ZORSYPMetaClass::Of(&_owner);
+  const ZORSYPHandlerDecl* declared = ownerMeta ? ownerMeta->FindHandler(i_connection.handler) : nullptr;
+  ZORSYPEventHandler_var handler = declared && declared->factory ? declared->factory(&_owner) : nullptr;
+  if (!handler) {
+    _Report(i_connection.line, std::string(_owner.IsA()) + " declares no handler " + Quoted(i_connection.handler));
+    return nullptr;
+  }
+  const ZORString& given = i_event->GetArgumentClass();
+  const ZORMetaClass* givenClass = ZORMetaClassRegistry::Find(given.View());
+  const ZORMetaClass* takenClass = handler->GetArgumentClass();
+  if (givenClass && takenClass && !givenClass->IsAKindOf(takenClass)) {
+    _Report(i_connection.line, "the handler " + Quoted(i_connection.handler) + " takes " + takenClass->GetName() +
+                                   ", the event " + Quoted(i_connection.event) + " gives " + given.Str());
+    return nullptr;
+  }
+  return handler;
 }
 
 void ZORSypTemplateBuilder::_Bind(ZORBaseUnknown* i_part, const ZORSypObjectDecl::Binding& i_binding) {
-  auto binding = ZORNew<ZORSypPropertyBinding>(&_owner, i_binding.ownerProperty, i_part, i_binding.property,
-                                               i_binding.twoWay);
+  auto binding =
+      ZORNew<ZORSypPropertyBinding>(&_owner, i_binding.ownerProperty, i_part, i_binding.property, i_binding.twoWay);
   std::string problem;
   const bool connected = binding->Connect(problem);
   if (!problem.empty()) _Report(i_binding.line, "binding of " + Quoted(i_binding.property) + ": " + problem);

@@ -15,10 +15,12 @@
 
 #include <string>
 
+#include "ZORSYPEventHandler.h"
 #include "ZORSypStyleFile.h"
 
 class ZORBaseUnknown;
 class ZORCommand;
+class ZORSYPEvent;
 class ZORSypTemplateInstance;
 class ZORVidWidget;
 
@@ -35,6 +37,7 @@ class ZORSypTemplateBuilder {
   void _BuildPart(const ZORSypObjectDecl& i_decl, ZORCommand* i_father);
   void _SetValues(ZORBaseUnknown* i_part, const ZORSypObjectDecl& i_decl);
   void _Connect(ZORBaseUnknown* i_part, const ZORSypObjectDecl::Connection& i_connection);
+  ZORSYPEventHandler_var _OwnerHandlerFor(ZORSYPEvent* i_event, const ZORSypObjectDecl::Connection& i_connection);
   void _Bind(ZORBaseUnknown* i_part, const ZORSypObjectDecl::Binding& i_binding);
   void _Report(int i_line, const std::string& i_problem);
 

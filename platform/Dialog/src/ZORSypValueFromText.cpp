@@ -14,9 +14,12 @@ HRESULT IntFromText(std::string_view i_text, int i_min, int i_max, int& o_value)
 
 HRESULT BoolFromText(std::string_view i_text, bool& o_value) {
   const ZORUnicodeString text = ZORUnicodeString(i_text).Strip();
-  if (text == ZORUnicodeString("true") || text == ZORUnicodeString("1")) o_value = true;
-  else if (text == ZORUnicodeString("false") || text == ZORUnicodeString("0")) o_value = false;
-  else return E_INVALIDARG;
+  if (text == ZORUnicodeString("true") || text == ZORUnicodeString("1"))
+    o_value = true;
+  else if (text == ZORUnicodeString("false") || text == ZORUnicodeString("0"))
+    o_value = false;
+  else
+    return E_INVALIDARG;
   return S_OK;
 }
 }  // namespace

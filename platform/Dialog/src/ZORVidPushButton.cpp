@@ -19,8 +19,7 @@ void BuildZORVidPushButton(ZORSYPMetaClassBuilder& io_builder) {
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidPushButton, BuildZORVidPushButton)
 
 ZORSYPEvent* ZORVidPushButton::Activated() {
-  static ZORSYPEvent* const event =
-      GetEventFactory().NewEvent("Activated", 2, "ZORSYPEventArgs", "ZORVidPushButton");
+  static ZORSYPEvent* const event = GetEventFactory().NewEvent("Activated", 2, "ZORSYPEventArgs", "ZORVidPushButton");
   return event;
 }
 

@@ -32,7 +32,8 @@ struct BuildingScope {
 };
 }  // namespace
 
-HRESULT ZORVidWidget::SetCustomStyle(const ZORString& i_file, const ZORString& i_style, const ZORString& i_templateName) {
+HRESULT ZORVidWidget::SetCustomStyle(const ZORString& i_file, const ZORString& i_style,
+                                     const ZORString& i_templateName) {
   _styleFile = i_file;
   _styleName = i_style;
   if (!i_templateName.IsEmpty()) _templateName = i_templateName;

@@ -141,8 +141,11 @@ void ZORSYPMetaClassBuilder::SetProperties(const char* i_name, const char* i_typ
       property.set = [i_setter, isFlag](ZORBaseUnknown* object, const ZORBaseUnknown_var& value) -> HRESULT {
         Arg unboxed{};
         bool ok = ZORSYPValueTraits<Arg>::Unbox(value, unboxed);
-        if constexpr (std::is_integral_v<Arg>)
+        if constexpr (std::is_integral_v<Arg>) {
           if (!ok && isFlag) ok = ZORSYPDetail::UnboxFlag(value, unboxed);
+        } else {
+          static_cast<void>(isFlag);  // only integers are flags
+        }
         if (!ok) return E_INVALIDARG;
         (static_cast<typename Setter::Class*>(object)->*i_setter)(unboxed);
         return S_OK;

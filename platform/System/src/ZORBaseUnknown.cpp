@@ -32,6 +32,14 @@ struct ZORBaseUnknown::Extras {
   std::vector<std::pair<const ZORInterfaceEntry*, ZORBaseUnknown*>> extensions;
 };
 
+namespace {
+bool ProvidesOnItsChain(const ZORBaseUnknown* i_object, const IID& i_iid) {
+  for (const ZORMetaClass* meta = i_object->GetMetaObject(); meta; meta = meta->GetBase())
+    if (meta->GetIID() == i_iid) return true;
+  return false;
+}
+}  // namespace
+
 ZORBaseUnknown::ZORBaseUnknown() = default;
 
 // A copy is a new object: its own count of one, no links, no extensions.
@@ -100,8 +108,11 @@ ZORBaseUnknown* ZORBaseUnknown::_FindOrCreateExtension(const IID& i_iid) {
   const ZORInterfaceEntry* entry = ZORInterfaceDictionary::Find(GetMetaObject(), i_iid);
   if (!entry || !entry->toCreateBOA) return nullptr;
   if (!_pExtras) _pExtras = new Extras;
+  // One extension per interface: an object asked during a base-class
+  // constructor keeps the extension it got then, even when its final class
+  // has an entry of its own.
   for (auto& [known, extension] : _pExtras->extensions)
-    if (known == entry) return extension;
+    if (known == entry || ProvidesOnItsChain(extension, i_iid)) return extension;
   ZORBaseUnknown* extension = entry->toCreateBOA(this);
   if (!extension) return nullptr;
   extension->_pOwner = this;

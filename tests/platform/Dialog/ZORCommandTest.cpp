@@ -14,8 +14,7 @@ std::string Tree(const ZORCommand* i_command) {
   std::string text = i_command->GetName().Str();
   if (i_command->GetChildCount() == 0) return text;
   text += "[";
-  for (int i = 0; i < i_command->GetChildCount(); ++i)
-    text += (i ? " " : "") + Tree(i_command->GetChild(i));
+  for (int i = 0; i < i_command->GetChildCount(); ++i) text += (i ? " " : "") + Tree(i_command->GetChild(i));
   return text + "]";
 }
 

@@ -1,1 +1,99 @@
+#include <gtest/gtest.h>
 
+#include <string>
+
+#include "ZORMsgCatalog.h"
+#include "ZORScopedEnvironment.h"
+#include "ZORTestPanel.h"
+
+namespace {
+
+struct MessageCase {
+  const char* name;
+  const char* catalog;
+  const char* key;
+  ZORListValZORUnicodeString parameters;
+  const char* defaultText;
+  const char* expected;
+};
+
+class MsgCatalogTest : public ::testing::TestWithParam<MessageCase> {
+ protected:
+  ZORTestResourcePath resources;
+};
+
+TEST_P(MsgCatalogTest, builds_the_message) {
+  const MessageCase& c = GetParam();
+  EXPECT_EQ(ZORMsgCatalog::BuildMessage(c.catalog, c.key, c.parameters, c.defaultText).Utf8(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, MsgCatalogTest,
+    ::testing::Values(
+        MessageCase{"present_key", "ZORTestMessages", "Plain", {}, "default", "Cable length"},
+        MessageCase{"missing_key", "ZORTestMessages", "NoSuchKey", {}, "default", "default"},
+        MessageCase{"missing_file", "NoSuchCatalogue", "Plain", {}, "default", "default"},
+        MessageCase{"missing_key_with_empty_default", "ZORTestMessages", "NoSuchKey", {}, "", ""},
+        MessageCase{"non_ascii_text", "ZORTestMessages", "NonAscii", {}, "", "Länge überschreitet das Maß — 長さ"},
+        MessageCase{"escapes",
+                    "ZORTestMessages",
+                    "Escaped",
+                    {},
+                    "",
+                    "Line 1\nLine 2\tTabbed \\ back \"quoted\" /P1 literal \\q kept"},
+        MessageCase{
+            "parameters_from_1", "ZORTestMessages", "Parameters", {"3", "5", "Ü"}, "", "3 of 5 (Ü) /P10 /Px /P"},
+        MessageCase{
+            "parameters_missing_stay", "ZORTestMessages", "Parameters", {"3"}, "", "3 of /P2 (/P3) /P10 /Px /P"},
+        MessageCase{"parameter_text_is_not_expanded_again",
+                    "ZORTestMessages",
+                    "Parameters",
+                    {"/P2", "x", "\\n"},
+                    "",
+                    "/P2 of x (\\n) /P10 /Px /P"},
+        MessageCase{"quoted_text_keeps_its_spaces", "ZORTestMessages", "Quoted", {}, "", "  padded  "},
+        MessageCase{"key_and_text_are_trimmed", "ZORTestMessages", "Spaced.Key", {}, "", "trimmed text"},
+        MessageCase{"later_line_wins", "ZORTestMessages", "Duplicate", {}, "", "last"},
+        MessageCase{"empty_text_is_a_text", "ZORTestMessages", "Empty", {}, "default", ""},
+        MessageCase{"commented_line_is_skipped", "ZORTestMessages", "# Commented", {}, "default", "default"},
+        MessageCase{"carriage_return_is_stripped", "ZORTestMessages", "Windows", {}, "", "carriage return stripped"},
+        MessageCase{
+            "first_line_after_a_byte_order_mark", "ZORTestMessages", "First", {}, "", "after the byte order mark"},
+        MessageCase{
+            "catalogue_name_with_a_folder_is_refused", "../msg/ZORTestMessages", "Plain", {}, "default", "default"},
+        MessageCase{"empty_key", "ZORTestMessages", "", {}, "default", "default"}),
+    [](const auto& i_info) { return std::string(i_info.param.name); });
+
+struct ShippedCase {
+  const char* catalog;
+  const char* key;
+  const char* expected;
+};
+
+class ShippedCatalogueTest : public ::testing::TestWithParam<ShippedCase> {
+ protected:
+  // The library's catalogues come from the build tree with nothing set.
+  ZORScopedEnvironment environment{"ZOR_RESOURCE_PATH", nullptr};
+};
+
+TEST_P(ShippedCatalogueTest, key_has_its_english_text) {
+  EXPECT_EQ(ZORMsgCatalog::BuildMessage(GetParam().catalog, GetParam().key, {}, "missing").Utf8(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, ShippedCatalogueTest,
+                         ::testing::Values(ShippedCase{"ZORKivGridViewColumnHeader", "ColumnFilter.Tooltip",
+                                                       "Filter the values of this column"},
+                                           ShippedCase{"DataInfo_Default", "CkeListNotSupported",
+                                                       "Editing a list parameter is not supported here"},
+                                           ShippedCase{"ZORKivPointOnCurveLengthEditor", "LabelLength", "Length: "},
+                                           ShippedCase{"ZORKivPointOnCurveLengthEditor", "LabelRatio", "Ratio: "},
+                                           ShippedCase{"ZORKivElecVisuSettingsPanelContent",
+                                                       "ElecVisuSettingsPanel.Title", "Visualisation Settings"}),
+                         [](const auto& i_info) {
+                           std::string name = std::string(i_info.param.catalog) + "_" + i_info.param.key;
+                           for (char& c : name)
+                             if (c == '.') c = '_';
+                           return name;
+                         });
+
+}  // namespace

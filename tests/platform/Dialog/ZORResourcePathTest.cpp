@@ -65,4 +65,14 @@ TEST_F(ResourcePathTest, build_tree_resources_are_found_with_nothing_set) {
             (fs::path(ZOR_TEST_BUILD_RESOURCE_DIR) / "SypStyleFormat.md").string());
 }
 
+TEST_F(ResourcePathTest, installed_folder_is_found_beside_the_library_of_another_prefix) {
+  const fs::path prefix = first.parent_path() / "prefix";
+  const fs::path library = prefix / ZOR_TEST_INSTALL_LIB_SUBDIR / "libZORPlatform.so";
+  EXPECT_EQ(ZORResourcePath::InstalledFolderBeside(library.string()),
+            (prefix / ZOR_TEST_INSTALL_RESOURCE_SUBDIR).string());
+  // A library outside an installed library folder has no such folder.
+  EXPECT_EQ(ZORResourcePath::InstalledFolderBeside((prefix / "elsewhere" / "libZORPlatform.so").string()), "");
+  EXPECT_EQ(ZORResourcePath::InstalledFolderBeside("libZORPlatform.so"), "");
+}
+
 }  // namespace

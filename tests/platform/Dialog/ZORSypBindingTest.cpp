@@ -90,12 +90,29 @@ TEST_F(BindingTest, bindings_of_a_released_template_are_off) {
   EXPECT_EQ(Part<ZORVidLabel>("CaptionLabel")->GetText(), ZORUnicodeString("Only for the new parts"));
 }
 
+TEST_F(BindingTest, two_way_part_takes_back_the_value_that_the_owner_kept) {
+  ASSERT_EQ(panel->SetCustomStyle("ZORTestPanel.sypstyle", "Clamped"), S_OK) << checks.Reported();
+  auto* gauge = Part<ZORTestGauge>("Gauge");
+  ASSERT_NE(gauge, nullptr);
+  ZORISYPIntrospectable_var(gauge)->SetProperty("Level", ZORBoxingOfint::Box(42));
+  EXPECT_EQ(panel->GetLevel(), 10);
+  EXPECT_EQ(gauge->level, 10);
+  // Both directions still hold afterwards.
+  panel->SetLevel(3);
+  EXPECT_EQ(gauge->level, 3);
+  EXPECT_EQ(gauge->caption, ZORUnicodeString("Before build"));
+  gauge->SetCaption("From the part");
+  EXPECT_EQ(panel->GetCaption(), ZORUnicodeString("From the part"));
+  EXPECT_EQ(checks.Reported(), "");
+}
+
 TEST_F(BindingTest, bindings_that_cannot_hold_are_reported) {
   ZORCheckLog::Clear();
   EXPECT_EQ(panel->SetCustomStyle("ZORTestPanel.sypstyle", "BadBindings"), S_FALSE);
   const std::string reported = checks.Reported();
   EXPECT_NE(reported.find("\"Level\" refused the value of \"Caption\""), std::string::npos) << reported;
   EXPECT_NE(reported.find("\"SourceModel\" is read-only: bound one way"), std::string::npos) << reported;
+  EXPECT_NE(reported.find("the part's property \"SourceModel\" is read-only"), std::string::npos) << reported;
   // The one-way half still holds.
   auto* gauge = Part<ZORTestGauge>("Gauge");
   ASSERT_NE(gauge, nullptr);

@@ -97,9 +97,17 @@ TEST_F(TemplateTest, second_build_renews_the_parts_and_releases_the_old_ones) {
 TEST_F(TemplateTest, destroyed_owner_lets_its_parts_go_at_the_flush) {
   panel->SetCustomStyle("ZORTestPanel.sypstyle", "Default");
   ZORWeakRef<ZORVidPushButton> button = OkButton();
+  ZORWeakRef<ZORVidEditor> field = ZORSysDynamicCast<ZORVidEditor>(panel->TryRetrieveSypNamedObject("FilterField"));
   panel = nullptr;
+  // Until the flush the parts live on, cut from the owner that is gone.
+  ASSERT_TRUE(field.IsAlive());
+  g_panelSpy.clear();
+  EXPECT_TRUE(field.Get()->Type("after the owner"));
+  EXPECT_TRUE(button.Get()->Press());
+  EXPECT_EQ(g_panelSpy, "");
   ZORDelayedDestruction::Flush();
   EXPECT_FALSE(button.IsAlive());
+  EXPECT_FALSE(field.IsAlive());
 }
 
 TEST_F(TemplateTest, undeclared_handler_is_refused_and_reported) {
@@ -120,9 +128,12 @@ TEST_F(TemplateTest, faulty_entries_are_reported_and_left_out_the_rest_is_built)
   EXPECT_EQ(panel->TryRetrieveSypNamedObject("GhostChild"), nullptr);
   const std::string reported = checks.Reported();
   for (const char* expected :
-       {"declares no handler \"OnUndeclared\"", "no class \"NoSuchClass\"", "has no property \"NoSuchProperty\"",
-        "has no event \"NoSuchEvent\"", "the owner has no property \"NoSuchOwnerProperty\"", "\"Sideways\"",
-        "unknown element <Colour>", "the name \"Survivor\" is taken"})
+       {"declares no handler \"OnUndeclared\"",
+        "the handler \"OnCaptionChanged\" takes ZORSYPPropertiesChangedEventArgs, the event \"Activated\" gives "
+        "ZORSYPEventArgs",
+        "no class \"NoSuchClass\"", "has no property \"NoSuchProperty\"", "has no event \"NoSuchEvent\"",
+        "the owner has no property \"NoSuchOwnerProperty\"", "\"Sideways\"", "unknown element <Colour>",
+        "the name \"Survivor\" is taken"})
     EXPECT_NE(reported.find(expected), std::string::npos) << expected << " not in " << reported;
   // Each report names the style file and the line of the entry.
   EXPECT_NE(reported.find("ZORTestPanel.sypstyle:38: "), std::string::npos) << reported;

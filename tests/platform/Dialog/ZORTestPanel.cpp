@@ -2,6 +2,7 @@
 
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
+#include "ZORSYPPropertiesChangedEventArgs.h"
 
 std::string g_panelSpy;
 
@@ -16,10 +17,12 @@ void BuildZORTestPanel(ZORSYPMetaClassBuilder& io_builder) {
   io_builder.SetProperties_ZORUnicodeString("Filter", "ZORUnicodeString", false, &ZORTestPanel::GetFilter,
                                             &ZORTestPanel::SetFilter);
   io_builder.SetProperties_int("AllChecked", "int", false, &ZORTestPanel::GetAllChecked, &ZORTestPanel::SetAllChecked);
+  io_builder.SetProperties_int("Level", "int", false, &ZORTestPanel::GetLevel, &ZORTestPanel::SetLevel);
   io_builder.SetProperties("SourceModel", "ZORBaseUnknown", true, &ZORTestPanel::GetSourceModel);
   io_builder.SetEventHandlers("OnOkPressed", "ZORSYPEventArgs", &ZORTestPanel::OnOkPressed);
   io_builder.SetEventHandlers("OnFilterChanged", "ZORSYPEventArgs", &ZORTestPanel::OnFilterChanged);
   io_builder.SetEventHandlers("OnReturn", "ZORSYPEventArgs", &ZORTestPanel::OnReturn);
+  io_builder.SetEventHandlers("OnCaptionChanged", "ZORSYPPropertiesChangedEventArgs", &ZORTestPanel::OnCaptionChanged);
   io_builder.CreateMetaClass(&ZORObjectModel::Create<ZORTestPanel>, "ZORVidCtl");
 }
 
@@ -58,6 +61,13 @@ void ZORTestPanel::SetAllChecked(int i_state) {
   ZOR_ANNOUNCE_PROPERTY(this, "AllChecked");
 }
 
+void ZORTestPanel::SetLevel(int i_level) {
+  const int clamped = i_level < 0 ? 0 : (i_level > 10 ? 10 : i_level);
+  if (_level == clamped) return;
+  _level = clamped;
+  ZOR_ANNOUNCE_PROPERTY(this, "Level");
+}
+
 ZORBaseUnknown* ZORTestPanel::GetSourceModel() {
   if (!_sourceModel) _sourceModel = ZORNew<ZORBaseUnknown>();
   return _sourceModel.get();
@@ -69,6 +79,10 @@ void ZORTestPanel::OnOkPressed(ZORBaseUnknown* i_sender, ZORSYPEventArgs*) {
 
 void ZORTestPanel::OnFilterChanged(ZORBaseUnknown*, ZORSYPEventArgs*) {
   g_panelSpy += "OnFilterChanged(" + _filter.Utf8() + ");";
+}
+
+void ZORTestPanel::OnCaptionChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs*) {
+  g_panelSpy += "OnCaptionChanged;";
 }
 
 void ZORTestPanel::OnReturn(ZORBaseUnknown*, ZORSYPEventArgs*) { g_panelSpy += "OnReturn;"; }
@@ -85,6 +99,12 @@ ZORString ZORTestPanel::GetResourceFilename(int i_level) const {
 
 ZORString ZORTestDerivedPanel::GetResourceFilename(int i_level) const {
   return i_level <= 0 ? ZORString(ClassName()) : ZORTestPanel::GetResourceFilename(i_level - 1);
+}
+
+void ZORTestGauge::SetLevel(int i_value) {
+  if (level == i_value) return;
+  level = i_value;
+  ZOR_ANNOUNCE_PROPERTY(this, "Level");
 }
 
 void ZORTestGauge::SetCaption(const ZORUnicodeString& i_value) {

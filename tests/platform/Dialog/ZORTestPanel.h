@@ -10,6 +10,7 @@
 #include "ZORWeakRef.h"
 
 class ZORSYPEventArgs;
+class ZORSYPPropertiesChangedEventArgs;
 
 // What the test components did, in order.
 extern std::string g_panelSpy;
@@ -32,6 +33,9 @@ class ZORTestPanel : public ZORVidCtl {
   void SetCaption(const ZORUnicodeString& i_caption);
   ZORUnicodeString GetFilter() const { return _filter; }
   void SetFilter(const ZORUnicodeString& i_filter);
+  int GetLevel() const { return _level; }
+  // Keeps the level within 0 to 10.
+  void SetLevel(int i_level);
   int GetAllChecked() const { return _allChecked; }
   void SetAllChecked(int i_state);
   // Read-only; made on the first read.
@@ -40,6 +44,7 @@ class ZORTestPanel : public ZORVidCtl {
   void OnOkPressed(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
   void OnFilterChanged(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
   void OnReturn(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
+  void OnCaptionChanged(ZORBaseUnknown* i_sender, ZORSYPPropertiesChangedEventArgs* i_args);
 
   void TemplateDataUpdated() override;
   ZORString GetResourceFilename(int i_level) const override;
@@ -51,6 +56,7 @@ class ZORTestPanel : public ZORVidCtl {
   ZORUnicodeString _caption;
   ZORUnicodeString _filter;
   int _allChecked = 0;
+  int _level = 0;
   ZORBaseUnknown_var _sourceModel;
 };
 
@@ -76,7 +82,7 @@ class ZORTestGauge : public ZORVidCtl {
   ZORBaseUnknown_var model;
 
   int GetLevel() const { return level; }
-  void SetLevel(int i_value) { level = i_value; }
+  void SetLevel(int i_value);
   double GetRatio() const { return ratio; }
   void SetRatio(double i_value) { ratio = i_value; }
   unsigned char GetGrade() const { return grade; }

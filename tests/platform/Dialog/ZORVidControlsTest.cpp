@@ -6,8 +6,8 @@
 #include "ZORDelayedDestruction.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORSYPBoxing.h"
-#include "ZORSYPEventHandler.h"
 #include "ZORSYPEvent.h"
+#include "ZORSYPEventHandler.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 #include "ZORVidCheckBox.h"
 #include "ZORVidEditor.h"
@@ -29,8 +29,10 @@ class ControlSpy : public ZORBaseUnknown {
       int number = 0;
       ZORUnicodeString text;
       std::string shown;
-      if (SUCCEEDED(ZORBoxingOfint::Unbox(value, number))) shown = std::to_string(number);
-      else if (SUCCEEDED(ZORBoxingOfZORUnicodeString::Unbox(value, text))) shown = text.Utf8();
+      if (SUCCEEDED(ZORBoxingOfint::Unbox(value, number)))
+        shown = std::to_string(number);
+      else if (SUCCEEDED(ZORBoxingOfZORUnicodeString::Unbox(value, text)))
+        shown = text.Utf8();
       spy += property.Utf8() + "=" + shown + ";";
     }
   }

@@ -6,9 +6,9 @@
 #include "ZORDelayedDestruction.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORSYPBoxing.h"
-#include "ZORSYPEventHandler.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
+#include "ZORSYPEventHandler.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 #include "ZORVidCheckBox.h"
 #include "ZORVidEditor.h"
@@ -104,16 +104,18 @@ TEST_P(ResourceFilenameTest, level_climbs_the_class_chain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Widgets, ResourceFilenameTest,
-    ::testing::Values(
-        ResourceNameCase{"button_level_0_is_its_class", [] { return static_cast<ZORVidWidget*>(new ZORVidPushButton); },
-                         0, "ZORVidPushButton"},
-        ResourceNameCase{"negative_level_is_level_0", [] { return static_cast<ZORVidWidget*>(new ZORVidEditor); }, -3,
-                         "ZORVidEditor"},
-        ResourceNameCase{"button_level_1_is_the_control", [] { return static_cast<ZORVidWidget*>(new ZORVidPushButton); },
-                         1, "ZORVidCtl"},
-        ResourceNameCase{"check_box_level_2_is_the_widget",
-                         [] { return static_cast<ZORVidWidget*>(new ZORVidCheckBox); }, 2, "ZORVidWidget"},
-        ResourceNameCase{"past_the_widget_is_empty", [] { return static_cast<ZORVidWidget*>(new ZORVidLabel); }, 3, ""}),
+    ::testing::Values(ResourceNameCase{"button_level_0_is_its_class",
+                                       [] { return static_cast<ZORVidWidget*>(new ZORVidPushButton); }, 0,
+                                       "ZORVidPushButton"},
+                      ResourceNameCase{"negative_level_is_level_0",
+                                       [] { return static_cast<ZORVidWidget*>(new ZORVidEditor); }, -3, "ZORVidEditor"},
+                      ResourceNameCase{"button_level_1_is_the_control",
+                                       [] { return static_cast<ZORVidWidget*>(new ZORVidPushButton); }, 1, "ZORVidCtl"},
+                      ResourceNameCase{"check_box_level_2_is_the_widget",
+                                       [] { return static_cast<ZORVidWidget*>(new ZORVidCheckBox); }, 2,
+                                       "ZORVidWidget"},
+                      ResourceNameCase{"past_the_widget_is_empty",
+                                       [] { return static_cast<ZORVidWidget*>(new ZORVidLabel); }, 3, ""}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 // root (widget) > middle (plain command, keeps no handlers) > leaf (widget)

@@ -190,3 +190,43 @@ TEST_F(ObjectModelTest, checks_record_expression_file_and_line_and_return) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shape whose base class asks for its colour while it is being built, and
+// whose own class is entered with another painter: the object keeps one
+// extension for the interface.
+class TestBrush : public ZORITestColour {
+  ZOR_DECLARE_CLASS(TestBrush)
+ public:
+  const char* Colour() override { return "blue"; }
+};
+ZOR_IMPLEMENT_CLASS(TestBrush, ZORITestColour, "ZORNull")
+
+class TestEagerBase : public ZORITestShape {
+  ZOR_DECLARE_CLASS(TestEagerBase)
+ public:
+  TestEagerBase() { ZORVar<ZORITestColour> early(static_cast<ZORBaseUnknown*>(this)); firstSeen = early.get(); }
+  int Corners() override { return 3; }
+  ZORITestColour* firstSeen = nullptr;
+};
+ZOR_IMPLEMENT_CLASS(TestEagerBase, ZORITestShape, "ZORNull")
+
+class TestEagerDerived : public TestEagerBase {
+  ZOR_DECLARE_CLASS(TestEagerDerived)
+};
+ZOR_IMPLEMENT_CLASS(TestEagerDerived, TestEagerBase, "ZORNull")
+
+const bool eagerDeclared = (ZORInterfaceDictionary::Declare("TestEagerBase", IID_ZORITestColour, &ZORToCreateBOA<TestPainter>),
+                            ZORInterfaceDictionary::Declare("TestEagerDerived", IID_ZORITestColour, &ZORToCreateBOA<TestBrush>),
+                            true);
+
+TEST_F(ObjectModelTest, extension_made_during_a_base_constructor_stays_the_only_one) {
+  auto shape = ZORNew<TestEagerDerived>();
+  ASSERT_NE(shape->firstSeen, nullptr);
+  ZORVar<ZORITestColour> later(shape.get());
+  EXPECT_EQ(later.get(), shape->firstSeen);
+  EXPECT_STREQ(later->Colour(), "red");
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+# Style files and message catalogues, read through the real entry points.
+zor_add_fuzz_target(zor-fuzz-sypstyle ${CMAKE_CURRENT_LIST_DIR}/ZORSypStyleFuzz.cpp)
+zor_add_fuzz_target(zor-fuzz-msgcatalog ${CMAKE_CURRENT_LIST_DIR}/ZORMsgCatalogFuzz.cpp)

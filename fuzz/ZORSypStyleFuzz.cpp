@@ -1,0 +1,28 @@
+// Builds a template from arbitrary style-file bytes: the file is written
+// for real and read through SetCustomStyle, as a component would.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "ZORCheck.h"
+#include "ZORDelayedDestruction.h"
+#include "ZORVidCtl.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* i_data, std::size_t i_size) {
+  static const std::string path =
+      (std::filesystem::temp_directory_path() / ("zor-fuzz-" + std::to_string(getpid()) + ".sypstyle")).string();
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(i_data), static_cast<std::streamsize>(i_size));
+  {
+    auto owner = ZORNew<ZORVidCtl>(nullptr, "owner");
+    for (const char* style : {"Default", "ZORVidCtl"}) owner->SetCustomStyle(path, style);
+    for (int i = 0; i < owner->GetChildCount(); ++i) owner->GetChild(i)->GetName();
+  }
+  ZORDelayedDestruction::Flush();
+  ZORCheckLog::Clear();
+  return 0;
+}
