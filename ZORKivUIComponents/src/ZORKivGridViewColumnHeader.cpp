@@ -1,6 +1,7 @@
 #include "ZORKivGridViewColumnHeader.h"
 
 #include "ZORCheck.h"
+#include "ZORMsgCatalog.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
 #include "ZORSYPIntrospectableAdapter.h"
@@ -149,4 +150,7 @@ void ZORKivGridViewColumnHeader::OnHeaderClicked(ZORBaseUnknown* i_sender, ZORVi
   if (i_sender && i_args) _PassOn(HeaderClicked());
 }
 
-ZORUnicodeString ZORKivGridViewColumnHeader::GetFilterTooltip() const { return ZORUnicodeString(); }
+ZORUnicodeString ZORKivGridViewColumnHeader::GetFilterTooltip() const {
+  return ZORMsgCatalog::BuildMessage(GetResourceFilename(0), "ColumnFilter.Tooltip", ZORListValZORUnicodeString(),
+                                     ZORUnicodeString());
+}

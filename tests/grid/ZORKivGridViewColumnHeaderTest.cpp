@@ -10,6 +10,7 @@
 #include "ZORSYPEvent.h"
 #include "ZORSYPMetaClass.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
+#include "ZORScopedEnvironment.h"
 #include "ZORVidPushButton.h"
 
 namespace {
@@ -116,6 +117,27 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"new_visibility", "FilterPopupVisibility", [] { return ZORBoxingOfint::Box(0); },
                   "FilterPopupVisibility;", "I_QamFilterOff.png"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
+
+// A header of another resource name reads its own catalogue.
+class ZORTestOwnCatalogHeader : public ZORKivGridViewColumnHeader {
+  ZOR_DECLARE_CLASS(ZORTestOwnCatalogHeader)
+ public:
+  ZORString GetResourceFilename(int i_level) const override {
+    return i_level <= 0 ? ZORString(ClassName()) : ZORKivGridViewColumnHeader::GetResourceFilename(i_level - 1);
+  }
+};
+ZOR_IMPLEMENT_CLASS(ZORTestOwnCatalogHeader, ZORKivGridViewColumnHeader, "ZORNull")
+
+TEST_F(ColumnHeaderTest, filter_tooltip_comes_from_the_catalogue_of_the_resource_name) {
+  ZORScopedEnvironment path("ZOR_RESOURCE_PATH", ZOR_TEST_GRID_DIR);
+  EXPECT_EQ(Text("FilterTooltip"), ZORUnicodeString("Filter the values of this column"));
+  header->SetFilterOn(1);
+  EXPECT_EQ(Text("FilterTooltip"), ZORUnicodeString("Filter the values of this column"));
+  auto own = ZORNew<ZORTestOwnCatalogHeader>();
+  ZORUnicodeString text;
+  ZORBoxingOfZORUnicodeString::Unbox(ZORISYPIntrospectable_var(own.get())->GetProperty("FilterTooltip"), text);
+  EXPECT_EQ(text, ZORUnicodeString("Narrow this column"));
+}
 
 TEST_F(ColumnHeaderTest, computed_properties_are_read_only) {
   EXPECT_EQ(introspectable->SetProperty("FilterIcon", ZORBoxingOfZORUnicodeString::Box("x.png")), E_FAIL);
