@@ -94,6 +94,34 @@ TEST_F(DataBlockTest, written_value_reads_back_and_removed_handler_hears_nothing
   EXPECT_EQ(watcher->heard, "TextLabel;");
 }
 
+// Hears changes and keeps the arguments of the first one.
+class ArgsKeeper : public ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(ArgsKeeper)
+ public:
+  void OnChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs* i_args) {
+    if (!kept) kept = i_args;
+    ++calls;
+  }
+  ZORVar<ZORSYPPropertiesChangedEventArgs> kept;
+  int calls = 0;
+};
+ZOR_IMPLEMENT_CLASS(ArgsKeeper, ZORBaseUnknown, "ZORNull")
+
+TEST_F(DataBlockTest, arguments_kept_by_a_handler_are_not_reused) {
+  auto keeper = ZORNew<ArgsKeeper>();
+  block->AddHandler(ZORISYPIntrospectable::PropertiesChanged(), ZORSYPEventHandler::Create(keeper.get(), &ArgsKeeper::OnChanged));
+  block->SetProperty("Index", ZORBoxingOfint::Box(1));
+  block->SetProperty("TextLabel", ZORBoxingOfZORUnicodeString::Box("x"));
+  auto other = factory->CreateDataBlock();
+  other->SetProperty("Index", ZORBoxingOfint::Box(2));
+  ASSERT_TRUE(keeper->kept);
+  EXPECT_EQ(keeper->calls, 2);
+  EXPECT_EQ(keeper->kept->GetModifiedProperties().Size(), 1);
+  EXPECT_TRUE(keeper->kept->IsPropertyModified("Index"));
+  EXPECT_EQ(keeper->kept->GetOrigin(), block.get());
+  EXPECT_EQ(watcher->heard, "Index;TextLabel;");
+}
+
 TEST_F(DataBlockTest, named_handler_reaches_its_target) {
   EXPECT_EQ(factory->AddEventHandler("OnRowItemPressed", nullptr), E_INVALIDARG);
   auto pressed = ZORSYPEventHandler::Create(watcher.get(), &BlockWatcher::OnPressed);
