@@ -76,6 +76,7 @@ class ZORKivGridViewColumnFilterPopupContent : public ZORVidCtl {
   // Reads a row's "CheckState"; false when it has none.
   bool _ReadCheckState(ZORBaseUnknown* i_row, int& o_state);
   void _SetCheckState(ZORBaseUnknown* i_row, int i_state);
+  ZORBaseUnknown_var _StateBox(int i_state) const;
   // Visits the records of the rows that the list proxy shows.
   template <class Visit>
   void _ForEachVisibleRow(Visit&& i_visit);

@@ -72,7 +72,7 @@ HRESULT ZORKivGridViewColumnFilterPopupContent::_AddRow(const ZORKivGridViewColu
   ZORSYPDataBlock_var row = _factory ? _factory->CreateDataBlock() : nullptr;
   if (!row) return E_FAIL;
   row->SetProperty("Index", ZORBoxingOfint::Box(_rowItems.Size() + 1));
-  row->SetProperty("CheckState", ZORBoxingOfint::Box(i_value.checkState));
+  row->SetProperty("CheckState", _StateBox(i_value.checkState));
   row->SetProperty("IconVisibility", _stateBoxes[i_value.icon.IsEmpty() ? 0 : 1]);
   row->SetProperty("Icon", ZORBoxingOfZORUnicodeString::Box(i_value.icon));
   row->SetProperty("TextLabel", ZORBoxingOfZORUnicodeString::Box(i_value.text));
@@ -116,12 +116,17 @@ bool ZORKivGridViewColumnFilterPopupContent::_ReadCheckState(ZORBaseUnknown* i_r
 }
 
 void ZORKivGridViewColumnFilterPopupContent::_SetCheckState(ZORBaseUnknown* i_row, int i_state) {
-  const ZORBaseUnknown_var box = (i_state == 0 || i_state == 1) ? _stateBoxes[i_state] : ZORBoxingOfint::Box(i_state);
+  const ZORBaseUnknown_var box = _StateBox(i_state);
   if (auto* record = ZORSysDynamicCast<ZORSYPDataBlock>(i_row)) {
     record->SetProperty("CheckState", box);
   } else if (ZORISYPIntrospectable_var introspectable(i_row); introspectable) {
     introspectable->SetProperty("CheckState", box);
   }
+}
+
+// Boxes are immutable: the rows share the two usual states.
+ZORBaseUnknown_var ZORKivGridViewColumnFilterPopupContent::_StateBox(int i_state) const {
+  return (i_state == 0 || i_state == 1) ? _stateBoxes[i_state] : ZORBoxingOfint::Box(i_state);
 }
 
 HRESULT ZORKivGridViewColumnFilterPopupContent::RetrieveFilterPopupRowItems(Descriptors& o_values) {
@@ -246,9 +251,8 @@ void ZORKivGridViewColumnFilterPopupContent::_ApplyFilter() {
   _BeginUpdate();
   for (int i = 0; i < _rowItems.Size(); ++i) {
     ZORBaseUnknown* row = _rowItems[i + 1].get();
-    const int target = shown[static_cast<std::size_t>(i)] ? 1 : 0;
-    int state = 0;
-    if (_ReadCheckState(row, state) && state != target) _SetCheckState(row, target);
+    // A record written with its own value stays quiet; only changes are announced.
+    _SetCheckState(row, shown[static_cast<std::size_t>(i)] ? 1 : 0);
   }
   _EndUpdate();
 }
