@@ -8,7 +8,7 @@ build:
 	cmake --build --preset default -j $(JOBS)
 
 demo: build
-	./build/default/tools/zorkiv-demo
+	./build/default/tools/zorkiv-report
 
 test: build
 	ctest --preset default -j $(JOBS)

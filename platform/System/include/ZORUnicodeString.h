@@ -48,6 +48,16 @@ class ZORUnicodeString {
   ZORUnicodeString& operator+=(const ZORUnicodeString& i_text) { return Append(i_text); }
   friend ZORUnicodeString operator+(ZORUnicodeString a, const ZORUnicodeString& b) { return a.Append(b); }
   void Clear() { _text.clear(); }
+  // Replace or extend the text with UTF-8 bytes, reusing the storage the
+  // string already holds (no allocation once it is large enough).
+  ZORUnicodeString& Assign(std::string_view i_utf8) {
+    _text.assign(i_utf8);
+    return *this;
+  }
+  ZORUnicodeString& AppendUtf8(std::string_view i_utf8) {
+    _text.append(i_utf8);
+    return *this;
+  }
   void Reserve(std::size_t i_bytes) { _text.reserve(i_bytes); }
 
   // Searching and editing, in characters. Search gives -1 when absent.

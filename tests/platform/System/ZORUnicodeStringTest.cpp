@@ -103,3 +103,14 @@ TEST(ZORString, converts_to_and_from_unicode) {
 }
 
 }  // namespace
+
+TEST(ZORUnicodeString, assign_and_append_utf8_bytes) {
+  ZORUnicodeString text("long enough to need its own storage");
+  text.Assign("\xC3\xA9t\xC3\xA9");
+  EXPECT_EQ(text.Utf8(), "\xC3\xA9t\xC3\xA9");
+  EXPECT_EQ(text.GetLengthInChar(), 3);
+  text.AppendUtf8(" \xE2\x82\xAC").AppendUtf8("");
+  EXPECT_EQ(text.Utf8(), "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC");
+  text.Assign(std::string_view());
+  EXPECT_TRUE(text.IsEmpty());
+}

@@ -1,0 +1,41 @@
+// ZORIKivUIReportDataProvider: how an application hands one table to the
+// report writer (ZORKivXMLReporter).
+//
+// The writer asks for a sheet name, the columns (title, width, hidden
+// flag), the number of rows, the text of each cell and whether a row is
+// selected. Columns and rows are numbered from 1. A cell text may hold
+// several lines joined by the line separator "-0$XLS$0-"
+// (ZORKivReportLineSeparator); the writer spreads such a row over several
+// spreadsheet rows. The writer presets every output before it asks and
+// does not examine the result codes, so an implementation that cannot
+// answer leaves the outputs alone.
+//
+// Not supported: answers that change while one report is written (the
+// writer asks for the same cell more than once).
+#pragma once
+
+#include "ZORBaseUnknown.h"
+#include "ZORUnicodeString.h"
+#include "ZORVar.h"
+
+// The nine characters that join the lines of a multi-line cell text.
+inline constexpr const char* ZORKivReportLineSeparator = "-0$XLS$0-";
+
+class ZORIKivUIReportDataProvider : public ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(ZORIKivUIReportDataProvider)
+ public:
+  ZORIKivUIReportDataProvider() = default;
+  ZORIKivUIReportDataProvider(const ZORIKivUIReportDataProvider& i_other) = default;
+  ZORIKivUIReportDataProvider& operator=(const ZORIKivUIReportDataProvider& i_other) = default;
+  ~ZORIKivUIReportDataProvider() override = default;
+
+  virtual HRESULT GetSheetName(ZORUnicodeString& o_sheetName) = 0;
+  virtual int GetNbColumns() = 0;
+  virtual int GetNbRows() = 0;
+  virtual HRESULT GetColumnProperties(int i_column, ZORUnicodeString& o_title, int& o_width,
+                                      unsigned char& o_hidden) = 0;
+  virtual HRESULT GetCellValue(int i_row, int i_column, ZORUnicodeString& o_text) = 0;
+  virtual unsigned char IsRowSelected(int i_row) = 0;
+};
+ZOR_DECLARE_IID(ZORIKivUIReportDataProvider);
+using ZORIKivUIReportDataProvider_var = ZORVar<ZORIKivUIReportDataProvider>;

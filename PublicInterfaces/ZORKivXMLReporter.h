@@ -1,0 +1,57 @@
+// ZORKivXMLReporter: writes the tables of data providers as a SpreadsheetML
+// workbook, names report files and opens them with the desktop.
+//
+// Supports: one worksheet per provider, in order (entries of a list that
+// are no provider are skipped); theme flags 2 (alternate row fills), 4
+// (selected rows styled) and 8 (blue colours, which also sets 2; the blue
+// set then stays for the rest of the process); multi-line cells spread
+// over extra rows with the single-line cells merged down; worksheet names
+// made unique within a workbook (" (2)", " (3)"...). The report streams:
+// only the column titles and the split columns of the current row are
+// held, whatever the row count.
+//
+// A report is written to a temporary file beside the target and renamed
+// over it once complete: Report answers E_FAIL, and leaves no file, when
+// the workbook cannot be written whole. Provider answers are not examined.
+//
+// Not supported: other spreadsheet formats, cell types other than text.
+#pragma once
+
+#include "ZORIKivUIReportDataProvider.h"
+#include "ZORIXMLPPWriter.h"
+#include "ZORLists.h"
+#include "ZORUnicodeString.h"
+
+class ZORKivXMLReporter {
+ public:
+  // The path of a new report: in the temporary folder, the base name
+  // ("ElectricalReport" when empty), the time as "_%Y%m%d_%H%M%S" and
+  // ".xml", never the path of an existing file ("_2", "_3"... before
+  // ".xml"); in unattended mode (WEV_TOJ_OUT set), in that folder,
+  // TOJ_LOG_NAME "_" base "_EXPORT_" number ".xml", the number taken from
+  // the report counter when i_reportNumber is 0 or less.
+  static ZORUnicodeString GetFilePath(const ZORUnicodeString& i_baseName, int i_reportNumber);
+
+  static HRESULT Report(const ZORUnicodeString& i_filePath, unsigned int i_themeFlags,
+                        ZORIKivUIReportDataProvider_var& i_provider);
+  static HRESULT Report(const ZORUnicodeString& i_filePath, unsigned int i_themeFlags,
+                        ZORListValZORBaseUnknown_var& i_providers);
+
+  // Asks the desktop to open the file; 0 without opening in unattended
+  // mode, else the shell's answer (greater than 32 when it started).
+  static int Launch(const ZORUnicodeString& i_filePath);
+
+ private:
+  static HRESULT _GenerateToExcel(const ZORUnicodeString& i_filePath, unsigned int i_themeFlags,
+                                  ZORListValZORBaseUnknown_var& i_providers);
+  static HRESULT _CreateExcelHeader(ZORIXMLPPWriter_var& i_writer, unsigned int i_themeFlags,
+                                    ZORListValZORBaseUnknown_var& i_providers);
+  static void _WriteDocumentProperties(ZORIXMLPPWriter_var& i_writer);
+  static void _setTheme(unsigned int& io_themeFlags);
+  static HRESULT _WriteSheetStyles(ZORIXMLPPWriter_var& i_writer, unsigned int i_themeFlags);
+  static HRESULT _WriteData(ZORIXMLPPWriter_var& i_writer, unsigned int i_themeFlags,
+                            ZORListValZORBaseUnknown_var& i_providers);
+  static HRESULT _WriteColumnModel(ZORIXMLPPWriter_var& i_writer, unsigned int i_themeFlags,
+                                   ZORIKivUIReportDataProvider_var& i_provider,
+                                   ZORListValZORUnicodeString& io_sheetNames);
+};

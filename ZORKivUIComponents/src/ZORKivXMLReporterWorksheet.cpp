@@ -1,0 +1,222 @@
+// One worksheet per provider: column model, header row, data rows (with
+// multi-line rows spread over extra rows), options and auto-filter.
+#include <algorithm>
+#include <string_view>
+
+#include "ZORKivXMLReporter.h"
+#include "ZORKivXMLReporterWriting.h"
+
+using namespace ZORKivXMLReporterWriting;
+
+const ZORKivXMLReporterWriting::Names& ZORKivXMLReporterWriting::N() {
+  static const Names names;
+  return names;
+}
+
+namespace {
+
+constexpr std::string_view kSeparator = "-0$XLS$0-";
+
+int CountSeparators(std::string_view i_text) {
+  int count = 0;
+  for (std::size_t at = i_text.find(kSeparator); at != std::string_view::npos;
+       at = i_text.find(kSeparator, at + kSeparator.size()))
+    ++count;
+  return count;
+}
+
+// Line i_line (from 1) of a multi-line text; false when it has fewer lines.
+bool FindLine(std::string_view i_text, int i_line, std::string_view& o_line) {
+  std::size_t start = 0;
+  for (int line = 1; line < i_line; ++line) {
+    const std::size_t at = i_text.find(kSeparator, start);
+    if (at == std::string_view::npos) return false;
+    start = at + kSeparator.size();
+  }
+  o_line = i_text.substr(start, i_text.find(kSeparator, start) - start);
+  return true;
+}
+
+// Strings reused from row to row, so that a row allocates nothing once
+// the first rows have sized them.
+struct RowScratch {
+  ZORUnicodeString text;
+  ZORUnicodeString line;
+  ZORUnicodeString number;
+  ZORUnicodeString index;
+  ZORRawCollint splitColumns;
+};
+
+void WriteDataCell(ZORIXMLPPWriter* i_writer, const ZORUnicodeString& i_style, const ZORUnicodeString& i_text) {
+  const Names& n = N();
+  Attribute(i_writer, n.ssStyleID, i_style);
+  Open(i_writer, n.data);
+  Attribute(i_writer, n.ssType, n.string);
+  i_writer->Characters(i_text);
+  Close(i_writer);
+  Close(i_writer);
+}
+
+// The line count of a row: the most separators that any of its cells holds.
+int LineCountOfRow(ZORIKivUIReportDataProvider* i_provider, int i_row, int i_columns, RowScratch& io_scratch) {
+  int lines = 0;
+  for (int column = 1; column <= i_columns; ++column) {
+    io_scratch.text.Clear();
+    i_provider->GetCellValue(i_row, column, io_scratch.text);
+    lines = std::max(lines, CountSeparators(io_scratch.text.View()));
+  }
+  return lines;
+}
+
+void WriteFirstRowOfDataRow(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvider* i_provider, int i_row,
+                            int i_columns, int i_lines, const ZORUnicodeString& i_style, RowScratch& io_scratch) {
+  const Names& n = N();
+  Open(i_writer, n.row);
+  io_scratch.splitColumns.RemoveAll();
+  if (i_lines > 0) io_scratch.number.BuildFromNum(i_lines);
+  for (int column = 1; column <= i_columns; ++column) {
+    io_scratch.text.Clear();
+    i_provider->GetCellValue(i_row, column, io_scratch.text);
+    if (column == 1 && io_scratch.text.IsEmpty()) io_scratch.text.BuildFromNum(i_row);
+    std::string_view firstLine;
+    const bool split = i_lines > 0 && io_scratch.text.View().find(kSeparator) != std::string_view::npos;
+    if (split) {
+      FindLine(io_scratch.text.View(), 1, firstLine);
+      io_scratch.line.Assign(firstLine);
+      io_scratch.splitColumns.Append(column);
+    }
+    Open(i_writer, n.cell);
+    if (i_lines > 0 && !split) {
+      io_scratch.index.BuildFromNum(column);
+      Attribute(i_writer, n.ssMergeDown, io_scratch.number);
+      Attribute(i_writer, n.ssIndex, io_scratch.index);
+    }
+    WriteDataCell(i_writer, i_style, split ? io_scratch.line : io_scratch.text);
+  }
+  Close(i_writer);
+}
+
+// Rows 2 to L + 1 of a multi-line row: the split columns only, each at
+// its index; a cell with fewer lines shows an empty text there.
+void WriteExtraRows(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvider* i_provider, int i_row, int i_lines,
+                    const ZORUnicodeString& i_style, RowScratch& io_scratch) {
+  const Names& n = N();
+  for (int line = 2; line <= i_lines + 1; ++line) {
+    Open(i_writer, n.row);
+    for (int column : io_scratch.splitColumns) {
+      io_scratch.text.Assign(n.notKnown.View());
+      i_provider->GetCellValue(i_row, column, io_scratch.text);
+      std::string_view lineText;
+      io_scratch.line.Assign(FindLine(io_scratch.text.View(), line, lineText) ? lineText : std::string_view());
+      Open(i_writer, n.cell);
+      io_scratch.index.BuildFromNum(column);
+      Attribute(i_writer, n.ssIndex, io_scratch.index);
+      WriteDataCell(i_writer, i_style, io_scratch.line);
+    }
+    Close(i_writer);
+  }
+}
+
+void WriteDataRow(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvider* i_provider, unsigned int i_flags,
+                  int i_row, int i_columns, RowScratch& io_scratch) {
+  const Names& n = N();
+  const ZORUnicodeString* style = ((i_flags & 2u) && i_row % 2 == 1) ? &n.oddStyle : &n.evenStyle;
+  if ((i_flags & 4u) && i_provider->IsRowSelected(i_row) == 1) style = &n.selectedStyle;
+  const int lines = LineCountOfRow(i_provider, i_row, i_columns, io_scratch);
+  WriteFirstRowOfDataRow(i_writer, i_provider, i_row, i_columns, lines, *style, io_scratch);
+  if (lines > 0 && io_scratch.splitColumns.Size() > 0)
+    WriteExtraRows(i_writer, i_provider, i_row, lines, *style, io_scratch);
+}
+
+// Writes the columns and the header row; true when a column is hidden.
+bool WriteColumnsAndHeader(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvider* i_provider, int i_columns) {
+  const Names& n = N();
+  ZORListValZORUnicodeString titles;
+  bool anyHidden = false;
+  ZORUnicodeString widthText;
+  for (int column = 1; column <= i_columns; ++column) {
+    ZORUnicodeString title;
+    int width = 100;
+    unsigned char hidden = 0;
+    i_provider->GetColumnProperties(column, title, width, hidden);
+    titles.Append(title);
+    widthText.BuildFromNum(width == 0 ? 100 : width);
+    Open(i_writer, n.column);
+    Attribute(i_writer, n.ssWidth, widthText);
+    if (hidden == 1) {
+      Attribute(i_writer, n.ssHidden, n.one);
+      anyHidden = true;
+    }
+    Close(i_writer);
+  }
+  Open(i_writer, n.row);
+  for (const ZORUnicodeString& title : titles) {
+    Open(i_writer, n.cell);
+    WriteDataCell(i_writer, n.headerStyle, title);
+  }
+  Close(i_writer);
+  return anyHidden;
+}
+
+void WriteOptionsAndFilter(ZORIXMLPPWriter* i_writer, bool i_anyHidden, int i_columns) {
+  Open(i_writer, "WorksheetOptions");
+  Attribute(i_writer, "xmlns", "urn:schemas-microsoft-com:office:excel");
+  if (i_anyHidden) TextElement(i_writer, "LeftColumnVisible", "1");
+  TextElement(i_writer, "ProtectObjects", "False");
+  TextElement(i_writer, "ProtectScenarios", "False");
+  Close(i_writer);
+  Open(i_writer, "AutoFilter");
+  Attribute(i_writer, "xmlns", "urn:schemas-microsoft-com:office:excel");
+  Attribute(i_writer, "x:Range", "R1C1:R1C" + ZORUnicodeString::FromNum(i_columns));
+  Close(i_writer);
+}
+
+// The sheet name, or, when an earlier sheet of the workbook has it, the
+// name with the first free " (n)" appended: a workbook with two sheets of
+// one name is refused or misread by spreadsheet programs.
+ZORUnicodeString UniqueSheetName(const ZORUnicodeString& i_name, ZORListValZORUnicodeString& io_used) {
+  ZORUnicodeString unique = i_name;
+  for (int n = 2; io_used.Locate(unique) != 0; ++n) unique = i_name + " (" + ZORUnicodeString::FromNum(n) + ")";
+  io_used.Append(unique);
+  return unique;
+}
+
+}  // namespace
+
+HRESULT ZORKivXMLReporter::_WriteData(ZORIXMLPPWriter_var& i_writer, unsigned int i_themeFlags,
+                                      ZORListValZORBaseUnknown_var& i_providers) {
+  if (!i_writer || i_providers.Size() == 0) return E_FAIL;
+  HRESULT result = E_FAIL;
+  ZORListValZORUnicodeString sheetNames;
+  for (int entry = 1; entry <= i_providers.Size(); ++entry) {
+    ZORIKivUIReportDataProvider_var provider(i_providers[entry]);
+    if (!provider) continue;
+    result = _WriteColumnModel(i_writer, i_themeFlags, provider, sheetNames);
+  }
+  return result;
+}
+
+HRESULT ZORKivXMLReporter::_WriteColumnModel(ZORIXMLPPWriter_var& i_writer, unsigned int i_themeFlags,
+                                             ZORIKivUIReportDataProvider_var& i_provider,
+                                             ZORListValZORUnicodeString& io_sheetNames) {
+  if (!i_writer || !i_provider) return E_FAIL;
+  ZORIXMLPPWriter* writer = i_writer.get();
+  ZORIKivUIReportDataProvider* provider = i_provider.get();
+  const Names& n = N();
+  ZORUnicodeString sheetName;
+  provider->GetSheetName(sheetName);
+  const int columns = provider->GetNbColumns();
+  const int rows = provider->GetNbRows();
+  Open(writer, n.worksheet);
+  Attribute(writer, n.ssName, UniqueSheetName(sheetName, io_sheetNames));
+  Open(writer, n.table);
+  Attribute(writer, n.xFullColumns, n.one);
+  Attribute(writer, n.xFullRows, n.one);
+  const bool anyHidden = WriteColumnsAndHeader(writer, provider, columns);
+  RowScratch scratch;
+  for (int row = 1; row <= rows; ++row) WriteDataRow(writer, provider, i_themeFlags, row, columns, scratch);
+  Close(writer);
+  WriteOptionsAndFilter(writer, anyHidden, std::max(columns, 0));
+  Close(writer);
+  return S_OK;
+}

@@ -1,0 +1,54 @@
+// Private helpers of ZORKivXMLReporter: the names it writes, kept as
+// strings built once (so that writing a cell allocates nothing), the
+// report colours, and short forms of the writer calls.
+#pragma once
+
+#include "ZORIXMLPPWriter.h"
+#include "ZORUnicodeString.h"
+
+namespace ZORKivXMLReporterWriting {
+
+// Six colours of the style sheet; the default set at load, the blue set
+// once a report has asked for it.
+struct Colours {
+  ZORUnicodeString headerFill;
+  ZORUnicodeString headerText;
+  ZORUnicodeString rowText;
+  ZORUnicodeString evenFill;
+  ZORUnicodeString oddFill;
+  ZORUnicodeString selectedFill;
+};
+Colours& ReportColours();
+void LoadBlueColours();
+
+inline const ZORUnicodeString& Empty() {
+  static const ZORUnicodeString empty;
+  return empty;
+}
+
+inline void Open(ZORIXMLPPWriter* i_writer, const ZORUnicodeString& i_name) {
+  i_writer->StartElement(i_name, Empty(), Empty());
+}
+inline void Attribute(ZORIXMLPPWriter* i_writer, const ZORUnicodeString& i_name, const ZORUnicodeString& i_value) {
+  i_writer->AddAttribute(i_name, i_value, Empty(), Empty());
+}
+inline void Close(ZORIXMLPPWriter* i_writer) { i_writer->EndElement(); }
+// An element that holds only a text.
+inline void TextElement(ZORIXMLPPWriter* i_writer, const ZORUnicodeString& i_name, const ZORUnicodeString& i_text) {
+  Open(i_writer, i_name);
+  if (!i_text.IsEmpty()) i_writer->Characters(i_text);
+  Close(i_writer);
+}
+
+// Names, built once.
+struct Names {
+  ZORUnicodeString worksheet{"Worksheet"}, table{"Table"}, column{"Column"}, row{"Row"}, cell{"Cell"},
+      data{"Data"}, ssName{"ss:Name"}, ssWidth{"ss:Width"}, ssHidden{"ss:Hidden"}, ssStyleID{"ss:StyleID"},
+      ssType{"ss:Type"}, string{"String"}, ssMergeDown{"ss:MergeDown"}, ssIndex{"ss:Index"}, one{"1"},
+      xFullColumns{"x:FullColumns"}, xFullRows{"x:FullRows"}, headerStyle{"sStyleTableHeader"},
+      evenStyle{"sStyleTableEven"}, oddStyle{"sStyleTableUnEven"}, selectedStyle{"sStyleSelectedRow"},
+      notKnown{"NOT KNOWN"}, lineSeparator{"-0$XLS$0-"};
+};
+const Names& N();
+
+}  // namespace ZORKivXMLReporterWriting

@@ -1,0 +1,5 @@
+target_sources(ZORPlatform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/src/ZORProcess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/ZORTime.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/ZORShell.cpp
+)

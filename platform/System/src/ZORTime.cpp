@@ -1,0 +1,27 @@
+#include "ZORTime.h"
+
+#include <utility>
+
+namespace {
+ZORTime::Clock& InstalledClock() {
+  static ZORTime::Clock clock;
+  return clock;
+}
+}  // namespace
+
+ZORTime::ZORTime() {
+  const Clock& clock = InstalledClock();
+  _seconds = clock ? clock() : std::time(nullptr);
+}
+
+ZORUnicodeString ZORTime::ConvertToString(const char* i_format, int i_flag) const {
+  if (!i_format) return ZORUnicodeString();
+  std::tm parts{};
+  const bool converted = i_flag == 0 ? localtime_r(&_seconds, &parts) : gmtime_r(&_seconds, &parts);
+  if (!converted) return ZORUnicodeString();
+  char text[256];
+  const std::size_t length = std::strftime(text, sizeof text, i_format, &parts);
+  return ZORUnicodeString(std::string_view(text, length));
+}
+
+ZORTime::Clock ZORTime::SetClock(Clock i_clock) { return std::exchange(InstalledClock(), std::move(i_clock)); }

@@ -1,0 +1,30 @@
+// ZORIXMLPPOutput: where a streaming XML writer sends its bytes.
+//
+// An output receives the document in chunks (Write) and is closed once
+// (Close), which flushes and closes what lies behind it. Both answer a
+// failure code when the bytes did not reach their destination (disk full,
+// I/O error), so that a writer can tell a complete document from a broken
+// one. The output is the seam for write faults: tests wrap or replace it
+// (ZORXMLPPSeams).
+//
+// Not supported: seeking, reading back.
+#pragma once
+
+#include <cstddef>
+
+#include "ZORBaseUnknown.h"
+#include "ZORVar.h"
+
+class ZORIXMLPPOutput : public ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(ZORIXMLPPOutput)
+ public:
+  virtual HRESULT Write(const char* i_bytes, std::size_t i_count) = 0;
+  // Flushes and closes; later writes fail. Closing twice answers S_OK.
+  virtual HRESULT Close() = 0;
+};
+ZOR_DECLARE_IID(ZORIXMLPPOutput);
+using ZORIXMLPPOutput_var = ZORVar<ZORIXMLPPOutput>;
+
+// The file output: opens (creating or truncating) the file at i_path.
+// E_FAIL and a null handle when the file cannot be opened.
+HRESULT ZOROpenXMLPPFileOutput(const char* i_path, ZORIXMLPPOutput_var& o_output);

@@ -1,0 +1,29 @@
+// Copies of the few bytes that a writer call usually moves (a name, a
+// short text), done with fixed-size moves instead of a call to memcpy.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+inline void ZORXMLCopyBytes(char* o_dest, const char* i_source, std::size_t i_count) {
+  if (i_count >= 16) {
+    std::memcpy(o_dest, i_source, i_count);
+  } else if (i_count >= 8) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, i_source, 8);
+    std::memcpy(&tail, i_source + i_count - 8, 8);
+    std::memcpy(o_dest, &head, 8);
+    std::memcpy(o_dest + i_count - 8, &tail, 8);
+  } else if (i_count >= 4) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, i_source, 4);
+    std::memcpy(&tail, i_source + i_count - 4, 4);
+    std::memcpy(o_dest, &head, 4);
+    std::memcpy(o_dest + i_count - 4, &tail, 4);
+  } else if (i_count > 0) {
+    o_dest[0] = i_source[0];
+    o_dest[i_count / 2] = i_source[i_count / 2];
+    o_dest[i_count - 1] = i_source[i_count - 1];
+  }
+}

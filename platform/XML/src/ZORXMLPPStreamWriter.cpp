@@ -1,0 +1,196 @@
+#include "ZORXMLPPStreamWriter.h"
+
+#include <algorithm>
+#include <cstring>
+
+ZOR_IMPLEMENT_CLASS(ZORXMLPPStreamWriter, ZORIXMLPPWriter, "ZORNull")
+
+ZORXMLPPStreamWriter::ZORXMLPPStreamWriter() : ZORXMLPPStreamWriter(nullptr, 0, ' ') {}
+
+ZORXMLPPStreamWriter::ZORXMLPPStreamWriter(const ZORIXMLPPOutput_var& i_output, int i_indentation,
+                                           char i_indentCharacter)
+    : _output(i_output),
+      _buffer(new char[kBufferSize]),
+      _indentation(std::max(i_indentation, 0)),
+      _indentCharacter(i_indentCharacter) {
+  if (!_output) _status = E_FAIL;
+  // A newline and the indentation of 32 levels; deeper levels grow it.
+  _indentLine.assign(1, '\n');
+  _indentLine.resize(1 + 32 * static_cast<std::size_t>(_indentation), _indentCharacter);
+  _open.reserve(32);
+  _names.reserve(512);
+}
+
+ZORXMLPPStreamWriter::~ZORXMLPPStreamWriter() {
+  if (!_ended) _Flush();
+}
+
+void ZORXMLPPStreamWriter::_Flush() {
+  if (_used && SUCCEEDED(_status) && FAILED(_output->Write(_buffer.get(), _used))) _status = E_FAIL;
+  _used = 0;
+}
+
+void ZORXMLPPStreamWriter::_PutLarge(std::string_view i_bytes) {
+  _Flush();
+  if (i_bytes.size() > kBufferSize) {
+    if (SUCCEEDED(_status) && FAILED(_output->Write(i_bytes.data(), i_bytes.size()))) _status = E_FAIL;
+    return;
+  }
+  std::memcpy(_buffer.get(), i_bytes.data(), i_bytes.size());
+  _used = i_bytes.size();
+}
+
+void ZORXMLPPStreamWriter::_PutEscapedInChunks(std::string_view i_text, ZORXMLEscapeMode i_mode) {
+  // Escape in chunks that are sure to fit the free part of the buffer.
+  constexpr std::size_t kChunk = kBufferSize / ZORXMLEscapeMaxGrowth;
+  while (!i_text.empty()) {
+    std::size_t take = std::min(i_text.size(), kChunk);
+    // Keep a UTF-8 sequence whole within one chunk.
+    while (take < i_text.size() && take > 0 && (static_cast<unsigned char>(i_text[take]) & 0xC0) == 0x80) --take;
+    if (take == 0) take = std::min(i_text.size(), kChunk);
+    if (take * ZORXMLEscapeMaxGrowth > kBufferSize - _used) _Flush();
+    char* end = ZORXMLEscape(i_text.substr(0, take), i_mode, _buffer.get() + _used);
+    _used = static_cast<std::size_t>(end - _buffer.get());
+    i_text.remove_prefix(take);
+  }
+}
+
+// A newline and the indentation of a depth; nothing before the first output.
+std::string_view ZORXMLPPStreamWriter::_Indentation(std::size_t i_depth) {
+  if (!_wroteSomething) return {};
+  const std::size_t width = i_depth * static_cast<std::size_t>(_indentation);
+  if (_indentLine.size() < width + 1) [[unlikely]]
+    _indentLine.resize(width + 1, _indentCharacter);
+  return std::string_view(_indentLine.data(), width + 1);
+}
+
+void ZORXMLPPStreamWriter::_PutLineAndIndent(std::size_t i_depth) { _Put(_Indentation(i_depth)); }
+
+void ZORXMLPPStreamWriter::_CloseStartTag() {
+  if (!_startTagOpen) return;
+  _Put('>');
+  _startTagOpen = false;
+}
+
+std::string_view ZORXMLPPStreamWriter::_NameOf(const Frame& i_frame) const {
+  return std::string_view(_names).substr(i_frame.nameOffset, i_frame.nameLength);
+}
+
+HRESULT ZORXMLPPStreamWriter::StartDocument(const ZORUnicodeString*, const ZORUnicodeString*) {
+  if (_wroteSomething || _ended) return E_FAIL;
+  _Put(R"(<?xml version="1.0" encoding="UTF-8"?>)");
+  _wroteSomething = true;
+  return _status;
+}
+
+HRESULT ZORXMLPPStreamWriter::ProcessingInstruction(const ZORUnicodeString& i_target, const ZORUnicodeString& i_data) {
+  if (_ended || i_target.IsEmpty() || i_data.Contains("?>")) return E_FAIL;
+  _CloseStartTag();
+  if (!_open.empty()) _open.back().hasChildElement = true;
+  if (_open.empty() || !_open.back().hasText) _PutLineAndIndent(_open.size());
+  _Put("<?");
+  _Put(i_target.View());
+  if (!i_data.IsEmpty()) {
+    _Put(' ');
+    _PutEscaped(i_data.View(), ZORXMLEscapeMode::Raw);
+  }
+  _Put("?>");
+  _wroteSomething = true;
+  return _status;
+}
+
+HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const ZORUnicodeString&,
+                                           const ZORUnicodeString&) {
+  if (_ended || i_name.IsEmpty()) return E_FAIL;
+  const bool insideText = !_open.empty() && _open.back().hasText;
+  if (!_open.empty()) _open.back().hasChildElement = true;
+  const std::string_view indentation = insideText ? std::string_view() : _Indentation(_open.size());
+  const std::string_view name = i_name.View();
+  if (_Room(2 + indentation.size() + name.size())) {
+    char* at = _Cursor();
+    if (_startTagOpen) *at++ = '>';
+    at = _Copy(at, indentation);
+    *at++ = '<';
+    _Advance(_Copy(at, name));
+  } else {
+    _CloseStartTag();
+    _Put(indentation);
+    _Put('<');
+    _Put(name);
+  }
+  _open.push_back(Frame{_names.size(), name.size(), false, false});
+  _names.append(name);
+  _startTagOpen = true;
+  _wroteSomething = true;
+  return _status;
+}
+
+HRESULT ZORXMLPPStreamWriter::AddAttribute(const ZORUnicodeString& i_name, const ZORUnicodeString& i_value,
+                                           const ZORUnicodeString&, const ZORUnicodeString&) {
+  if (!_startTagOpen || i_name.IsEmpty()) return E_FAIL;
+  const std::string_view name = i_name.View(), value = i_value.View();
+  if (_Room(4 + name.size() + value.size() * ZORXMLEscapeMaxGrowth)) {
+    char* at = _Cursor();
+    *at++ = ' ';
+    at = _Copy(at, name);
+    *at++ = '=';
+    *at++ = '"';
+    at = ZORXMLEscape(value, ZORXMLEscapeMode::Attribute, at);
+    *at++ = '"';
+    _Advance(at);
+  } else {
+    _Put(' ');
+    _Put(name);
+    _Put("=\"");
+    _PutEscaped(value, ZORXMLEscapeMode::Attribute);
+    _Put('"');
+  }
+  return _status;
+}
+
+HRESULT ZORXMLPPStreamWriter::Characters(const ZORUnicodeString& i_text) {
+  if (_open.empty() || _ended) return E_FAIL;
+  _CloseStartTag();
+  _PutEscaped(i_text.View(), ZORXMLEscapeMode::Text);
+  _open.back().hasText = true;
+  return _status;
+}
+
+HRESULT ZORXMLPPStreamWriter::EndElement() {
+  if (_open.empty() || _ended) return E_FAIL;
+  const Frame frame = _open.back();
+  _open.pop_back();
+  if (_startTagOpen) {
+    _Put("/>");
+    _startTagOpen = false;
+  } else {
+    const std::string_view indentation =
+        frame.hasChildElement && !frame.hasText ? _Indentation(_open.size()) : std::string_view();
+    const std::string_view name = _NameOf(frame);
+    if (_Room(3 + indentation.size() + name.size())) {
+      char* at = _Copy(_Cursor(), indentation);
+      *at++ = '<';
+      *at++ = '/';
+      at = _Copy(at, name);
+      *at++ = '>';
+      _Advance(at);
+    } else {
+      _Put(indentation);
+      _Put("</");
+      _Put(name);
+      _Put('>');
+    }
+  }
+  _names.resize(frame.nameOffset);
+  return _status;
+}
+
+HRESULT ZORXMLPPStreamWriter::EndDocument() {
+  if (_ended) return E_FAIL;
+  while (!_open.empty()) EndElement();
+  if (_wroteSomething) _Put('\n');
+  _Flush();
+  _ended = true;
+  if (_output && FAILED(_output->Close())) _status = E_FAIL;
+  return _status;
+}

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "ZORProcess.h"
+#include "ZORShell.h"
+#include "ZORTestEnvironment.h"
+#include "ZORTime.h"
+
+namespace {
+
+TEST(ProcessEnvironmentTest, GetEnvGivesTheValueOrNull) {
+  ZOREnvironmentGuard env;
+  env.Set("ZOR_TEST_VARIABLE", "value with spaces");
+  ASSERT_NE(ZORGetEnv("ZOR_TEST_VARIABLE"), nullptr);
+  EXPECT_STREQ(ZORGetEnv("ZOR_TEST_VARIABLE"), "value with spaces");
+  env.Set("ZOR_TEST_VARIABLE", "");
+  ASSERT_NE(ZORGetEnv("ZOR_TEST_VARIABLE"), nullptr);
+  EXPECT_STREQ(ZORGetEnv("ZOR_TEST_VARIABLE"), "");
+  env.Unset("ZOR_TEST_VARIABLE");
+  EXPECT_EQ(ZORGetEnv("ZOR_TEST_VARIABLE"), nullptr);
+  EXPECT_EQ(ZORGetEnv(nullptr), nullptr);
+  EXPECT_EQ(ZORGetEnv(""), nullptr);
+}
+
+struct TempCase {
+  const char* name;
+  const char* tmpdir;  // null: unset
+  const char* expected;
+};
+// Shown by its row name in test listings.
+void PrintTo(const TempCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
+
+class TempDirectoryTest : public ::testing::TestWithParam<TempCase> {};
+
+TEST_P(TempDirectoryTest, FollowsTMPDIR) {
+  ZOREnvironmentGuard env;
+  if (GetParam().tmpdir) env.Set("TMPDIR", GetParam().tmpdir);
+  else env.Unset("TMPDIR");
+  EXPECT_EQ(ZORGetTempDirectory().Str(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, TempDirectoryTest,
+                         ::testing::Values(TempCase{"Unset", nullptr, "/tmp"}, TempCase{"Empty", "", "/tmp"},
+                                           TempCase{"Set", "/var/tmp/me", "/var/tmp/me"},
+                                           TempCase{"TrailingSlashes", "/var/tmp/me//", "/var/tmp/me"},
+                                           TempCase{"Root", "/", "/"}),
+                         [](const auto& i_info) { return std::string(i_info.param.name); });
+
+class TimeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    _env.emplace();
+    _env->Set("TZ", "UTC");
+    ::tzset();
+  }
+  void TearDown() override {
+    ZORTime::SetClock({});
+    _env.reset();
+    ::tzset();
+  }
+  std::optional<ZOREnvironmentGuard> _env;
+};
+
+TEST_F(TimeTest, ConvertToStringUsesStrftimeDirectives) {
+  ZORTime::SetClock([] { return std::time_t{1706715902}; });  // 2024-01-31 15:45:02 UTC
+  EXPECT_EQ(ZORTime().ConvertToString("_%Y%m%d_%H%M%S", 0).Utf8(), "_20240131_154502");
+  EXPECT_EQ(ZORTime().ConvertToString("%d/%m %%", 0).Utf8(), "31/01 %");
+  EXPECT_EQ(ZORTime().ConvertToString("", 0).Utf8(), "");
+  EXPECT_EQ(ZORTime().ConvertToString(nullptr, 0).Utf8(), "");
+}
+
+TEST_F(TimeTest, TheSystemClockIsBackWhenTheSeamIsCleared) {
+  ZORTime::SetClock([] { return std::time_t{0}; });
+  EXPECT_EQ(ZORTime().GetSeconds(), 0);
+  const ZORTime::Clock previous = ZORTime::SetClock({});
+  ASSERT_TRUE(previous);
+  EXPECT_GT(ZORTime().GetSeconds(), std::time_t{1700000000});
+}
+
+// The real opener, run against a stand-in xdg-open found on PATH that
+// records each of its arguments on its own line.
+class ShellOpenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    _record = _folder / "arguments.txt";
+    const std::string script = _folder / "xdg-open";
+    ZORWriteWholeFile(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + _record +
+                                  ".part'\nmv '" + _record + ".part' '" + _record + "'\n");
+    ::chmod(script.c_str(), 0755);
+  }
+  // Waits for the stand-in to finish (its output appears whole, by rename).
+  std::string RecordedArguments() const {
+    for (int i = 0; i < 500 && ::access(_record.c_str(), F_OK) != 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return ZORReadWholeFile(_record);
+  }
+  ZORTemporaryFolder _folder;
+  ZOREnvironmentGuard _env;
+  std::string _record;
+};
+
+TEST_F(ShellOpenTest, PassesThePathAsOneArgumentWithoutAShell) {
+  _env.Set("PATH", _folder.Path() + ":/usr/bin:/bin");
+  const std::string path = "/tmp/a b;touch " + _folder.Path() + "/injected $(id) `id` 'q'.xml";
+  EXPECT_GT(ZORShellOpen(path.c_str()), 32);
+  EXPECT_EQ(RecordedArguments(), path + "\n");
+  EXPECT_NE(::access((_folder / "injected").c_str(), F_OK), 0);
+}
+
+TEST_F(ShellOpenTest, AnswersThirtyTwoOrLessWhenNoOpenerCanStart) {
+  _env.Set("PATH", _folder.Path() + "/nowhere");
+  EXPECT_LE(ZORShellOpen("/tmp/report.xml"), 32);
+  EXPECT_LE(ZORShellOpen(""), 32);
+}
+
+TEST(ShellSeamTest, AnInstalledOpenerSeesTheCallInstead) {
+  std::string seen;
+  ZORShellSetOpener([&seen](const char* i_path) -> std::intptr_t {
+    seen = i_path;
+    return 7;
+  });
+  EXPECT_EQ(ZORShellOpen("/tmp/x.xml"), 7);
+  EXPECT_EQ(seen, "/tmp/x.xml");
+  EXPECT_TRUE(ZORShellSetOpener({}));
+}
+
+}  // namespace

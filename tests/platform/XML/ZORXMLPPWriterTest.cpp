@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "ZORFaultyXMLOutput.h"
+#include "ZORXMLPPTestWriter.h"
+#include "ZORXmlReadBack.h"
+
+namespace {
+
+const ZORUnicodeString& E = ZORNoText();
+
+class XMLWriterTest : public ::testing::Test {
+ protected:
+  std::string PathOf(const std::string& i_name) const { return _folder / i_name; }
+  ZORTemporaryFolder _folder;
+};
+
+// The layout that the workbook relies on: one element per line, indented
+// by depth, empty elements closed at once, text kept inline.
+TEST_F(XMLWriterTest, IndentsElementsAndKeepsTextInline) {
+  const std::string path = PathOf("layout.xml");
+  {
+    ZORXMLPPTestWriter w(path);
+    w->StartDocument(nullptr, nullptr);
+    w->ProcessingInstruction("mso-application", R"(progid="Excel.Sheet")");
+    w->StartElement("Workbook", E, E);
+    w->AddAttribute("xmlns", "urn:a", E, E);
+    w->StartElement("Row", E, E);
+    w->StartElement("Data", E, E);
+    w->AddAttribute("ss:Type", "String", E, E);
+    w->Characters("two  spaces");
+    w->EndElement();
+    w->EndElement();
+    w->StartElement("Empty", E, E);
+    w->EndElement();
+    w->EndElement();
+    EXPECT_EQ(w->EndDocument(), S_OK);
+  }
+  EXPECT_EQ(ZORReadWholeFile(path),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<?mso-application progid=\"Excel.Sheet\"?>\n"
+            "<Workbook xmlns=\"urn:a\">\n"
+            "  <Row>\n"
+            "    <Data ss:Type=\"String\">two  spaces</Data>\n"
+            "  </Row>\n"
+            "  <Empty/>\n"
+            "</Workbook>\n");
+}
+
+// Entities mean nothing inside a processing instruction: its data goes
+// through as it is, but for characters that XML cannot carry.
+TEST_F(XMLWriterTest, ProcessingInstructionDataIsNotEscaped) {
+  const std::string path = PathOf("pi.xml");
+  {
+    ZORXMLPPTestWriter w(path);
+    w->StartDocument(nullptr, nullptr);
+    w->ProcessingInstruction("app", "a&b <c> \"d\"\x01");
+    w->StartElement("root", E, E);
+    EXPECT_EQ(w->EndDocument(), S_OK);
+  }
+  ZORXmlReadBack doc(path);
+  ASSERT_TRUE(doc.Parsed());
+  EXPECT_EQ(doc.Text("/processing-instruction('app')"), "a&b <c> \"d\"\xEF\xBF\xBD");
+}
+
+TEST_F(XMLWriterTest, EndDocumentClosesWhatIsStillOpen) {
+  const std::string path = PathOf("open.xml");
+  {
+    ZORXMLPPTestWriter w(path);
+    w->StartDocument(nullptr, nullptr);
+    w->StartElement("a", E, E);
+    w->StartElement("b", E, E);
+    w->Characters("t");
+    EXPECT_EQ(w->EndDocument(), S_OK);
+  }
+  ZORXmlReadBack doc(path);
+  ASSERT_TRUE(doc.Parsed());
+  EXPECT_EQ(doc.Text("/a/b"), "t");
+}
+
+// Calls out of order are refused and leave the document well formed.
+TEST_F(XMLWriterTest, RefusesCallsOutOfOrder) {
+  const std::string path = PathOf("order.xml");
+  {
+    ZORXMLPPTestWriter w(path);
+    w->StartDocument(nullptr, nullptr);
+    EXPECT_EQ(w->Characters("outside"), E_FAIL);
+    EXPECT_EQ(w->EndElement(), E_FAIL);
+    EXPECT_EQ(w->AddAttribute("a", "1", E, E), E_FAIL);
+    w->StartElement("root", E, E);
+    w->Characters("text");
+    EXPECT_EQ(w->AddAttribute("late", "1", E, E), E_FAIL);
+    EXPECT_EQ(w->StartElement("", E, E), E_FAIL);
+    EXPECT_EQ(w->ProcessingInstruction("pi", "a ?> b"), E_FAIL);
+    w->EndElement();
+    EXPECT_EQ(w->EndDocument(), S_OK);
+    EXPECT_EQ(w->EndDocument(), E_FAIL);
+  }
+  ZORXmlReadBack doc(path);
+  ASSERT_TRUE(doc.Parsed());
+  EXPECT_EQ(doc.Count("/root/@late"), 0);
+  EXPECT_EQ(doc.Text("/root"), "text");
+}
+
+// Texts far larger than the buffer, with escapes and multi-byte
+// characters across every flush, read back unchanged.
+TEST_F(XMLWriterTest, TextsLargerThanTheBufferReadBackWhole) {
+  std::string big;
+  while (big.size() < 3 * 1024 * 1024) big += "a&b <\xC3\xA9t\xC3\xA9> \xE2\x82\xAC\"q\" ";
+  const std::string path = PathOf("big.xml");
+  {
+    ZORXMLPPTestWriter w(path);
+    w->StartDocument(nullptr, nullptr);
+    w->StartElement("root", E, E);
+    for (int i = 0; i < 3; ++i) {
+      w->StartElement("t", E, E);
+      w->AddAttribute("v", ZORUnicodeString(i == 2 ? big : big.substr(0, 950 + static_cast<std::size_t>(i))), E, E);
+      w->Characters(ZORUnicodeString(big));
+      w->EndElement();
+    }
+    EXPECT_EQ(w->EndDocument(), S_OK);
+  }
+  ZORXmlReadBack doc(path);
+  ASSERT_TRUE(doc.Parsed());
+  EXPECT_EQ(doc.Texts("/root/t"), std::vector<std::string>(3, big));
+  EXPECT_EQ(doc.Text("/root/t[2]/@v"), big.substr(0, 951));
+  EXPECT_EQ(doc.Text("/root/t[3]/@v"), big);
+}
+
+struct OptionsCase {
+  const char* name;
+  ZORListValZORUnicodeString keys;
+  ZORListValZORUnicodeString values;
+  HRESULT expected;
+};
+// Shown by its row name in test listings.
+void PrintTo(const OptionsCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
+
+class XMLWriterOptionsTest : public ::testing::TestWithParam<OptionsCase> {};
+
+TEST_P(XMLWriterOptionsTest, CreateWriterChecksItsOptions) {
+  ZORTemporaryFolder folder;
+  ZORIXMLPPFactory_var factory;
+  ASSERT_EQ(CreateZORIXMLPPFactory(factory, CLSID_XML4C5_PP), S_OK);
+  ZORIXMLPPOutput_var output;
+  ASSERT_EQ(factory->CreateOutput(ZORUnicodeString(folder / "o.xml"), output), S_OK);
+  ZORIXMLPPWriter_var writer;
+  EXPECT_EQ(factory->CreateWriter(output, writer, GetParam().keys, GetParam().values), GetParam().expected);
+  EXPECT_EQ(static_cast<bool>(writer), GetParam().expected == S_OK);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, XMLWriterOptionsTest,
+    ::testing::Values(
+        OptionsCase{"AllThree", {"ZOREncoding", "ZORIndentation", "ZORIndentationCharacter"}, {"UTF-8", "2", " "}, S_OK},
+        OptionsCase{"None", {}, {}, S_OK},
+        OptionsCase{"TabIndentation", {"ZORIndentationCharacter"}, {"\t"}, S_OK},
+        OptionsCase{"OtherEncoding", {"ZOREncoding"}, {"ISO-8859-1"}, E_INVALIDARG},
+        OptionsCase{"NegativeIndentation", {"ZORIndentation"}, {"-1"}, E_INVALIDARG},
+        OptionsCase{"IndentationNotANumber", {"ZORIndentation"}, {"two"}, E_INVALIDARG},
+        OptionsCase{"IndentationCharacterLetter", {"ZORIndentationCharacter"}, {"x"}, E_INVALIDARG},
+        OptionsCase{"UnknownKey", {"ZORPretty"}, {"1"}, E_INVALIDARG},
+        OptionsCase{"ListsOfUnequalLength", {"ZOREncoding", "ZORIndentation"}, {"UTF-8"}, E_INVALIDARG}),
+    [](const auto& i_info) { return std::string(i_info.param.name); });
+
+TEST(XMLWriterFactoryTest, OnlyTheWriterClassGivesAFactory) {
+  ZORIXMLPPFactory_var factory;
+  EXPECT_EQ(CreateZORIXMLPPFactory(factory, ZORMakeIID("{00000000-0000-0000-0000-000000000001}")), E_NOINTERFACE);
+  EXPECT_FALSE(factory);
+  EXPECT_EQ(CreateZORIXMLPPFactory(factory, CLSID_XML4C5_PP), S_OK);
+  ZORIXMLPPOutput_var output;
+  EXPECT_EQ(factory->CreateOutput("/nonexistent-folder-zorkiv/o.xml", output), E_FAIL);
+  EXPECT_FALSE(output);
+  ZORIXMLPPWriter_var writer;
+  EXPECT_EQ(factory->CreateWriter(output, writer, {}, {}), E_INVALIDARG);
+}
+
+struct FaultCase {
+  const char* name;
+  std::size_t failAtByte;
+  bool failClose;
+};
+// Shown by its row name in test listings.
+void PrintTo(const FaultCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
+
+class XMLWriterFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+// A write that fails anywhere (first byte, inside the first buffer, after
+// a flush) or a close that fails is never reported as success.
+TEST_P(XMLWriterFaultTest, AFailedWriteMakesEndDocumentFail) {
+  ZORTemporaryFolder folder;
+  ZORFaultyOutputOpener faults(GetParam().failAtByte, GetParam().failClose);
+  ZORXMLPPTestWriter w(folder / "f.xml");
+  w->StartDocument(nullptr, nullptr);
+  w->StartElement("root", E, E);
+  const ZORUnicodeString line(std::string(1000, 'x'));
+  for (int i = 0; i < 3000; ++i) {
+    w->StartElement("l", E, E);
+    w->Characters(line);
+    w->EndElement();
+  }
+  EXPECT_EQ(w->EndDocument(), E_FAIL);
+  EXPECT_EQ(w->GetStatus(), E_FAIL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, XMLWriterFaultTest,
+                         ::testing::Values(FaultCase{"AtFirstByte", 0, false}, FaultCase{"InsideFirstBuffer", 100, false},
+                                           FaultCase{"AfterAFlush", (1u << 20) + 5, false},
+                                           FaultCase{"OnClose", std::numeric_limits<std::size_t>::max(), true}),
+                         [](const auto& i_info) { return std::string(i_info.param.name); });
+
+}  // namespace

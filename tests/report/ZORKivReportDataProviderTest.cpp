@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "ZORInterfaceDictionary.h"
+#include "ZORKivReportTestSupport.h"
+
+namespace {
+
+class PlainObject : public ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(PlainObject)
+};
+ZOR_IMPLEMENT_CLASS(PlainObject, ZORBaseUnknown, "ZORNull")
+
+TEST(ReportDataProviderTest, InterfaceIsKnownByItsIdentifierFromLoad) {
+  EXPECT_EQ(ZORIIDToString(IID_ZORIKivUIReportDataProvider), "{EA02C0B9-B3CF-4A09-BC48-0F58CB52BD4D}");
+  EXPECT_EQ(ZORIKivUIReportDataProvider::ClassId(), IID_ZORIKivUIReportDataProvider);
+  EXPECT_STREQ(ZORIKivUIReportDataProvider::ClassName(), "ZORIKivUIReportDataProvider");
+  const ZORMetaClass* meta = ZORIKivUIReportDataProvider::MetaObject();
+  EXPECT_EQ(meta, ZORIKivUIReportDataProvider::MetaObject());
+  EXPECT_EQ(meta->GetBase(), ZORBaseUnknown::MetaObject());
+  EXPECT_STREQ(meta->GetFramework(), "ZORKivCommonUI");
+  EXPECT_EQ(ZORMetaClassRegistry::Find("ZORIKivUIReportDataProvider"), meta);
+  EXPECT_TRUE(ZORInterfaceDictionary::Provides("ZORIKivUIReportDataProvider", IID_ZORIKivUIReportDataProvider));
+}
+
+TEST(ReportDataProviderTest, HandleIsNullOnAnObjectWithoutTheInterface) {
+  auto plain = ZORNew<PlainObject>();
+  ZORIKivUIReportDataProvider_var none(plain.get());
+  EXPECT_FALSE(none);
+  auto table = ZORKivMakeTable("t", {});
+  ZORBaseUnknown_var asUnknown(table.get());
+  ZORIKivUIReportDataProvider_var provider(asUnknown);
+  EXPECT_EQ(provider.get(), table.get());
+}
+
+TEST(ReportDataProviderTest, AdapterAnswersNeutrallyAndLeavesOutputsAlone) {
+  auto adapter = ZORNew<ZORAKivUIReportDataProvider>();
+  ZORUnicodeString text("preset");
+  int width = 77;
+  unsigned char hidden = 5;
+  EXPECT_EQ(adapter->GetSheetName(text), E_NOTIMPL);
+  EXPECT_EQ(adapter->GetColumnProperties(1, text, width, hidden), E_NOTIMPL);
+  EXPECT_EQ(adapter->GetCellValue(1, 1, text), E_NOTIMPL);
+  EXPECT_EQ(text.Utf8(), "preset");
+  EXPECT_EQ(width, 77);
+  EXPECT_EQ(hidden, 5);
+  EXPECT_EQ(adapter->GetNbColumns(), 0);
+  EXPECT_EQ(adapter->GetNbRows(), 0);
+  EXPECT_EQ(adapter->IsRowSelected(1), 0);
+  EXPECT_STREQ(adapter->GetMetaObject()->GetFramework(), "ZORKivCommonUI");
+}
+
+class AdapterReportTest : public ZORKivReportTest {};
+
+// A provider that overrides nothing: an empty sheet whose filter ends in column 0.
+TEST_F(AdapterReportTest, AnAdapterThatOverridesNothingGivesAnEmptySheet) {
+  auto adapter = ZORNew<ZORAKivUIReportDataProvider>();
+  ASSERT_EQ(Write(0, adapter.get()), S_OK);
+  auto& doc = ReadBack();
+  EXPECT_EQ(doc.Count("/ss:Workbook/ss:Worksheet"), 1);
+  EXPECT_EQ(doc.Text("/ss:Workbook/ss:Worksheet/@ss:Name"), "");
+  EXPECT_EQ(doc.Count("//ss:Column"), 0);
+  EXPECT_EQ(doc.Count("//ss:Table/ss:Row"), 1);
+  EXPECT_EQ(doc.Count("//ss:Table/ss:Row/*"), 0);
+  EXPECT_EQ(doc.Text("//x:AutoFilter/@x:Range"), "R1C1:R1C0");
+}
+
+}  // namespace

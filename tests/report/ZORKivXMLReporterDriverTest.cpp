@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "ZORKivReportTestSupport.h"
+#include "ZORShell.h"
+#include "ZORTime.h"
+
+namespace {
+
+// Fixed clock 2024-01-31 15:45:02 UTC, TZ=UTC, TMPDIR the test folder.
+class FilePathTest : public ZORKivReportTest {
+ protected:
+  void SetUp() override {
+    _env.Set("TZ", "UTC");
+    ::tzset();
+    _env.Set("TMPDIR", _folder.Path());
+    ZORTime::SetClock([] { return std::time_t{1706715902}; });
+  }
+  void TearDown() override {
+    ZORTime::SetClock({});
+    _env.Unset("TZ");
+    ::tzset();
+  }
+};
+
+TEST_F(FilePathTest, InteractiveNameIsBaseNameAndTimeInTheTemporaryFolder) {
+  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8(), _folder / "Cables_20240131_154502.xml");
+  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("", 7).Utf8(), _folder / "ElectricalReport_20240131_154502.xml");
+}
+
+// Two reports in one second would otherwise overwrite each other.
+TEST_F(FilePathTest, InteractiveNameIsNeverThatOfAnExistingFile) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 3; ++i) {
+    const ZORUnicodeString path = ZORKivXMLReporter::GetFilePath("Cables", 0);
+    names.push_back(path.Utf8().substr(_folder.Path().size() + 1));
+    ZORIKivUIReportDataProvider_var provider(ZORKivMakeTable("t", {{"a"}}).get());
+    ASSERT_EQ(ZORKivXMLReporter::Report(path, 0, provider), S_OK);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Cables_20240131_154502.xml", "Cables_20240131_154502_2.xml",
+                                             "Cables_20240131_154502_3.xml"}));
+  EXPECT_EQ(_folder.Entries(), (std::vector<std::string>{"Cables_20240131_154502.xml", "Cables_20240131_154502_2.xml",
+                                                         "Cables_20240131_154502_3.xml"}));
+}
+
+// Unattended runs; the counter is process-wide, so the expectations are
+// relative to its value on entry.
+TEST_F(FilePathTest, UnattendedNamesAreNumberedByTheReportCounter) {
+  ZORTemporaryFolder out;
+  _env.Set("WEV_TOJ_OUT", out.Path());
+  _env.Set("TOJ_LOG_NAME", "Run7");
+  const std::string first = ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8();
+  const std::string prefix = out / "Run7_Cables_EXPORT_";
+  ASSERT_EQ(first.rfind(prefix, 0), 0u) << first;
+  const int start = std::stoi(first.substr(prefix.size()));
+  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8(), prefix + std::to_string(start + 1) + ".xml");
+  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", -3).Utf8(), prefix + std::to_string(start + 2) + ".xml");
+  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 5).Utf8(), prefix + "5.xml");
+  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8(), prefix + std::to_string(start + 3) + ".xml");
+  _env.Unset("TOJ_LOG_NAME");
+  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("", 9).Utf8(), out / "__EXPORT_9.xml");
+}
+
+// An output variable set to nothing names the current folder, never the
+// root; a folder written with its trailing slash gets no second one.
+TEST_F(FilePathTest, UnattendedFolderJoinsTheNameWithOneSlash) {
+  _env.Set("TOJ_LOG_NAME", "Run7");
+  _env.Set("WEV_TOJ_OUT", "");
+  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 4).Utf8(), "Run7_Cables_EXPORT_4.xml");
+  ZORTemporaryFolder out;
+  _env.Set("WEV_TOJ_OUT", out.Path() + "/");
+  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 4).Utf8(), out / "Run7_Cables_EXPORT_4.xml");
+}
+
+TEST_F(FilePathTest, TheFirstUnattendedReportOfAProcessIsNumberOne) {
+  ZORTemporaryFolder out;
+  _env.Set("WEV_TOJ_OUT", out.Path());
+  _env.Set("TOJ_LOG_NAME", "L");
+  if (::testing::GTEST_FLAG(repeat) != 1 || ::testing::UnitTest::GetInstance()->test_to_run_count() != 1)
+    GTEST_SKIP() << "needs a process of its own (ctest runs each test alone)";
+  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("B", 0).Utf8(), out / "L_B_EXPORT_1.xml");
+  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("B", 0).Utf8(), out / "L_B_EXPORT_2.xml");
+  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("B", 0).Utf8(), out / "L_B_EXPORT_3.xml");
+}
+
+class LaunchTest : public ZORKivReportTest {
+ protected:
+  LaunchTest() {
+    ZORShellSetOpener([this](const char* i_path) -> std::intptr_t {
+      _opened.push_back(i_path);
+      return _answer;
+    });
+  }
+  ~LaunchTest() override { ZORShellSetOpener({}); }
+  std::vector<std::string> _opened;
+  std::intptr_t _answer = 42;
+};
+
+TEST_F(LaunchTest, OpensThePathAsItStandsAndPassesTheAnswerOn) {
+  EXPECT_EQ(ZORKivXMLReporter::Launch("/tmp/r.xml"), 42);
+  // Slashes are this system's separator: a leading "//" stays as it is.
+  EXPECT_EQ(ZORKivXMLReporter::Launch("//server/share/r.xml"), 42);
+  _answer = 2;
+  EXPECT_EQ(ZORKivXMLReporter::Launch("/tmp/missing handler.xml"), 2);
+  EXPECT_EQ(_opened, (std::vector<std::string>{"/tmp/r.xml", "//server/share/r.xml", "/tmp/missing handler.xml"}));
+}
+
+TEST_F(LaunchTest, OpensNothingInUnattendedMode) {
+  _env.Set("WEV_TOJ_OUT", _folder.Path());
+  EXPECT_EQ(ZORKivXMLReporter::Launch("/tmp/r.xml"), 0);
+  EXPECT_TRUE(_opened.empty());
+}
+
+class ReportEntryTest : public ZORKivReportTest {};
+
+TEST_F(ReportEntryTest, ANullProviderOrAnEmptyPathWritesNothing) {
+  ZORIKivUIReportDataProvider_var none;
+  EXPECT_EQ(ZORKivXMLReporter::Report(ZORUnicodeString(_path), 0, none), E_FAIL);
+  ZORIKivUIReportDataProvider_var provider(ZORKivMakeTable("t", {}).get());
+  EXPECT_EQ(ZORKivXMLReporter::Report("", 0, provider), E_FAIL);
+  ZORListValZORBaseUnknown_var list;
+  EXPECT_EQ(ZORKivXMLReporter::Report("", 0, list), E_FAIL);
+  EXPECT_TRUE(_folder.Entries().empty());
+}
+
+TEST_F(ReportEntryTest, AReportReplacesTheFileAtItsPathWhole) {
+  ZORWriteWholeFile(_path, std::string(100000, 'z'));
+  ASSERT_EQ(Write(0, ZORKivMakeTable("new", {{"a"}}).get()), S_OK);
+  EXPECT_EQ(ReadBack().Text("/ss:Workbook/ss:Worksheet/@ss:Name"), "new");
+  EXPECT_EQ(_folder.Entries(), (std::vector<std::string>{"report.xml"}));
+}
+
+}  // namespace

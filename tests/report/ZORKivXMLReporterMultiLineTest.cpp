@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "ZORKivReportTestSupport.h"
+
+namespace {
+
+class MultiLineTest : public ZORKivReportTest {};
+
+TEST_F(MultiLineTest, SingleLineCellsAreMergedDownOverTheExtraRow) {
+  ASSERT_EQ(Write(0, ZORKivMakeTable("t", {{"A", ZORKivLines({"x", "y"}), "B"}}).get()), S_OK);
+  auto& doc = ReadBack();
+  EXPECT_EQ(doc.Count("//ss:Table/ss:Row"), 3);
+  EXPECT_EQ(doc.Attributes(Cell(2, 1)),
+            (std::vector<std::string>{"ss:MergeDown=1", "ss:Index=1", "ss:StyleID=sStyleTableEven"}));
+  EXPECT_EQ(doc.Attributes(Cell(2, 2)), (std::vector<std::string>{"ss:StyleID=sStyleTableEven"}));
+  EXPECT_EQ(doc.Attributes(Cell(2, 3)),
+            (std::vector<std::string>{"ss:MergeDown=1", "ss:Index=3", "ss:StyleID=sStyleTableEven"}));
+  EXPECT_EQ(doc.Texts(Row(2) + "/ss:Cell/ss:Data"), (std::vector<std::string>{"A", "x", "B"}));
+  EXPECT_EQ(doc.Count(Row(3) + "/ss:Cell"), 1);
+  EXPECT_EQ(doc.Attributes(Cell(3, 1)), (std::vector<std::string>{"ss:Index=2", "ss:StyleID=sStyleTableEven"}));
+  EXPECT_EQ(doc.Text(Cell(3, 1) + "/ss:Data"), "y");
+  EXPECT_EQ(doc.Text(Cell(3, 1) + "/ss:Data/@ss:Type"), "String");
+}
+
+struct SpreadCase {
+  const char* name;
+  std::vector<std::string> cells;
+  std::vector<std::vector<std::string>> rows;  // "index=text" of each spreadsheet row's cells
+  std::vector<std::string> mergeDown;          // of the cells of the first row ("" where none)
+};
+// Shown by its row name in test listings.
+void PrintTo(const SpreadCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
+
+// Every line of every cell is written: the row takes as many extra rows as
+// its cell with the most lines needs, wherever that cell stands; a cell
+// with fewer lines is empty below its last one, and the separator never
+// reaches the sheet.
+class MultiLineSpreadTest : public ZORKivReportTest, public ::testing::WithParamInterface<SpreadCase> {};
+
+TEST_P(MultiLineSpreadTest, EveryLineOfEveryCellIsWritten) {
+  ASSERT_EQ(Write(0, ZORKivMakeTable("t", {GetParam().cells}).get()), S_OK);
+  auto& doc = ReadBack();
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> merges;
+  const int count = doc.Count("//ss:Table/ss:Row");
+  for (int row = 2; row <= count; ++row) {
+    std::vector<std::string> cells;
+    for (int cell = 1; cell <= doc.Count(Row(row) + "/ss:Cell"); ++cell) {
+      const std::string at = Cell(row, cell);
+      const std::string index = doc.Text(at + "/@ss:Index");
+      cells.push_back((index.empty() ? std::to_string(cell) : index) + "=" + doc.Text(at + "/ss:Data"));
+      if (row == 2) merges.push_back(doc.Text(at + "/@ss:MergeDown"));
+    }
+    rows.push_back(cells);
+  }
+  EXPECT_EQ(rows, GetParam().rows);
+  EXPECT_EQ(merges, GetParam().mergeDown);
+  EXPECT_EQ(doc.Count("//ss:Data[contains(., '$XLS$')]"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MultiLineSpreadTest,
+    ::testing::Values(
+        SpreadCase{"NoSeparator", {"a", "b"}, {{"1=a", "2=b"}}, {"", ""}},
+        SpreadCase{"LongerCellAfterShorterOne",
+                   {"a", ZORKivLines({"x", "y"}), ZORKivLines({"p", "q", "s"})},
+                   {{"1=a", "2=x", "3=p"}, {"2=y", "3=q"}, {"2=", "3=s"}},
+                   {"2", "", ""}},
+        SpreadCase{"LongerCellFirst",
+                   {ZORKivLines({"p", "q", "s"}), "b", ZORKivLines({"x", "y"})},
+                   {{"1=p", "2=b", "3=x"}, {"1=q", "3=y"}, {"1=s", "3="}},
+                   {"", "2", ""}},
+        SpreadCase{"EmptyLines", {"a", ZORKivLines({"", "", "z"})}, {{"1=a", "2="}, {"2="}, {"2=z"}}, {"2", ""}},
+        SpreadCase{"EmptyFirstCellWithLinesIsNotRenumbered",
+                   {ZORKivLines({"", "b"}), "c"},
+                   {{"1=", "2=c"}, {"1=b"}},
+                   {"", "1"}}),
+    [](const auto& i_info) { return std::string(i_info.param.name); });
+
+// The order in which the writer asks: every cell of a row for its line
+// count, every cell again for the row, then the split cells per extra row.
+TEST_F(MultiLineTest, AsksTheProviderInOrder) {
+  std::vector<std::string> calls;
+  auto table = ZORKivMakeTable("t", {{"a", ZORKivLines({"x", "y"})}, {"c", "d"}});
+  table->log = &calls;
+  ASSERT_EQ(Write(4, table.get()), S_OK);
+  EXPECT_EQ(calls, (std::vector<std::string>{
+                       "GetSheetName", "GetNbColumns", "GetNbRows", "GetColumnProperties(1)", "GetColumnProperties(2)",
+                       "IsRowSelected(1)", "GetCellValue(1,1)", "GetCellValue(1,2)", "GetCellValue(1,1)",
+                       "GetCellValue(1,2)", "GetCellValue(1,2)", "IsRowSelected(2)", "GetCellValue(2,1)",
+                       "GetCellValue(2,2)", "GetCellValue(2,1)", "GetCellValue(2,2)"}));
+}
+
+// A provider that stops answering leaves the preset "NOT KNOWN", a text of
+// one line: the extra row shows nothing rather than the preset.
+class ForgetfulProvider : public ZORKivTestTableProvider {
+  ZOR_DECLARE_CLASS(ForgetfulProvider)
+ public:
+  HRESULT GetCellValue(int i_row, int i_column, ZORUnicodeString& o_text) override {
+    if (++_asked > 2 + 2) return E_FAIL;  // answers the line count and the row, then no more
+    return ZORKivTestTableProvider::GetCellValue(i_row, i_column, o_text);
+  }
+
+ private:
+  int _asked = 0;
+};
+ZOR_IMPLEMENT_CLASS(ForgetfulProvider, ZORKivTestTableProvider, "ZORNull")
+
+TEST_F(MultiLineTest, AnExtraRowIsEmptyWhenTheProviderStopsAnswering) {
+  auto table = ZORNew<ForgetfulProvider>();
+  table->columns = {{"A", 0, 0}, {"B", 0, 0}};
+  table->cells = {{"a", ZORKivLines({"x", "y"})}};
+  ASSERT_EQ(Write(0, table.get()), S_OK);
+  auto& doc = ReadBack();
+  EXPECT_EQ(doc.Text(Cell(3, 1) + "/ss:Data"), "");
+  EXPECT_EQ(doc.Text(Cell(2, 2) + "/ss:Data"), "x");
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+// The built zorkiv-report run as a process, as scripts run it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "ZORTestEnvironment.h"
+#include "ZORXmlReadBack.h"
+
+namespace {
+
+struct ProcessResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+ProcessResult RunTool(const ZORTemporaryFolder& i_folder, const std::string& i_arguments) {
+  const std::string command = std::string("'") + ZORKIV_REPORT_TOOL + "' " + i_arguments + " >'" +
+                              (i_folder / "stdout") + "' 2>'" + (i_folder / "stderr") + "'";
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ZORReadWholeFile(i_folder / "stdout"),
+          ZORReadWholeFile(i_folder / "stderr")};
+}
+
+TEST(ReportToolProcessTest, PrintsThePathAloneAndExitsWithZero) {
+  ZORTemporaryFolder folder;
+  ZORWriteWholeFile(folder / "in.csv", "a,b\n\"x\ny\",2\n");
+  const ProcessResult result = RunTool(folder, "-o '" + (folder / "out.xml") + "' '" + (folder / "in.csv") + "'");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, folder / "out.xml" + "\n");
+  EXPECT_EQ(result.err, "");
+  ZORXmlReadBack doc(folder / "out.xml");
+  ASSERT_TRUE(doc.Parsed());
+  EXPECT_EQ(doc.Text("/ss:Workbook/ss:Worksheet/ss:Table/ss:Row[3]/ss:Cell/ss:Data"), "y");
+}
+
+TEST(ReportToolProcessTest, AFaultGivesANonZeroStatusAndOneLine) {
+  ZORTemporaryFolder folder;
+  const ProcessResult result = RunTool(folder, "--bogus");
+  EXPECT_NE(result.status, 0);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "zorkiv-report: unknown option '--bogus'\n");
+}
+
+}  // namespace

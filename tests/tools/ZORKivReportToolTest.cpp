@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ZORKivReportTool.h"
+#include "ZORShell.h"
+#include "ZORTestEnvironment.h"
+#include "ZORXmlReadBack.h"
+
+namespace {
+
+const std::string kRows = "/ss:Workbook/ss:Worksheet[1]/ss:Table/ss:Row";
+
+class ReportToolTest : public ::testing::Test {
+ protected:
+  ReportToolTest() {
+    _env.Unset("WEV_TOJ_OUT");
+    _env.Set("TMPDIR", _folder.Path());
+  }
+  // Runs the tool; "{dir}" in an argument stands for the test folder.
+  int Run(std::vector<std::string> i_arguments, const std::string& i_stdin = "") {
+    for (auto& argument : i_arguments)
+      for (std::size_t at; (at = argument.find("{dir}")) != std::string::npos;)
+        argument.replace(at, 5, _folder.Path());
+    std::istringstream in(i_stdin);
+    _out.str("");
+    _err.str("");
+    ZORKivReportToolStreams streams{in, _out, _err, false};
+    return ZORKivRunReportTool(i_arguments, streams);
+  }
+  std::string File(const std::string& i_name, const std::string& i_text) {
+    ZORWriteWholeFile(_folder / i_name, i_text);
+    return _folder / i_name;
+  }
+
+  ZOREnvironmentGuard _env;
+  ZORTemporaryFolder _folder;
+  std::ostringstream _out, _err;
+};
+
+TEST_F(ReportToolTest, CsvFilesRoundTripIntoWorksheets) {
+  File("cables.csv",
+       "\xEF\xBB\xBFName,Cores,Note,Sel\n"
+       "W1,\"L1\nN\nPE\",\"A&B <1> \"\"q\"\"\",yes\n"
+       "W2,L1,,0\n"
+       "W3\n");
+  File("wires.tsv", "Wire\tColour\nw-1\tred\n");
+  ASSERT_EQ(Run({"-o", "{dir}/out.xml", "--theme", "alternate,selected", "--selected-column", "Sel", "--hidden",
+                 "Note", "{dir}/cables.csv", "{dir}/wires.tsv"}),
+            0)
+      << _err.str();
+  EXPECT_EQ(_out.str(), _folder / "out.xml" + "\n");
+  EXPECT_EQ(_err.str(), "");
+  ZORXmlReadBack doc(_folder / "out.xml");
+  ASSERT_TRUE(doc.Parsed());
+  EXPECT_EQ(doc.Texts("/ss:Workbook/ss:Worksheet/@ss:Name"), (std::vector<std::string>{"cables", "wires"}));
+  EXPECT_EQ(doc.Texts(kRows + "[1]/ss:Cell/ss:Data"), (std::vector<std::string>{"Name", "Cores", "Note"}));
+  EXPECT_EQ(doc.Texts("/ss:Workbook/ss:Worksheet[1]/ss:Table/ss:Column/@ss:Hidden"), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(doc.Text("/ss:Workbook/ss:Worksheet[1]/ss:Table/ss:Column[3]/@ss:Hidden"), "1");
+  // W1 spreads over three rows: its cores one per row, the rest merged down.
+  EXPECT_EQ(doc.Texts(kRows + "[2]/ss:Cell/ss:Data"), (std::vector<std::string>{"W1", "L1", "A&B <1> \"q\""}));
+  EXPECT_EQ(doc.Text(kRows + "[2]/ss:Cell[1]/@ss:MergeDown"), "2");
+  EXPECT_EQ(doc.Texts(kRows + "[position() = 3 or position() = 4]/ss:Cell/ss:Data"),
+            (std::vector<std::string>{"N", "PE"}));
+  EXPECT_EQ(doc.Text(kRows + "[2]/ss:Cell[1]/@ss:StyleID"), "sStyleSelectedRow");
+  EXPECT_EQ(doc.Texts(kRows + "[5]/ss:Cell/ss:Data"), (std::vector<std::string>{"W2", "L1", ""}));
+  EXPECT_EQ(doc.Text(kRows + "[5]/ss:Cell[1]/@ss:StyleID"), "sStyleTableEven");
+  EXPECT_EQ(doc.Texts(kRows + "[6]/ss:Cell/ss:Data"), (std::vector<std::string>{"W3", "", ""}));
+  EXPECT_EQ(doc.Text(kRows + "[6]/ss:Cell[1]/@ss:StyleID"), "sStyleTableUnEven");
+  EXPECT_EQ(doc.Texts("/ss:Workbook/ss:Worksheet[2]/ss:Table/ss:Row[2]/ss:Cell/ss:Data"),
+            (std::vector<std::string>{"w-1", "red"}));
+}
+
+TEST_F(ReportToolTest, StandardInputIsASheetNamedStdin) {
+  ASSERT_EQ(Run({"-o", "{dir}/in.xml", "--flags", "0", "-"}, "a,b\n1,2\n"), 0) << _err.str();
+  ZORXmlReadBack doc(_folder / "in.xml");
+  EXPECT_EQ(doc.Text("/ss:Workbook/ss:Worksheet/@ss:Name"), "stdin");
+  EXPECT_EQ(doc.Texts(kRows + "[2]/ss:Cell/ss:Data"), (std::vector<std::string>{"1", "2"}));
+}
+
+TEST_F(ReportToolTest, WithoutOutputTheReportIsNamedAfterTheFirstFile) {
+  _env.Set("TZ", "UTC");
+  File("panel.csv", "a\n1\n");
+  ASSERT_EQ(Run({"{dir}/panel.csv"}), 0) << _err.str();
+  const std::string path = _out.str().substr(0, _out.str().size() - 1);
+  EXPECT_EQ(path.rfind(_folder / "panel_", 0), 0u) << path;
+  EXPECT_EQ(path.size(), (_folder / "panel_YYYYMMDD_HHMMSS.xml").size()) << path;
+  EXPECT_TRUE(ZORXmlReadBack(path).Parsed());
+}
+
+TEST_F(ReportToolTest, UnattendedModeNumbersTheReportAndOpensNothing) {
+  ZORTemporaryFolder out;
+  _env.Set("WEV_TOJ_OUT", out.Path());
+  _env.Set("TOJ_LOG_NAME", "Nightly");
+  int opened = 0;
+  ZORShellSetOpener([&opened](const char*) -> std::intptr_t { return ++opened, 42; });
+  File("t.csv", "a\n1\n");
+  ASSERT_EQ(Run({"--open", "{dir}/t.csv"}), 0) << _err.str();
+  ZORShellSetOpener({});
+  EXPECT_EQ(_out.str().rfind(out / "Nightly_t_EXPORT_", 0), 0u) << _out.str();
+  EXPECT_EQ(opened, 0);
+}
+
+TEST_F(ReportToolTest, OpenLaunchesTheWrittenFile) {
+  std::vector<std::string> opened;
+  ZORShellSetOpener([&opened](const char* i_path) -> std::intptr_t { return opened.push_back(i_path), 42; });
+  File("t.csv", "a\n1\n");
+  ASSERT_EQ(Run({"--open", "-o", "{dir}/o.xml", "{dir}/t.csv"}), 0);
+  ZORShellSetOpener({});
+  EXPECT_EQ(opened, (std::vector<std::string>{_folder / "o.xml"}));
+}
+
+TEST_F(ReportToolTest, WithoutFilesItWritesTheSampleCableList) {
+  ASSERT_EQ(Run({"-o", "{dir}/sample.xml"}), 0) << _err.str();
+  ZORXmlReadBack doc(_folder / "sample.xml");
+  ASSERT_TRUE(doc.Parsed());
+  EXPECT_EQ(doc.Text("/ss:Workbook/ss:Worksheet/@ss:Name"), "Cables");
+  EXPECT_EQ(doc.Text("/ss:Workbook/ss:Styles/ss:Style[2]/ss:Interior/@ss:Color"), "#42a2da");
+  EXPECT_EQ(doc.Count("//ss:Column[@ss:Hidden='1']"), 1);
+  EXPECT_GT(doc.Count("//ss:Cell[@ss:StyleID='sStyleSelectedRow']"), 0);
+  EXPECT_GT(doc.Count("//ss:Cell[@ss:MergeDown]"), 0);
+  EXPECT_EQ(doc.Count(kRows + "[1]/ss:Cell[ss:Data='Selected']"), 0);
+}
+
+struct ErrorCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string message;  // "{dir}" stands for the test folder
+};
+// Shown by its row name in test listings.
+void PrintTo(const ErrorCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
+
+class ReportToolErrorTest : public ReportToolTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+// Each fault: one line on the error stream, a failing status, no workbook.
+TEST_P(ReportToolErrorTest, SaysWhatIsWrongOnOneLineAndWritesNothing) {
+  File("good.csv", "Name,Sel\nW1,1\n");
+  File("quote.csv", "a,b\n1,x\"y\n");
+  File("long.csv", "a,b\n1,2\n1,2,3\n");
+  File("empty.csv", "");
+  const auto before = _folder.Entries();
+  EXPECT_NE(Run(GetParam().arguments), 0);
+  std::string expected = "zorkiv-report: " + GetParam().message + "\n";
+  for (std::size_t at; (at = expected.find("{dir}")) != std::string::npos;) expected.replace(at, 5, _folder.Path());
+  EXPECT_EQ(_err.str(), expected);
+  EXPECT_EQ(_out.str(), "");
+  EXPECT_EQ(_folder.Entries(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ReportToolErrorTest,
+    ::testing::Values(
+        ErrorCase{"MissingFile", {"-o", "{dir}/o.xml", "{dir}/nope.csv"},
+                  "cannot read '{dir}/nope.csv': No such file or directory"},
+        ErrorCase{"UnreadableFile", {"-o", "{dir}/o.xml", "{dir}"}, "cannot read '{dir}': Is a directory"},
+        ErrorCase{"QuoteInField", {"-o", "{dir}/o.xml", "{dir}/quote.csv"},
+                  "{dir}/quote.csv:2:4: quote inside an unquoted field"},
+        ErrorCase{"LongRow", {"-o", "{dir}/o.xml", "{dir}/good.csv", "{dir}/long.csv"},
+                  "{dir}/long.csv:3:5: row has 3 fields, the header 2"},
+        ErrorCase{"EmptyFile", {"-o", "{dir}/o.xml", "{dir}/empty.csv"}, "{dir}/empty.csv:1:1: no header line"},
+        ErrorCase{"UnknownOption", {"--colour", "{dir}/good.csv"}, "unknown option '--colour'"},
+        ErrorCase{"MissingValue", {"{dir}/good.csv", "-o"}, "-o needs a value"},
+        ErrorCase{"UnknownTheme", {"--theme", "alternate,green", "{dir}/good.csv"},
+                  "unknown theme 'green' (alternate, selected or blue)"},
+        ErrorCase{"BadFlags", {"--flags", "6x", "{dir}/good.csv"}, "--flags takes a number, not '6x'"},
+        ErrorCase{"ThemeAndFlags", {"--theme", "blue", "--flags", "2", "{dir}/good.csv"}, "give --theme or --flags, once"},
+        ErrorCase{"UnknownSelectedColumn", {"--selected-column", "Picked", "{dir}/good.csv"},
+                  "no column named 'Picked' (--selected-column)"},
+        ErrorCase{"UnknownHiddenColumn", {"--hidden", "Name,Size", "{dir}/good.csv"}, "no column named 'Size' (--hidden)"},
+        ErrorCase{"StdinTwice", {"-o", "{dir}/o.xml", "-", "-"}, "standard input ('-') can be read only once"},
+        ErrorCase{"UnwritableOutput", {"-o", "{dir}/missing/o.xml", "{dir}/good.csv"},
+                  "cannot write '{dir}/missing/o.xml'"}),
+    [](const auto& i_info) { return std::string(i_info.param.name); });
+
+}  // namespace
