@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "ZORSYPBoxing.h"
+#include "ZORSYPValueFactory.h"
 
 namespace {
 HRESULT IntFromText(std::string_view i_text, int i_min, int i_max, int& o_value) {
@@ -56,6 +57,14 @@ HRESULT ZORSypValueFromText(std::string_view i_typeName, std::string_view i_text
     const HRESULT hr = BoolFromText(i_text, flag);
     if (SUCCEEDED(hr)) o_value = ZORBoxingOfbool::Box(flag);
     return hr;
+  }
+  // A value type of another library reads its own attribute string, through
+  // the factory that the library exports under the type's name.
+  if (ZORSYPValueFactory::Factory factory = ZORSYPValueFactory::FindFactory(i_typeName)) {
+    const ZORSYPFactoryResult result = factory(ZORUnicodeString(i_text));
+    if (!result.IsSuccess()) return E_INVALIDARG;
+    o_value = result.GetValue();
+    return S_OK;
   }
   return E_NOTIMPL;
 }

@@ -4,8 +4,9 @@
 // i_characteristics names from one parameter's range holder to another's:
 // MinMax the bounds, AuthorizedValuesCharacteristic the authorized values.
 // A source without a range holder propagates "no bounds" and "no authorized
-// values". The target's range holder is made if needed and set back, so
-// that the target reports the change. The step is not a sub-characteristic.
+// values". The target's range holder is made if needed and changed in
+// place: the target reports no change (a caller that wants one sets the
+// range holder back). The step is not a sub-characteristic.
 #pragma once
 
 #include "ZORICkeParm.h"

@@ -4,8 +4,11 @@
 //
 // A parameter is set or unset; an unset parameter has no value object and
 // shows an empty text. Its range holder (manipulator) is made on demand by
-// GetOrCreateManipulator; SetManipulator stores a copy of the one given (so
-// parameters never share a range holder) and makes the change known.
+// GetOrCreateManipulator; SetManipulator takes the one given (parameters
+// given the same one share it, as a copy and its original do when the
+// application sets one from the other) and makes the change known. A range
+// holder changed in place is enforced at once and reported at the next
+// SetManipulator.
 // Valuate is the way a user's text comes in: the text is read in the
 // magnitude's units and the range holder decides what it becomes (see
 // ZORIParmManipulator); a refused text changes nothing.

@@ -5,7 +5,8 @@
 // CreateCopy makes a new parameter of the same name, type and value. With
 // i_withSubCharacteristics False the copy is set (holding the source's value,
 // 0 when the source is unset) and has no range holder; with True it also
-// takes the source's set state and a copy of its range holder.
+// takes the source's set state and a copy of its range holder (its own,
+// not shared).
 #pragma once
 
 #include "ZORBaseUnknown.h"

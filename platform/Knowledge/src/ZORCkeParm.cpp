@@ -1,5 +1,7 @@
 #include "ZORCkeParm.h"
 
+#include <cmath>
+
 #include "ZORCallbackManager.h"
 #include "ZORIParmDictionary.h"
 #include "ZORNotification.h"
@@ -60,7 +62,7 @@ ZORIParmManipulator_var ZORCkeParm::GetOrCreateManipulator() {
 
 void ZORCkeParm::SetManipulator(const ZORIParmManipulator_var& i_manipulator) {
   if (!_IsNumeric()) return;
-  _manipulator = i_manipulator ? i_manipulator->Clone() : nullptr;
+  _manipulator = i_manipulator;
   _Changed();
 }
 
@@ -68,9 +70,9 @@ HRESULT ZORCkeParm::Valuate(const ZORUnicodeString& i_text) {
   ZORICkeMagnitude_var magnitude(_type);
   double typed = 0.0;
   if (!magnitude || !magnitude->ReadValue(i_text, typed)) return E_INVALIDARG;
+  if (!std::isfinite(typed)) return E_INVALIDARG;  // "nan" and "inf" read as numbers but are no values
   double accepted = typed;
   if (_manipulator && FAILED(_manipulator->CheckTypedValue(typed, accepted))) return E_INVALIDARG;
-  if (!_manipulator && (typed != typed)) return E_INVALIDARG;  // NaN is no value
   return SetRealValue(accepted);
 }
 

@@ -17,7 +17,9 @@ class ZORCkeParmEventsExtension : public ZORIParmEvents {
   const char* GetChangeNotification() const override { return ZORCkeParm::ChangeNotificationName; }
 
  private:
-  ZORCkeParm* _Parm() const { return static_cast<ZORCkeParm*>(const_cast<ZORCkeParmEventsExtension*>(this)->GetImpl()); }
+  ZORCkeParm* _Parm() const {
+    return static_cast<ZORCkeParm*>(const_cast<ZORCkeParmEventsExtension*>(this)->GetImpl());
+  }
 };
 
 class ZORCkeParmAsStoredExtension : public ZORIParmAsStored {

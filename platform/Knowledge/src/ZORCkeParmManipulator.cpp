@@ -9,7 +9,9 @@ namespace {
 bool IsInclusive(int i_kind) { return i_kind == 1 || i_kind == 3; }
 bool IsExclusive(int i_kind) { return i_kind == 2 || i_kind == 4; }
 bool IsBound(int i_kind) { return IsInclusive(i_kind) || IsExclusive(i_kind); }
-bool NearlyEqual(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b))); }
+bool NearlyEqual(double a, double b) {
+  return std::fabs(a - b) <= 1e-9 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
+}
 }  // namespace
 
 void ZORCkeParmManipulator::SetRange(double i_min, int i_minKind, double i_max, int i_maxKind) {

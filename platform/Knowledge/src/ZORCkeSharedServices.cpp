@@ -1,7 +1,7 @@
 #include "ZORCkeSharedServices.h"
 
 HRESULT ZORCkeSharedServices::PropagateParameterSubCharacteristics(const ZORICkeParm* i_source, ZORICkeParm* i_target,
-                                                                  int i_characteristics) {
+                                                                   int i_characteristics) {
   if (!i_source || !i_target) return E_INVALIDARG;
   ZORIParmManipulator_var target = i_target->GetOrCreateManipulator();
   if (!target) return E_FAIL;
@@ -14,6 +14,5 @@ HRESULT ZORCkeSharedServices::PropagateParameterSubCharacteristics(const ZORICke
   }
   if (i_characteristics & AuthorizedValuesCharacteristic)
     target->SetAuthorizedValues(source ? source->GetAuthorizedValues() : std::vector<double>{});
-  i_target->SetManipulator(target);
   return S_OK;
 }

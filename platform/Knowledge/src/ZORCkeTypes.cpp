@@ -35,7 +35,8 @@ std::string TrimmedFixed(double i_value, int i_decimals) {
 }  // namespace
 
 ZORUnicodeString ZORCkeUnit::FormatValue(double i_baseValue, int i_decimals) const {
-  if (!std::isfinite(i_baseValue)) return ZORUnicodeString(std::isnan(i_baseValue) ? "nan" : i_baseValue > 0 ? "inf" : "-inf");
+  if (!std::isfinite(i_baseValue))
+    return ZORUnicodeString(std::isnan(i_baseValue) ? "nan" : i_baseValue > 0 ? "inf" : "-inf");
   return ZORUnicodeString(TrimmedFixed(i_baseValue / _factor, i_decimals)) + _symbol;
 }
 

@@ -1,7 +1,6 @@
-#include "ZORIParmDictionary.h"
-
 #include "ZORCkeParm.h"
 #include "ZORCkeTypes.h"
+#include "ZORIParmDictionary.h"
 
 ZOR_IMPLEMENT_INTERFACE(ZORIParmDictionary, ZORBaseUnknown, "{3B1E7A20-6C4D-4F1A-9E52-0D7C8B2A4F61}")
 ZOR_IMPLEMENT_INTERFACE(ZORICkeParmFactory, ZORBaseUnknown, "{3B1E7A20-6C4D-4F1A-9E52-0D7C8B2A4F62}")
@@ -18,7 +17,7 @@ class ZORCkeVolatileFactory : public ZORICkeParmFactory {
     const bool set = !keepState || i_source->IsSet() == ZORCke::True;
     ZORICkeParm_var copy = _Make(i_source->GetName(), i_source->GetParmType(), i_source->GetRealValue(), set);
     if (keepState)
-      if (ZORIParmManipulator_var manipulator = i_source->GetManipulator()) copy->SetManipulator(manipulator);
+      if (ZORIParmManipulator_var manipulator = i_source->GetManipulator()) copy->SetManipulator(manipulator->Clone());
     return copy;
   }
   ZORICkeParm_var CreateReal(const ZORUnicodeString& i_name, double i_value) override {
@@ -32,7 +31,8 @@ class ZORCkeVolatileFactory : public ZORICkeParmFactory {
   }
 
  private:
-  static ZORICkeParm_var _Make(const ZORUnicodeString& i_name, const ZORICkeType_var& i_type, double i_value, bool i_set) {
+  static ZORICkeParm_var _Make(const ZORUnicodeString& i_name, const ZORICkeType_var& i_type, double i_value,
+                               bool i_set) {
     ZORVar<ZORCkeParm> parm = ZORNew<ZORCkeParm>(i_name, i_type, i_value, i_set);
     return ZORICkeParm_var(parm.get());
   }

@@ -134,7 +134,10 @@ ZORWeakLink* ZORBaseUnknown::GetWeakLink() {
   return _pExtras->weakLink;
 }
 
+// An extension is its owner seen through another interface: subscribers
+// reach the owner's callbacks through either.
 ZORCallbackManager* ZORBaseUnknown::GetCallbackManager() {
+  if (_pOwner) return _pOwner->GetCallbackManager();
   if (!_pExtras) _pExtras = new Extras;
   if (!_pExtras->callbacks) _pExtras->callbacks = new ZORCallbackManager();
   return _pExtras->callbacks;

@@ -89,7 +89,7 @@ TEST_F(ZORCkeParmServices, propagation_of_min_max_alone_leaves_authorized_values
   EXPECT_EQ(target->GetManipulator()->GetAuthorizedValues(), (std::vector<double>{1.0}));
 }
 
-TEST_F(ZORCkeParmServices, propagation_from_a_parameter_without_range_clears_the_range_and_notifies) {
+TEST_F(ZORCkeParmServices, propagation_from_a_parameter_without_range_clears_the_range_silently) {
   ZORICkeParm_var bare = factory->CreateLength("Bare", 0.0);
   ZORICkeParm_var target = factory->CreateCopy(source, ZORCke::True);
   ZORIParmEvents_var(target)->SetEventsActive(1);
@@ -101,7 +101,7 @@ TEST_F(ZORCkeParmServices, propagation_from_a_parameter_without_range_clears_the
   EXPECT_EQ(RangeOf(target).minKind, 0);
   EXPECT_EQ(RangeOf(target).maxKind, 0);
   EXPECT_TRUE(target->GetManipulator()->GetAuthorizedValues().empty());
-  EXPECT_EQ(counter->calls, 1);
+  EXPECT_EQ(counter->calls, 0);
 }
 
 TEST_F(ZORCkeParmServices, propagation_refuses_null_and_list_parameters) {

@@ -72,20 +72,20 @@ TEST_P(ZORCkeValueTexts, show_the_value_in_the_current_unit) {
   const TextCase& c = GetParam();
   ASSERT_EQ(ZORICkeMagnitude_var(ZORParmDictionary::LengthType())->SetCurrentUnit(c.unit), S_OK);
   ZORICkeParmFactory_var factory = ZORParmDictionary::GetVolatileFactory();
-  ZORICkeParm_var parm = std::string(c.type) == "Length" ? factory->CreateLength("L", c.value) : factory->CreateReal("R", c.value);
+  ZORICkeParm_var parm =
+      std::string(c.type) == "Length" ? factory->CreateLength("L", c.value) : factory->CreateReal("R", c.value);
   EXPECT_EQ(parm->GetValueText().Utf8(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ZORCkeValueTexts,
-    ::testing::Values(TextCase{"millimetres_by_default", "Length", 0.0125, "mm", "12.5mm"},
-                      TextCase{"zero_length", "Length", 0.0, "mm", "0mm"},
-                      TextCase{"three_decimals_at_most", "Length", 1.23456789, "mm", "1234.568mm"},
-                      TextCase{"negative_length", "Length", -0.002, "mm", "-2mm"},
-                      TextCase{"metres_when_chosen", "Length", 0.0125, "m", "0.013m"},
-                      TextCase{"centimetres_when_chosen", "Length", 0.0125, "cm", "1.25cm"},
-                      TextCase{"real_has_no_symbol", "Real", 2.5, "mm", "2.5"}),
-    [](const auto& i_info) { return std::string(i_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ZORCkeValueTexts,
+                         ::testing::Values(TextCase{"millimetres_by_default", "Length", 0.0125, "mm", "12.5mm"},
+                                           TextCase{"zero_length", "Length", 0.0, "mm", "0mm"},
+                                           TextCase{"three_decimals_at_most", "Length", 1.23456789, "mm", "1234.568mm"},
+                                           TextCase{"negative_length", "Length", -0.002, "mm", "-2mm"},
+                                           TextCase{"metres_when_chosen", "Length", 0.0125, "m", "0.013m"},
+                                           TextCase{"centimetres_when_chosen", "Length", 0.0125, "cm", "1.25cm"},
+                                           TextCase{"real_has_no_symbol", "Real", 2.5, "mm", "2.5"}),
+                         [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST(ZORCkeParm, unset_parameter_has_no_value_object_and_no_text) {
   ZORICkeParm_var parm = NewLength(0.01);
@@ -148,28 +148,38 @@ TEST_P(ZORCkeTypedValues, become_the_value_within_range_and_step) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ZORCkeTypedValues,
-    ::testing::Values(
-        TypedCase{"number_alone_is_in_the_current_unit", 0, 0, 0, 0, 0, "12", true, 0.012},
-        TypedCase{"number_with_unit", 0, 0, 0, 0, 0, "1.5cm", true, 0.015},
-        TypedCase{"blank_before_unit", 0, 0, 0, 0, 0, " 2 m ", true, 2.0},
-        TypedCase{"unknown_unit_is_refused", 0, 0, 0, 0, 0, "2ft", false, 0},
-        TypedCase{"text_is_refused", 0, 0, 0, 0, 0, "abc", false, 0},
-        TypedCase{"partly_a_number_is_refused", 0, 0, 0, 0, 0, "12x", false, 0},
-        TypedCase{"comma_is_refused_where_the_decimal_is_a_point", 0, 0, 0, 0, 0, "1,5mm", false, 0},
-        TypedCase{"empty_is_refused", 0, 0, 0, 0, 0, "", false, 0},
-        TypedCase{"kind_0_ignores_the_bound_value", 1.0, 0, 0.0, 0, 0, "500", true, 0.5},
-        TypedCase{"kind_1_minimum_itself_allowed", 0.01, 1, 0, 0, 0, "10", true, 0.01},
-        TypedCase{"kind_1_below_minimum_refused", 0.01, 1, 0, 0, 0, "9.99", false, 0},
-        TypedCase{"kind_2_minimum_itself_refused", 0.01, 2, 0, 0, 0, "10", false, 0},
-        TypedCase{"kind_3_maximum_itself_allowed", 0, 0, 0.02, 3, 0, "20", true, 0.02},
-        TypedCase{"kind_3_above_maximum_refused", 0, 0, 0.02, 3, 0, "20.001", false, 0},
-        TypedCase{"kind_4_maximum_itself_refused", 0, 0, 0.02, 4, 0, "20", false, 0},
-        TypedCase{"kind_4_below_maximum_allowed", 0, 0, 0.02, 4, 0, "19.9", true, 0.0199},
-        TypedCase{"step_rounds_from_zero", 0, 0, 0, 0, 0.005, "12", true, 0.010},
-        TypedCase{"step_rounds_from_the_minimum", 0.001, 1, 0, 0, 0.005, "12", true, 0.011},
-        TypedCase{"step_then_bound", 0, 0, 0.01, 3, 0.004, "11", false, 0},
-        TypedCase{"nan_is_refused", 0, 0, 0, 0, 0, "nan", false, 0}),
+    ::testing::Values(TypedCase{"number_alone_is_in_the_current_unit", 0, 0, 0, 0, 0, "12", true, 0.012},
+                      TypedCase{"number_with_unit", 0, 0, 0, 0, 0, "1.5cm", true, 0.015},
+                      TypedCase{"blank_before_unit", 0, 0, 0, 0, 0, " 2 m ", true, 2.0},
+                      TypedCase{"unknown_unit_is_refused", 0, 0, 0, 0, 0, "2ft", false, 0},
+                      TypedCase{"text_is_refused", 0, 0, 0, 0, 0, "abc", false, 0},
+                      TypedCase{"partly_a_number_is_refused", 0, 0, 0, 0, 0, "12x", false, 0},
+                      TypedCase{"comma_is_refused_where_the_decimal_is_a_point", 0, 0, 0, 0, 0, "1,5mm", false, 0},
+                      TypedCase{"empty_is_refused", 0, 0, 0, 0, 0, "", false, 0},
+                      TypedCase{"kind_0_ignores_the_bound_value", 1.0, 0, 0.0, 0, 0, "500", true, 0.5},
+                      TypedCase{"kind_1_minimum_itself_allowed", 0.01, 1, 0, 0, 0, "10", true, 0.01},
+                      TypedCase{"kind_1_below_minimum_refused", 0.01, 1, 0, 0, 0, "9.99", false, 0},
+                      TypedCase{"kind_2_minimum_itself_refused", 0.01, 2, 0, 0, 0, "10", false, 0},
+                      TypedCase{"kind_3_maximum_itself_allowed", 0, 0, 0.02, 3, 0, "20", true, 0.02},
+                      TypedCase{"kind_3_above_maximum_refused", 0, 0, 0.02, 3, 0, "20.001", false, 0},
+                      TypedCase{"kind_4_maximum_itself_refused", 0, 0, 0.02, 4, 0, "20", false, 0},
+                      TypedCase{"kind_4_below_maximum_allowed", 0, 0, 0.02, 4, 0, "19.9", true, 0.0199},
+                      TypedCase{"step_rounds_from_zero", 0, 0, 0, 0, 0.005, "12", true, 0.010},
+                      TypedCase{"step_rounds_from_the_minimum", 0.001, 1, 0, 0, 0.005, "12", true, 0.011},
+                      TypedCase{"step_then_bound", 0, 0, 0.01, 3, 0.004, "11", false, 0},
+                      TypedCase{"nan_is_refused", 0, 0, 0, 0, 0, "nan", false, 0},
+                      TypedCase{"infinity_is_refused", 0, 0, 0, 0, 0, "inf", false, 0}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
+
+TEST(ZORCkeParm, typed_non_finite_numbers_are_refused_without_a_range_holder_too) {
+  ZORICkeParm_var parm = NewLength(0.5);
+  ASSERT_FALSE(parm->GetManipulator());
+  EXPECT_EQ(parm->Valuate("inf"), E_INVALIDARG);
+  EXPECT_EQ(parm->Valuate("nanmm"), E_INVALIDARG);
+  EXPECT_DOUBLE_EQ(parm->GetRealValue(), 0.5);
+  EXPECT_EQ(parm->Valuate("7"), S_OK);
+  EXPECT_DOUBLE_EQ(parm->GetRealValue(), 0.007);
+}
 
 TEST(ZORCkeParm, typed_value_must_be_an_authorized_one_when_there_are_some) {
   ZORICkeParm_var parm = NewLength(0.5);
@@ -190,14 +200,21 @@ TEST(ZORCkeParm, typed_decimal_comma_is_read_where_the_locale_writes_one) {
   EXPECT_DOUBLE_EQ(parm->GetRealValue(), 0.0015);
 }
 
-TEST(ZORCkeParm, set_manipulator_keeps_a_copy_of_the_one_given) {
-  ZORICkeParm_var parm = NewLength(0.5);
-  ZORIParmManipulator_var given = ZORNew<ZORCkeParmManipulator>().get();
-  given->SetRange(0.0, 1, 1.0, 1);
-  parm->SetManipulator(given);
-  given->SetRange(0.0, 1, 0.1, 1);
-  EXPECT_NE(parm->GetManipulator().get(), given.get());
-  EXPECT_EQ(parm->Valuate("500"), S_OK);
+TEST(ZORCkeParm, parameters_set_with_one_range_holder_share_it) {
+  ZORICkeParm_var first = NewLength(0.5);
+  ZORICkeParm_var second = NewLength(0.5);
+  ZORIParmManipulator_var shared = first->GetOrCreateManipulator();
+  second->SetManipulator(shared);
+  // Given / When: the range changes after both took the holder.
+  shared->SetRange(0.0, 1, 0.1, 1);
+  // Then: both enforce it.
+  EXPECT_EQ(second->GetManipulator().get(), shared.get());
+  EXPECT_EQ(first->Valuate("500"), E_INVALIDARG);
+  EXPECT_EQ(second->Valuate("500"), E_INVALIDARG);
+  EXPECT_EQ(second->Valuate("50"), S_OK);
+  second->SetManipulator(nullptr);
+  EXPECT_EQ(second->Valuate("500"), S_OK);
+  EXPECT_EQ(first->Valuate("500"), E_INVALIDARG);
 }
 
 // ---- change notification ---------------------------------------------------------
@@ -206,7 +223,8 @@ class ChangeSpy : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ChangeSpy)
  public:
   void OnChange(const char* i_event, void* i_sender, ZORNotification* i_notification, void*, int) {
-    log += std::string(i_event) + (i_sender == expectedSender ? "(parm" : "(?") + (i_notification ? ",notif);" : ",null);");
+    log += std::string(i_event) + (i_sender == expectedSender ? "(parm" : "(?") +
+           (i_notification ? ",notif);" : ",null);");
   }
   std::string log;
   void* expectedSender = nullptr;
@@ -233,6 +251,18 @@ TEST(ZORCkeParmEvents, every_change_reaches_the_callbacks_while_events_are_activ
   const std::string one = name + "(parm,notif);";
   EXPECT_EQ(spy->log, one + one + one + one);
   EXPECT_EQ(ZORIParmEvents_var(parm).get(), events.get());
+}
+
+TEST(ZORCkeParmEvents, callbacks_added_through_the_events_handle_reach_the_parameters_changes) {
+  ZORICkeParm_var parm = NewLength(0.5);
+  ZORIParmEvents_var events = parm;
+  events->SetEventsActive(1);
+  ZORVar<ChangeSpy> spy = ZORNew<ChangeSpy>();
+  spy->expectedSender = parm.get();
+  EXPECT_EQ(ZORGetDefaultCallbackManager(events), ZORGetDefaultCallbackManager(parm));
+  ZORGetDefaultCallbackManager(events)->AddCallback(spy.get(), &ChangeSpy::OnChange, events->GetChangeNotification());
+  parm->SetRealValue(0.25);
+  EXPECT_EQ(spy->log, std::string(events->GetChangeNotification()) + "(parm,notif);");
 }
 
 }  // namespace

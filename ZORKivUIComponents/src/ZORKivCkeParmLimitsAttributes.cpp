@@ -1,0 +1,135 @@
+// The attribute-string forms of ZORKivCkeParmLimits: the value factory and
+// the serializer that the introspection platform finds by name.
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "ZORBoxingOfZORKivCkeParmLimits.h"
+#include "ZORLists.h"
+#include "ZORSYPAttributeString.h"
+#include "ZORSysLocale.h"
+
+namespace {
+constexpr const char* SizeMismatchMessage = "Input lists do not have the same size";
+constexpr const char* UnsupportedPrefix = "Unsuported attribute to initialize a ZORKivCkeParmLimits : ";
+constexpr const char* UnsupportedSuffix = ". Accepted values are min, max, step, minReachable, maxReachable.";
+
+ZORSYPFactoryResult Failure(const ZORUnicodeString& i_message) {
+  return ZORSYPFactoryResult(0, ZORSYPFactoryResult::InvalidInput, i_message);
+}
+
+// One known attribute: its name, and how its value text lands in the limits.
+struct KnownAttribute {
+  const char* name;
+  bool (*apply)(const ZORUnicodeString& i_text, ZORKivCkeParmLimits& io_limits);
+  const char* failure;
+};
+
+bool ReadNumber(const ZORUnicodeString& i_text, double& o_value) { return i_text.ConvertToNum(&o_value, "%le") == 1; }
+
+bool ReadFlag(const ZORUnicodeString& i_text, unsigned char& o_flag) {
+  if (i_text == ZORUnicodeString("TRUE"))
+    o_flag = 1;
+  else if (i_text == ZORUnicodeString("FALSE"))
+    o_flag = 0;
+  else
+    return false;
+  return true;
+}
+
+template <void (ZORKivCkeParmLimits::*Set)(const double&)>
+bool ApplyNumber(const ZORUnicodeString& i_text, ZORKivCkeParmLimits& io_limits) {
+  double value = 0.0;
+  if (!ReadNumber(i_text, value)) return false;
+  (io_limits.*Set)(value);
+  return true;
+}
+
+template <void (ZORKivCkeParmLimits::*Set)(const unsigned char&)>
+bool ApplyFlag(const ZORUnicodeString& i_text, ZORKivCkeParmLimits& io_limits) {
+  unsigned char flag = 0;
+  if (!ReadFlag(i_text, flag)) return false;
+  (io_limits.*Set)(flag);
+  return true;
+}
+
+// Handled in this order; only the first occurrence of each name is read.
+constexpr KnownAttribute KnownAttributes[] = {
+    {"min", &ApplyNumber<&ZORKivCkeParmLimits::SetMinValue>, "Input min is not valid"},
+    {"max", &ApplyNumber<&ZORKivCkeParmLimits::SetMaxValue>, "Input max is not valid"},
+    {"step", &ApplyNumber<&ZORKivCkeParmLimits::SetStepValue>, "Input step is not valid"},
+    {"minReachable", &ApplyFlag<&ZORKivCkeParmLimits::SetMinReachableFlag>,
+     "Input minReachable is not valid. Accepted values are TRUE or FALSE"},
+    {"maxReachable", &ApplyFlag<&ZORKivCkeParmLimits::SetMaxReachableFlag>,
+     "Input maxReachable is not valid. Accepted values are TRUE or FALSE"},
+};
+
+// "%g" where "%g" is exact (so "0.5", "10", "1e-05" keep their usual text),
+// otherwise the shortest text that reads back to the same double.
+std::string NumberText(double i_value) {
+  char buffer[64];
+  auto written = std::to_chars(buffer, buffer + sizeof buffer, i_value, std::chars_format::general, 6);
+  double readBack = 0.0;
+  const auto read = std::from_chars(buffer, written.ptr, readBack);
+  // -0 must read back as -0: the sign is compared too.
+  const bool exact = read.ec == std::errc() && read.ptr == written.ptr && readBack == i_value &&
+                     std::signbit(readBack) == std::signbit(i_value);
+  if (!exact) written = std::to_chars(buffer, buffer + sizeof buffer, i_value);
+  return std::string(buffer, written.ptr);
+}
+
+void AppendPair(std::string& io_text, const char* i_name, const std::string& i_value) {
+  if (!io_text.empty()) io_text += ' ';
+  io_text += i_name;
+  io_text += '=';
+  io_text += i_value;
+}
+}  // namespace
+
+ZORSYPFactoryResult ZORSYPZORKivCkeParmLimitsFactory(const ZORUnicodeString& i_attributes) {
+  ZORSYPFactoryResult result = Failure(SizeMismatchMessage);
+  // The numbers are read in the user's locale; a "." typed (or written by
+  // the serializer) stands for its decimal character.
+  ZORUnicodeString text = i_attributes;
+  text.ReplaceAll(".", ZORUnicodeString(std::string(1, ZORSysGetLocalDecimalChar())));
+
+  ZORListValZORUnicodeString names, values;
+  ParseAttributeString(text, " ", names, values);
+  if (names.Size() != values.Size()) return result;
+
+  ZORKivCkeParmLimits limits;
+  bool failed = false;
+  for (const KnownAttribute& attribute : KnownAttributes) {
+    const int position = names.Locate(ZORUnicodeString(attribute.name));
+    if (!position || failed) continue;
+    if (!attribute.apply(values[position], limits)) {
+      result = Failure(attribute.failure);
+      failed = true;
+    }
+    names.RemovePosition(position);
+    values.RemovePosition(position);
+  }
+  // After a failed attribute its own message stands: the names left behind
+  // it are not the user's mistake.
+  if (failed) return result;
+  if (!names.IsEmpty()) return Failure(ZORUnicodeString(UnsupportedPrefix) + names[1] + UnsupportedSuffix);
+  return ZORSYPFactoryResult(ZORBoxingOfZORKivCkeParmLimits::Box(limits));
+}
+
+HRESULT ZORSYPZORKivCkeParmLimitsSerializer(const ZORBaseUnknown_var& i_value, ZORUnicodeString& o_attributes) {
+  ZORKivCkeParmLimits limits;
+  const HRESULT unboxed = ZORBoxingOfZORKivCkeParmLimits::Unbox(i_value, limits);
+  if (FAILED(unboxed)) return unboxed;
+  std::string text;
+  if (limits.HasMinValue()) {
+    AppendPair(text, "min", NumberText(limits.GetMinValue()));
+    if (!limits.GetMinReachableFlag()) text += " minReachable=FALSE";
+  }
+  if (limits.HasMaxValue()) {
+    AppendPair(text, "max", NumberText(limits.GetMaxValue()));
+    if (!limits.GetMaxReachableFlag()) text += " maxReachable=FALSE";
+  }
+  if (limits.HasStepValue()) AppendPair(text, "step", NumberText(limits.GetStepValue()));
+  o_attributes = ZORUnicodeString(std::move(text));
+  return S_OK;
+}

@@ -1,0 +1,4 @@
+#include "ZORVidColor.h"
+
+ZOR_IMPLEMENT_CLASS(ZORBoxingOfZORVidRGB, ZORISYPValues, "ZORNull")
+ZOR_IMPLEMENT_CLASS(ZORBoxingOfZORVidColor, ZORISYPValues, "ZORNull")

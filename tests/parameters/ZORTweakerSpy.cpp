@@ -1,0 +1,3 @@
+#include "ZORTweakerSpy.h"
+
+ZOR_IMPLEMENT_CLASS(ZORTweakerSpy, ZORBaseUnknown, "ZORNull")

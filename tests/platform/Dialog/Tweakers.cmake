@@ -1,0 +1,3 @@
+zor_add_test_suite(zor-tests-platform-dialog-tweakers
+  ${CMAKE_CURRENT_LIST_DIR}/ZORVidTweakersTest.cpp
+)

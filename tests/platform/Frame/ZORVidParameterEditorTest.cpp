@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ZORApplicationFrame.h"
+#include "ZORDelayedDestruction.h"
+#include "ZORIParmDictionary.h"
+#include "ZORVidParameterEditor.h"
+
+namespace {
+
+ZORIVidParameterEditorFactory_var FrameFactory() {
+  return ZORIVidParameterEditorFactory_var(ZORApplicationFrame::GetFrame());
+}
+
+class ZORVidParameterEditorTest : public ::testing::Test {
+ protected:
+  ZORVar<ZORVidCtl> parent = ZORNew<ZORVidCtl>();
+  ZORICkeParm_var length = ZORParmDictionary::GetVolatileFactory()->CreateLength("Length.1", 0.01);
+
+  ZORVidParameterEditor* Make(unsigned int i_flags) {
+    ZORVidWidget* widget = FrameFactory()->CreateParameterEditor(parent, "ParameterEditor", length, i_flags, "Title");
+    return ZORSysDynamicCast<ZORVidParameterEditor>(widget);
+  }
+  void TearDown() override { ZORDelayedDestruction::Flush(); }
+};
+
+TEST_F(ZORVidParameterEditorTest, frame_factory_makes_an_editor_owned_by_its_parent) {
+  ZORVidParameterEditor* editor = Make(ZORCkeNoRename | ZORCkeWithUnsetMenu);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(parent->FindChild("ParameterEditor"), editor);
+  ZORIVidParameterEditor_var asEditor(editor);
+  ASSERT_TRUE(asEditor);
+  EXPECT_EQ(asEditor->GetEditedParameter().get(), length.get());
+  EXPECT_EQ(asEditor->GetEditorTitle().Utf8(), "Title");
+  EXPECT_EQ(asEditor->GetEditorFlags(), ZORCkeNoRename | ZORCkeWithUnsetMenu);
+  EXPECT_EQ(editor->GetFieldText().Utf8(), "10mm");
+  EXPECT_EQ(FrameFactory()->CreateParameterEditor(nullptr, "Orphan", length, 0, ""), nullptr);
+  EXPECT_EQ(FrameFactory()->CreateParameterEditor(parent, "NoParm", nullptr, 0, ""), nullptr);
+}
+
+TEST_F(ZORVidParameterEditorTest, removed_factory_is_missing_until_the_scope_ends) {
+  {
+    ZORScopedParameterEditorFactory noFactory;
+    EXPECT_FALSE(FrameFactory());
+  }
+  EXPECT_TRUE(FrameFactory());
+}
+
+struct TypingCase {
+  const char* name;
+  const char* text;
+  bool accepted;
+  const char* shown;  // field text afterwards
+};
+
+class ZORVidParameterEditorTyping : public ZORVidParameterEditorTest,
+                                    public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(ZORVidParameterEditorTyping, confirmed_text_becomes_the_value_within_range_and_step) {
+  ZORIParmManipulator_var manipulator = length->GetOrCreateManipulator();
+  manipulator->SetRange(0.0, 3, 0.05, 4);
+  manipulator->SetStep(0.0005);
+  length->SetManipulator(manipulator);
+  ZORVidParameterEditor* editor = Make(0);
+  ASSERT_TRUE(editor->Type(GetParam().text));
+  EXPECT_EQ(length->GetValueText().Utf8(), "10mm");  // nothing before confirmation
+  EXPECT_EQ(editor->PressReturn(), GetParam().accepted);
+  EXPECT_EQ(editor->GetFieldText().Utf8(), GetParam().shown);
+  EXPECT_EQ(length->GetValueText().Utf8(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ZORVidParameterEditorTyping,
+                         ::testing::Values(TypingCase{"number_in_millimetres", "12.5", true, "12.5mm"},
+                                           TypingCase{"number_with_unit", "2cm", true, "20mm"},
+                                           TypingCase{"brought_to_the_step", "12.7mm", true, "12.5mm"},
+                                           TypingCase{"lowest_bound_allowed", "0", true, "0mm"},
+                                           TypingCase{"exclusive_bound_refused", "50mm", false, "10mm"},
+                                           TypingCase{"negative_refused", "-1", false, "10mm"},
+                                           TypingCase{"text_refused", "ten", false, "10mm"}),
+                         [](const auto& i_info) { return std::string(i_info.param.name); });
+
+TEST_F(ZORVidParameterEditorTest, commit_edition_writes_the_pending_text) {
+  ZORVidParameterEditor* editor = Make(0);
+  EXPECT_EQ(ZORIVidParameterEditor_var(editor)->CommitEdition(0), S_OK);  // nothing pending
+  editor->Type("30");
+  EXPECT_EQ(ZORIVidParameterEditor_var(editor)->CommitEdition(0), S_OK);
+  EXPECT_DOUBLE_EQ(length->GetRealValue(), 0.03);
+}
+
+TEST_F(ZORVidParameterEditorTest, unset_menu_exists_only_when_asked_for) {
+  ZORVidParameterEditor* plain = Make(ZORCkeNoMeasure);
+  EXPECT_FALSE(plain->HasUnsetMenu());
+  EXPECT_FALSE(plain->HasMeasureMenu());
+  EXPECT_FALSE(plain->ChooseUnset());
+  EXPECT_EQ(length->IsSet(), ZORCke::True);
+
+  ZORVidParameterEditor* withUnset = Make(ZORCkeWithUnsetMenu);
+  EXPECT_TRUE(withUnset->HasMeasureMenu());
+  EXPECT_TRUE(withUnset->ChooseUnset());
+  EXPECT_EQ(length->IsSet(), ZORCke::False);
+}
+
+TEST_F(ZORVidParameterEditorTest, hidden_editor_refuses_the_user) {
+  ZORVidParameterEditor* editor = Make(ZORCkeWithUnsetMenu);
+  parent->SetVisibleFlag(0);
+  EXPECT_FALSE(editor->Type("5"));
+  EXPECT_FALSE(editor->ChooseUnset());
+  EXPECT_DOUBLE_EQ(length->GetRealValue(), 0.01);
+}
+
+}  // namespace
