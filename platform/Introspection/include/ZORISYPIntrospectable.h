@@ -4,7 +4,8 @@
 // GetProperty gives the boxed value (or, for an object property, the
 // object itself), null when there is no such property. SetProperty gives
 // E_FAIL for an unknown or read-only property and E_INVALIDARG for a value
-// of the wrong type, which changes nothing.
+// of the wrong type, which changes nothing. ReadProperty gives the value
+// unboxed (see ZORSYPPropertyReader); its default reads GetProperty.
 #pragma once
 
 #include <string_view>
@@ -15,6 +16,7 @@
 class ZORSYPEvent;
 class ZORSYPEventFactory;
 class ZORSYPEventHandler;
+struct ZORSYPPropertyValue;
 
 class ZORISYPIntrospectable : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORISYPIntrospectable)
@@ -25,6 +27,8 @@ class ZORISYPIntrospectable : public ZORBaseUnknown {
 
   virtual ZORBaseUnknown_var GetProperty(std::string_view i_name) = 0;
   virtual HRESULT SetProperty(std::string_view i_name, const ZORBaseUnknown_var& i_value) = 0;
+  // False (value None) when there is no such property or it has no value.
+  virtual bool ReadProperty(std::string_view i_name, ZORSYPPropertyValue& o_value);
   virtual HRESULT AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag = 0) = 0;
   virtual HRESULT RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler) = 0;
 };

@@ -22,6 +22,12 @@ class ZORSYPEventArgs : public ZORBaseUnknown {
   void SetOrigin(ZORBaseUnknown* i_origin) { _origin = i_origin; }
   void Consume() { _consumed = true; }
   bool IsConsumed() const { return _consumed; }
+  // Makes arguments that nobody else holds ready for another dispatch of
+  // the same event: no origin, not consumed.
+  void ResetForReuse() {
+    _origin = nullptr;
+    _consumed = false;
+  }
 
  private:
   ZORBaseUnknown_var _event;

@@ -16,6 +16,7 @@ class ZORSYPPropertiesChangedEventArgs : public ZORSYPEventArgs {
   bool IsPropertyModified(std::string_view i_name) const;
   const ZORListValZORUnicodeString& GetModifiedProperties() const { return _names; }
   void AddModifiedProperty(const ZORUnicodeString& i_name) { _names.Append(i_name); }
+  void ClearModifiedProperties() { _names.RemoveAll(); }
 
  private:
   ZORListValZORUnicodeString _names;

@@ -1,0 +1,102 @@
+// ZORKivTreeSortFilterProxy: the sort/filter proxy between a tree (or flat)
+// model and a grid view whose columns can be filtered by value.
+//
+// Columns are known by id, a string C; a row's element answers C (its cell
+// value: a string, an int written "%d", a double written "%g", or a
+// knowledge parameter's value text) and C + "_Icon" (a string). For each
+// filtered column the proxy keeps the value keys that the popup listed and
+// those left checked; a row is shown when, in every filtered column that it
+// answers, its value key is among the checked ones. Rows that lack either
+// property are not judged by that column.
+//
+// GetFilterInfoForColumn lists a column's distinct values (first occurrence
+// in a depth-first walk of the source model, hidden rows included), checked
+// unless a filter on the column left them unchecked or they appeared since
+// it was applied. Values whose text is empty are listed like any other, so
+// that blank cells can be shown or hidden by the user like the rest.
+// ApplyFilterForColumn takes the popup's list back; a list with nothing
+// unchecked (or no list) removes the column's filter.
+//
+// Filtering reads two properties per filtered column and row, with names
+// resolved once per pass, and looks the value key up in a hash set of the
+// column's distinct checked values. Not supported: sorting.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ZORKivGridViewColumnUniquePropValueDescriptor.h"
+#include "ZORLists.h"
+#include "ZORSYPPropertyReader.h"
+#include "ZORVidMdlSortFilterProxy.h"
+
+class ZORKivValueKeySet;
+
+class ZORKivTreeSortFilterProxy : public ZORVidMdlSortFilterProxy {
+  ZOR_DECLARE_CLASS(ZORKivTreeSortFilterProxy)
+ public:
+  using Descriptors = ZORSYPDynArray<ZORKivGridViewColumnUniquePropValueDescriptor>;
+
+  ZORKivTreeSortFilterProxy();
+  ~ZORKivTreeSortFilterProxy() override;
+
+  void ApplyFilterForColumn(const ZORUnicodeString& i_columnId, const Descriptors& i_values);
+  void GetFilterInfoForColumn(const ZORUnicodeString& i_columnId, Descriptors& o_values);
+  void GetFilteredColumnsIds(ZORListValZORUnicodeString& o_columnIds);
+
+  void OnStructuralChangeModelEvents(ZORBaseUnknown* i_sender, ZORVidMdlStructureChangedEventArgs* i_args) override;
+  void Invalidate() override;
+  ZORUnicodeString GetFilteredPropertyName() override;
+  bool FilterAcceptsRow(const ZORVidMdlIndex& i_index, const ZORUnicodeString& i_completion,
+                        unsigned char& o_handled) override;
+
+  // The text of a cell value as the filter compares it, appended to o_text;
+  // false when the value is of no listed kind (o_text unchanged).
+  static bool AppendValueText(const ZORSYPPropertyValue& i_value, std::string& o_text);
+
+ protected:
+  void _BeginFilterPass() override;
+
+ private:
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view i_name) const noexcept { return std::hash<std::string_view>()(i_name); }
+  };
+  using KeySet = ZORKivValueKeySet;
+  using KeySets = std::unordered_map<std::string, std::unique_ptr<KeySet>, NameHash, std::equal_to<>>;
+  // What one filtered column needs during a pass.
+  struct PassColumn {
+    PassColumn(std::string_view i_id, const KeySet* i_checked);
+    ZORSYPPropertyReader value;
+    ZORSYPPropertyReader icon;
+    const KeySet* checked;
+  };
+  // Reads a row's icon and value text for a column (_iconText, _valueText);
+  // false when it lacks a property.
+  bool _ReadValueKey(ZORBaseUnknown* i_element, ZORSYPPropertyReader& io_value, ZORSYPPropertyReader& io_icon);
+  bool _IsIntrospectable(ZORBaseUnknown* i_element);
+  void _ApplyFilter();
+  template <class Visit>
+  void _GetAllPropValuesForColumn(const ZORUnicodeString& i_columnId, Visit&& i_visit);
+  template <class Visit>
+  void _GetAllIndexesFromThisRoot(ZORIVidMdl* i_model, const ZORVidMdlIndex& i_root, Visit&& i_visit);
+
+  ZORListValZORUnicodeString _filteredColumnIds;
+  KeySets _listedValues;
+  KeySets _checkedValues;
+  std::vector<PassColumn> _passColumns;
+  bool _passStale = true;
+  // Buffers reused from row to row.
+  ZORSYPPropertyValue _cell;
+  ZORSYPPropertyValue _icon;
+  std::string_view _iconText;
+  std::string_view _valueText;  // the cell's own text, or _text
+  std::string _text;
+  const ZORMetaClass* _lastClass = nullptr;
+  bool _lastIntrospectable = false;
+};
+
+using ZORKivTreeSortFilterProxy_var = ZORVar<ZORKivTreeSortFilterProxy>;

@@ -1,0 +1,77 @@
+#include "ZORKivValueKeySet.h"
+
+#include <cstring>
+
+std::string_view ZORKivValueKeySet::_Join(std::string_view i_icon, std::string_view i_text, char (&o_buffer)[128],
+                                          std::string& o_long) {
+  const std::size_t length = i_icon.size() + 1 + i_text.size();
+  if (length > sizeof o_buffer) {
+    o_long.assign(i_icon).append(1, '_').append(i_text);
+    return o_long;
+  }
+  if (!i_icon.empty()) std::memcpy(o_buffer, i_icon.data(), i_icon.size());
+  o_buffer[i_icon.size()] = '_';
+  if (!i_text.empty()) std::memcpy(o_buffer + i_icon.size() + 1, i_text.data(), i_text.size());
+  return std::string_view(o_buffer, length);
+}
+
+std::uint64_t ZORKivValueKeySet::_Hash(std::string_view i_key) {
+  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+  std::uint64_t hash = i_key.size() * kMultiplier;
+  std::size_t at = 0;
+  for (; at + 8 <= i_key.size(); at += 8) {
+    std::uint64_t chunk;
+    std::memcpy(&chunk, i_key.data() + at, 8);
+    hash = (hash ^ chunk) * kMultiplier;
+    hash ^= hash >> 32;
+  }
+  std::uint64_t tail = 0;
+  std::memcpy(&tail, i_key.data() + at, i_key.size() - at);
+  hash = (hash ^ tail) * kMultiplier;
+  hash ^= hash >> 29;
+  return hash;
+}
+
+std::size_t ZORKivValueKeySet::_Find(std::string_view i_key, std::uint64_t i_hash) const {
+  const std::size_t mask = _slots.size() - 1;
+  for (std::size_t at = i_hash & mask;; at = (at + 1) & mask) {
+    const Slot& slot = _slots[at];
+    if (!slot.used || (slot.hash == i_hash && slot.key == i_key)) return at;
+  }
+}
+
+void ZORKivValueKeySet::_Grow() {
+  std::vector<Slot> old = std::move(_slots);
+  _slots.assign(old.empty() ? 16 : old.size() * 2, Slot());
+  for (Slot& slot : old)
+    if (slot.used) _slots[_Find(slot.key, slot.hash)] = std::move(slot);
+}
+
+bool ZORKivValueKeySet::Insert(std::string_view i_icon, std::string_view i_text) {
+  // At most half full, so that probes stay short and always end.
+  if ((_size + 1) * 2 > _slots.size()) _Grow();
+  char buffer[128];
+  std::string longKey;
+  const std::string_view key = _Join(i_icon, i_text, buffer, longKey);
+  const std::uint64_t hash = _Hash(key);
+  Slot& slot = _slots[_Find(key, hash)];
+  if (slot.used) return false;
+  slot.used = true;
+  slot.hash = hash;
+  slot.key.assign(key);
+  ++_size;
+  return true;
+}
+
+bool ZORKivValueKeySet::Contains(std::string_view i_icon, std::string_view i_text) const {
+  if (_size == 0) return false;
+  char buffer[128];
+  std::string longKey;
+  const std::string_view key = _Join(i_icon, i_text, buffer, longKey);
+  return _slots[_Find(key, _Hash(key))].used;
+}
+
+void ZORKivValueKeySet::Clear() {
+  _slots.clear();
+  _size = 0;
+}

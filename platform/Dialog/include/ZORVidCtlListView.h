@@ -1,0 +1,63 @@
+// ZORVidCtlListView: a control that shows the top-level rows of a model,
+// one view element (a widget under the list view) per row.
+//
+// Property "Model" ("ZORIVidMdl"; null shows nothing), usually bound to a
+// component's model in its template. View elements are made when first
+// asked for (GetViewElement, or a user action) and dropped whenever the
+// model tells of a structure change, so a large model costs nothing until
+// its rows are shown. RetrieveDataItemFromViewElement gives the row element
+// that a view element stands for.
+//
+// Row events: a row's view element fires "RowItemPressed" (ZORSYPEventArgs,
+// propagation 2) when the user presses the row. When the row element is a
+// data block that carries a handler named "On" + the event name
+// ("OnRowItemPressed"), that handler is attached to the view element, as a
+// row template would connect it; it gets the view element as sender.
+// User simulation: PressRow(row); false when the list view cannot be
+// reached by the user or there is no such row.
+//
+// Not supported: columns, selection, scrolling; child rows of a tree model.
+#pragma once
+
+#include <vector>
+
+#include "ZORIVidMdl.h"
+#include "ZORVidCtl.h"
+
+class ZORVidMdlStructureChangedEventArgs;
+
+class ZORVidCtlListView : public ZORVidCtl {
+  ZOR_DECLARE_CLASS(ZORVidCtlListView)
+ public:
+  ZORVidCtlListView() = default;
+  explicit ZORVidCtlListView(ZORCommand* i_father, const ZORString& i_name = ZORString())
+      : ZORVidCtl(i_father, i_name) {}
+  ~ZORVidCtlListView() override;
+
+  static ZORSYPEvent* RowItemPressed();
+
+  ZORIVidMdl* GetModel() const { return _model.get(); }
+  void SetModel(ZORIVidMdl* i_model);
+
+  int GetRowCount() const;
+  // The view element of a shown row, made on demand; null out of range.
+  ZORVidWidget* GetViewElement(int i_row);
+  // The row element that the view element stands for, or null.
+  ZORBaseUnknown_var RetrieveDataItemFromViewElement(ZORBaseUnknown* i_viewElement) const;
+
+  bool PressRow(int i_row);
+
+  void OnModelChanged(ZORBaseUnknown* i_sender, ZORVidMdlStructureChangedEventArgs* i_args);
+  ZORString GetResourceFilename(int i_level) const override;
+
+ private:
+  void _Attach();
+  void _Detach();
+  void _DropViewElements();
+
+  ZORIVidMdl_var _model;
+  std::vector<ZORSYPEventHandler_var> _modelHandlers;
+  std::vector<ZORVidWidget_var> _viewElements;  // by row; null until made
+};
+
+using ZORVidCtlListView_var = ZORVar<ZORVidCtlListView>;

@@ -1,0 +1,232 @@
+#include "ZORVidMdlCompletionProxy.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+#include "ZORSYPEvent.h"
+#include "ZORVidMdlStructureChangedEventArgs.h"
+
+ZOR_IMPLEMENT_CLASS(ZORVidMdlCompletionProxy, ZORIVidMdl, "ZORNull")
+
+namespace {
+char AsciiLower(char i_c) { return (i_c >= 'A' && i_c <= 'Z') ? static_cast<char>(i_c - 'A' + 'a') : i_c; }
+
+bool ContainsIgnoringAsciiCase(std::string_view i_text, std::string_view i_lowerNeedle) {
+  if (i_lowerNeedle.empty()) return true;
+  return std::search(i_text.begin(), i_text.end(), i_lowerNeedle.begin(), i_lowerNeedle.end(),
+                     [](char a, char b) { return AsciiLower(a) == b; }) != i_text.end();
+}
+
+ZORSYPEvent* const* SourceEvents() {
+  static ZORSYPEvent* const events[] = {ZORIVidMdl::PreRowsInserted(), ZORIVidMdl::RowsInserted(),
+                                        ZORIVidMdl::PreRowsRemoved(), ZORIVidMdl::RowsRemoved(),
+                                        ZORIVidMdl::LayoutChanged()};
+  return events;
+}
+constexpr int kSourceEventCount = 5;
+}  // namespace
+
+ZORVidMdlCompletionProxy::ZORVidMdlCompletionProxy() = default;
+
+ZORVidMdlCompletionProxy::~ZORVidMdlCompletionProxy() { _Detach(); }
+
+HRESULT ZORVidMdlCompletionProxy::SetSourceModel(ZORIVidMdl* i_source) {
+  if (i_source == this) return E_INVALIDARG;
+  if (i_source == _source.get()) return S_OK;
+  _Detach();
+  _source = i_source;
+  _Attach();
+  Invalidate();
+  return S_OK;
+}
+
+void ZORVidMdlCompletionProxy::_Attach() {
+  if (!_source) return;
+  for (int i = 0; i < kSourceEventCount; ++i) {
+    auto handler = ZORSYPEventHandler::Create(this, &ZORVidMdlCompletionProxy::OnStructuralChangeModelEvents);
+    _source->AddHandler(SourceEvents()[i], handler.get());
+    _sourceHandlers.push_back(handler);
+  }
+}
+
+void ZORVidMdlCompletionProxy::_Detach() {
+  if (_source)
+    for (std::size_t i = 0; i < _sourceHandlers.size(); ++i)
+      _source->RemoveHandler(SourceEvents()[i], _sourceHandlers[i].get());
+  _sourceHandlers.clear();
+  _mappings.clear();
+  _dirty = true;
+}
+
+void ZORVidMdlCompletionProxy::SetCompletionString(const ZORUnicodeString& i_text) { _completion = i_text; }
+
+void ZORVidMdlCompletionProxy::SetFilteredPropertyName(const ZORUnicodeString& i_name) { _filteredProperty = i_name; }
+
+ZORUnicodeString ZORVidMdlCompletionProxy::GetFilteredPropertyName() { return _filteredProperty; }
+
+void ZORVidMdlCompletionProxy::Filter(bool i_onlyWhenChanged) {
+  if (i_onlyWhenChanged && !_dirty && _completion == _filteredCompletion) return;
+  Invalidate();
+}
+
+void ZORVidMdlCompletionProxy::Invalidate() {
+  _Rebuild();
+  _SendLayoutChanged(GetRoot());
+}
+
+bool ZORVidMdlCompletionProxy::FilterAcceptsRow(const ZORVidMdlIndex& i_sourceIndex, const ZORUnicodeString&,
+                                                unsigned char& o_handled) {
+  o_handled = 1;
+  if (_needle.empty() || _reader.GetName().empty()) return true;
+  if (!i_sourceIndex.IsValid()) return false;
+  ZORBaseUnknown_var element = i_sourceIndex.GetModel()->GetElement(i_sourceIndex);
+  return _MatchesCompletion(element.get());
+}
+
+bool ZORVidMdlCompletionProxy::_MatchesCompletion(ZORBaseUnknown* i_element) {
+  if (!_reader.Read(i_element, _value)) return false;
+  char digits[32];
+  switch (_value.kind) {
+    case ZORSYPPropertyValue::Kind::Text:
+      return ContainsIgnoringAsciiCase(_value.TextView(), _needle);
+    case ZORSYPPropertyValue::Kind::Int: {
+      const auto end = std::to_chars(digits, digits + sizeof digits, _value.intValue).ptr;
+      return ContainsIgnoringAsciiCase(std::string_view(digits, static_cast<std::size_t>(end - digits)), _needle);
+    }
+    case ZORSYPPropertyValue::Kind::Double: {
+      const int length = std::snprintf(digits, sizeof digits, "%g", _value.doubleValue);
+      return length > 0 && ContainsIgnoringAsciiCase(std::string_view(digits, static_cast<std::size_t>(length)), _needle);
+    }
+    default:
+      return false;
+  }
+}
+
+bool ZORVidMdlCompletionProxy::_TestRow(const ZORVidMdlIndex& i_sourceIndex) {
+  unsigned char handled = 0;
+  const bool accepted = FilterAcceptsRow(i_sourceIndex, _completion, handled);
+  if (handled) return accepted;
+  return ZORVidMdlCompletionProxy::FilterAcceptsRow(i_sourceIndex, _completion, handled);
+}
+
+ZORVidMdlCompletionProxy::ParentKey ZORVidMdlCompletionProxy::_KeyOf(const ZORVidMdlIndex& i_sourceParent) {
+  if (!i_sourceParent.IsValid()) return {0, -1};
+  return {i_sourceParent.GetKey(), i_sourceParent.GetRow()};
+}
+
+void ZORVidMdlCompletionProxy::_Rebuild() {
+  _mappings.clear();
+  _dirty = false;
+  ++_rebuilds;
+  _filteredCompletion = _completion;
+  if (!_source) return;
+  // Names and the search text are resolved once per pass, not per row.
+  _reader = ZORSYPPropertyReader(GetFilteredPropertyName().View());
+  _needle.clear();
+  for (char c : _completion.View()) _needle.push_back(AsciiLower(c));
+  _BeginFilterPass();
+  _MapChildren(_source->GetRoot());
+}
+
+void ZORVidMdlCompletionProxy::_MapChildren(const ZORVidMdlIndex& i_sourceParent) {
+  const int rows = _source->GetRowCount(i_sourceParent);
+  Mapping& mapping = _mappings[_KeyOf(i_sourceParent)];
+  mapping.sourceParent = i_sourceParent;
+  mapping.sourceToProxy.assign(static_cast<std::size_t>(rows > 0 ? rows : 0), -1);
+  mapping.proxyToSource.clear();
+  for (int row = 0; row < rows; ++row) {
+    const ZORVidMdlIndex index = _source->CreateIndex(row, 0, i_sourceParent);
+    if (!index.IsValid()) continue;
+    if (_TestRow(index)) {
+      mapping.sourceToProxy[static_cast<std::size_t>(row)] = static_cast<int>(mapping.proxyToSource.size());
+      mapping.proxyToSource.push_back(row);
+    }
+    if (_source->GetRowCount(index) > 0) _MapChildren(index);
+  }
+}
+
+void ZORVidMdlCompletionProxy::_EnsureMapping() const {
+  if (_dirty) const_cast<ZORVidMdlCompletionProxy*>(this)->_Rebuild();
+}
+
+const ZORVidMdlCompletionProxy::Mapping* ZORVidMdlCompletionProxy::_MappingOf(const ZORVidMdlIndex& i_proxyParent) const {
+  if (!_source) return nullptr;
+  _EnsureMapping();
+  ParentKey key{0, -1};
+  if (i_proxyParent.IsValid()) {
+    const ZORVidMdlIndex sourceParent = MapToSource(i_proxyParent);
+    if (!sourceParent.IsValid()) return nullptr;
+    key = _KeyOf(sourceParent);
+  } else if (i_proxyParent.GetModel() && i_proxyParent.GetModel() != this) {
+    return nullptr;
+  }
+  const auto found = _mappings.find(key);
+  return found == _mappings.end() ? nullptr : &found->second;
+}
+
+ZORVidMdlIndex ZORVidMdlCompletionProxy::MapToSource(const ZORVidMdlIndex& i_proxyIndex) const {
+  if (!_source || !i_proxyIndex.IsValid() || i_proxyIndex.GetModel() != this) return {};
+  _EnsureMapping();
+  const auto found = _mappings.find({i_proxyIndex.GetKey(), i_proxyIndex.GetKeyRow()});
+  if (found == _mappings.end()) return {};
+  const Mapping& mapping = found->second;
+  const auto row = static_cast<std::size_t>(i_proxyIndex.GetRow());
+  if (row >= mapping.proxyToSource.size()) return {};
+  return _source->CreateIndex(mapping.proxyToSource[row], i_proxyIndex.GetColumn(), mapping.sourceParent);
+}
+
+ZORVidMdlIndex ZORVidMdlCompletionProxy::MapFromSource(const ZORVidMdlIndex& i_sourceIndex) const {
+  if (!_source || !i_sourceIndex.IsValid() || i_sourceIndex.GetModel() != _source.get()) return {};
+  _EnsureMapping();
+  const ZORVidMdlIndex sourceParent = _source->GetParent(i_sourceIndex);
+  // A row under a hidden row is not reachable.
+  if (sourceParent.IsValid() && !MapFromSource(sourceParent).IsValid()) return {};
+  const ParentKey key = _KeyOf(sourceParent);
+  const auto found = _mappings.find(key);
+  if (found == _mappings.end()) return {};
+  const auto row = static_cast<std::size_t>(i_sourceIndex.GetRow());
+  if (row >= found->second.sourceToProxy.size() || found->second.sourceToProxy[row] < 0) return {};
+  return ZORVidMdlIndex(found->second.sourceToProxy[row], i_sourceIndex.GetColumn(), this, key.key, key.row);
+}
+
+int ZORVidMdlCompletionProxy::GetRowCount(const ZORVidMdlIndex& i_parent) const {
+  const Mapping* mapping = _MappingOf(i_parent);
+  return mapping ? static_cast<int>(mapping->proxyToSource.size()) : 0;
+}
+
+ZORVidMdlIndex ZORVidMdlCompletionProxy::CreateIndex(int i_row, int i_column, const ZORVidMdlIndex& i_parent) const {
+  const Mapping* mapping = _MappingOf(i_parent);
+  if (!mapping || i_row < 0 || i_column < 0 || i_row >= static_cast<int>(mapping->proxyToSource.size())) return {};
+  const ParentKey key = _KeyOf(mapping->sourceParent);
+  return ZORVidMdlIndex(i_row, i_column, this, key.key, key.row);
+}
+
+ZORVidMdlIndex ZORVidMdlCompletionProxy::GetParent(const ZORVidMdlIndex& i_index) const {
+  const ZORVidMdlIndex source = MapToSource(i_index);
+  if (!source.IsValid()) return GetRoot();
+  const ZORVidMdlIndex sourceParent = _source->GetParent(source);
+  if (!sourceParent.IsValid()) return GetRoot();
+  return MapFromSource(sourceParent);
+}
+
+ZORBaseUnknown_var ZORVidMdlCompletionProxy::GetElement(const ZORVidMdlIndex& i_index) const {
+  const ZORVidMdlIndex source = MapToSource(i_index);
+  return source.IsValid() ? _source->GetElement(source) : nullptr;
+}
+
+void ZORVidMdlCompletionProxy::OnStructuralChangeModelEvents(ZORBaseUnknown*, ZORVidMdlStructureChangedEventArgs* i_args) {
+  if (!i_args || !i_args->GetEvent()) return;
+  ZORSYPEvent* event = i_args->GetEvent();
+  if (event == PreRowsInserted()) return;
+  if (event == PreRowsRemoved()) {
+    // Views drop the shown rows while they can still be read.
+    auto forwarded = ZORNew<ZORVidMdlStructureChangedEventArgs>(PreRowsRemoved(), MapFromSource(i_args->GetParent()));
+    for (const ZORVidMdlIndex& index : i_args->GetModifiedIndexes())
+      if (const ZORVidMdlIndex shown = MapFromSource(index); shown.IsValid()) forwarded->AddModifiedIndex(shown);
+    if (!forwarded->GetModifiedIndexes().IsEmpty()) _SendStructureChange(forwarded.get());
+    return;
+  }
+  _dirty = true;
+  _SendLayoutChanged(GetRoot());
+}

@@ -1,0 +1,3 @@
+#include "ZORVidMouseEventArgs.h"
+
+ZOR_IMPLEMENT_CLASS(ZORVidMouseEventArgs, ZORSYPEventArgs, "ZORNull")

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "ZORVidMdlInvariants.h"
+#include "ZORVidMdlSortFilterProxy.h"
+#include "ZORVidMdlStandardList.h"
+#include "ZORVidMdlTestSupport.h"
+#include "ZORVidMdlTree.h"
+
+using namespace ZORVidMdlTestSupport;
+
+namespace {
+
+ZORVidMdlStandardList_var FourRows() {
+  auto list = ZORNew<ZORVidMdlStandardList>();
+  list->Append(Row("Cable", 12));
+  list->Append(Row("wire", 3));
+  list->Append(Row("CABLE tie", 120));
+  list->Append(Row("splice", 7));
+  return list;
+}
+
+struct MatchCase {
+  const char* name;
+  const char* property;
+  const char* text;
+  const char* shown;
+};
+
+class CompletionMatchTest : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(CompletionMatchTest, shows_the_rows_whose_property_contains_the_text) {
+  const MatchCase& c = GetParam();
+  auto proxy = ZORNew<ZORVidMdlSortFilterProxy>();
+  proxy->SetSourceModel(FourRows());
+  proxy->SetFilteredPropertyName(c.property);
+  proxy->SetCompletionString(c.text);
+  proxy->Filter(false);
+  EXPECT_EQ(TopNames(*proxy), c.shown);
+  EXPECT_EQ(ZORVidMdlInvariants::CheckProxy(*proxy), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CompletionMatchTest,
+    ::testing::Values(MatchCase{"empty_text_shows_all", "Name", "", "Cable,wire,CABLE tie,splice"},
+                      MatchCase{"substring_ignores_case", "Name", "cAb", "Cable,CABLE tie"},
+                      MatchCase{"inner_substring", "Name", "li", "splice"},
+                      MatchCase{"int_property_as_decimal", "Rank", "12", "Cable,CABLE tie"},
+                      MatchCase{"no_match", "Name", "zzz", ""},
+                      MatchCase{"missing_property_hides_rows", "Colour", "a", ""},
+                      MatchCase{"no_property_name_shows_all", "", "a", "Cable,wire,CABLE tie,splice"}),
+    [](const auto& i_info) { return std::string(i_info.param.name); });
+
+// Counts the row tests and answers from a set of names.
+class CountingProxy : public ZORVidMdlSortFilterProxy {
+  ZOR_DECLARE_CLASS(CountingProxy)
+ public:
+  bool FilterAcceptsRow(const ZORVidMdlIndex& i_index, const ZORUnicodeString&, unsigned char& o_handled) override {
+    ++calls;
+    o_handled = 1;
+    const std::string name = NameOf(i_index.GetModel()->GetElement(i_index));
+    return hidden.find("," + name + ",") == std::string::npos;
+  }
+  int calls = 0;
+  std::string hidden = ",,";
+};
+ZOR_IMPLEMENT_CLASS(CountingProxy, ZORVidMdlSortFilterProxy, "ZORNull")
+
+class ProxyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    proxy->SetSourceModel(list);
+    spy->Listen(proxy.get());
+  }
+  ZORVidMdlStandardList_var list = FourRows();
+  ZORVar<CountingProxy> proxy = ZORNew<CountingProxy>();
+  ZORVar<ModelSpy> spy = ZORNew<ModelSpy>();
+};
+
+TEST_F(ProxyTest, filter_tests_each_source_row_once_in_one_pass) {
+  proxy->hidden = ",wire,";
+  proxy->calls = 0;
+  const int rebuilds = proxy->GetRebuildCount();
+  proxy->Filter(false);
+  EXPECT_EQ(proxy->calls, 4);
+  EXPECT_EQ(proxy->GetRebuildCount(), rebuilds + 1);
+  EXPECT_EQ(TopNames(*proxy), "Cable,CABLE tie,splice");
+  EXPECT_EQ(spy->heard, "LayoutChanged(-1 );");
+  // Nothing changed: a conditional filter does no work.
+  proxy->Filter(true);
+  EXPECT_EQ(proxy->calls, 4);
+}
+
+TEST_F(ProxyTest, source_filled_row_by_row_is_filtered_once_when_read) {
+  const int rebuilds = proxy->GetRebuildCount();
+  for (int i = 0; i < 50; ++i) {
+    list->Append(Row("more"));
+    list->Update(ZORVidMdlIndex());
+  }
+  EXPECT_EQ(proxy->GetRebuildCount(), rebuilds);
+  EXPECT_EQ(proxy->GetRowCount(proxy->GetRoot()), 54);
+  EXPECT_EQ(proxy->GetRebuildCount(), rebuilds + 1);
+}
+
+TEST_F(ProxyTest, removal_is_passed_on_for_the_shown_rows_only) {
+  proxy->hidden = ",wire,";
+  proxy->Filter(false);
+  spy->heard.clear();
+  std::string readDuringRemoval;
+  spy->onChange = [&](ZORVidMdlStructureChangedEventArgs* i_args) {
+    if (i_args->GetEvent() == ZORIVidMdl::PreRowsRemoved())
+      for (const auto& index : i_args->GetModifiedIndexes()) readDuringRemoval += NameOf(proxy->GetElement(index));
+  };
+  // Source rows 0 to 2: Cable, wire (hidden), CABLE tie.
+  EXPECT_EQ(list->RemoveRows(0, 3), S_OK);
+  EXPECT_EQ(spy->heard, "PreRowsRemoved(0 1 );LayoutChanged(-1 );");
+  EXPECT_EQ(readDuringRemoval, "CableCABLE tie");
+  EXPECT_EQ(TopNames(*proxy), "splice");
+  EXPECT_EQ(ZORVidMdlInvariants::CheckProxy(*proxy), "");
+}
+
+TEST_F(ProxyTest, removal_of_hidden_rows_only_leaves_a_consistent_mapping) {
+  proxy->hidden = ",wire,splice,";
+  proxy->Filter(false);
+  const ZORVidMdlIndex tie = proxy->CreateIndex(1, 0, proxy->GetRoot());
+  spy->heard.clear();
+  EXPECT_EQ(list->RemoveRows(3, 1), S_OK);
+  EXPECT_EQ(spy->heard, "LayoutChanged(-1 );");
+  EXPECT_EQ(TopNames(*proxy), "Cable,CABLE tie");
+  EXPECT_EQ(NameOf(proxy->GetElement(tie)), "CABLE tie");
+  EXPECT_EQ(ZORVidMdlInvariants::CheckProxy(*proxy), "");
+}
+
+TEST_F(ProxyTest, disabled_filter_shows_every_row_without_testing_them) {
+  proxy->hidden = ",wire,Cable,";
+  proxy->SetFilterDisabledFlag(true);
+  proxy->calls = 0;
+  proxy->Filter(false);
+  EXPECT_EQ(proxy->calls, 0);
+  EXPECT_EQ(TopNames(*proxy), "Cable,wire,CABLE tie,splice");
+}
+
+TEST_F(ProxyTest, a_replaced_or_destroyed_proxy_no_longer_hears_its_source) {
+  auto other = ZORNew<ZORVidMdlStandardList>();
+  proxy->SetSourceModel(other);
+  spy->heard.clear();
+  list->RemoveRows(0, 1);
+  EXPECT_EQ(spy->heard, "");
+  EXPECT_EQ(proxy->SetSourceModel(proxy.get()), E_INVALIDARG);
+  auto shortLived = ZORNew<ZORVidMdlSortFilterProxy>();
+  shortLived->SetSourceModel(list);
+  shortLived = nullptr;
+  EXPECT_EQ(list->RemoveRows(0, 1), S_OK);
+  EXPECT_EQ(TopNames(*list), "CABLE tie,splice");
+}
+
+TEST(TreeProxyTest, rows_under_a_hidden_row_are_tested_but_not_reachable) {
+  auto tree = ZORNew<ZORVidMdlTree>();
+  const auto harness = tree->AppendRow(tree->GetRoot(), Row("harness"));
+  const auto wire = tree->AppendRow(harness, Row("wire"));
+  tree->AppendRow(harness, Row("splice"));
+  const auto bundle = tree->AppendRow(tree->GetRoot(), Row("bundle"));
+  const auto inner = tree->AppendRow(bundle, Row("wire2"));
+  auto proxy = ZORNew<CountingProxy>();
+  proxy->SetSourceModel(tree);
+  proxy->hidden = ",bundle,splice,";
+  proxy->calls = 0;
+  proxy->Filter(false);
+  EXPECT_EQ(proxy->calls, 5);
+  EXPECT_EQ(TopNames(*proxy), "harness");
+  const ZORVidMdlIndex shownHarness = proxy->CreateIndex(0, 0, proxy->GetRoot());
+  EXPECT_EQ(proxy->GetRowCount(shownHarness), 1);
+  EXPECT_TRUE(proxy->MapToSource(proxy->MapFromSource(wire)) == wire);
+  EXPECT_TRUE(proxy->GetParent(proxy->MapFromSource(wire)) == shownHarness);
+  EXPECT_FALSE(proxy->MapFromSource(inner).IsValid());
+  EXPECT_EQ(ZORVidMdlInvariants::CheckProxy(*proxy), "");
+}
+
+}  // namespace

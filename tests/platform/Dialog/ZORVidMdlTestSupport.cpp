@@ -1,0 +1,5 @@
+#include "ZORVidMdlTestSupport.h"
+
+namespace ZORVidMdlTestSupport {
+ZOR_IMPLEMENT_CLASS(ModelSpy, ZORBaseUnknown, "ZORNull")
+}

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ZORSYPBoxing.h"
+#include "ZORSYPDataBlock.h"
+#include "ZORSYPPropertiesChangedEventArgs.h"
+#include "ZORSYPPropertyReader.h"
+
+namespace {
+
+class BlockWatcher : public ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(BlockWatcher)
+ public:
+  void OnChanged(ZORBaseUnknown* i_sender, ZORSYPPropertiesChangedEventArgs* i_args) {
+    heard += (i_sender == origin ? "" : "?");
+    for (const auto& name : i_args->GetModifiedProperties()) heard += name.Utf8() + ";";
+  }
+  void OnPressed(ZORBaseUnknown*, ZORSYPEventArgs*) { heard += "pressed;"; }
+  std::string heard;
+  ZORBaseUnknown* origin = nullptr;
+};
+ZOR_IMPLEMENT_CLASS(BlockWatcher, ZORBaseUnknown, "ZORNull")
+
+class DataBlockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    factory->AddProperty("Index", "int", 0, ZORBoxingOfint::Box(-1));
+    factory->AddProperty("TextLabel", "ZORUnicodeString", 0, ZORBoxingOfZORUnicodeString::Box(""));
+    factory->AddProperty("Fixed", "int", 1, ZORBoxingOfint::Box(9));
+    factory->AddProperty("Owner", "BlockWatcher", 0, nullptr);
+    block = factory->CreateDataBlock();
+    watcher->origin = block.get();
+    handler = ZORSYPEventHandler::Create(watcher.get(), &BlockWatcher::OnChanged);
+    block->AddHandler(ZORISYPIntrospectable::PropertiesChanged(), handler);
+  }
+  int IntOf(const char* i_name) {
+    int value = 0;
+    EXPECT_EQ(ZORBoxingOfint::Unbox(block->GetProperty(i_name), value), S_OK) << i_name;
+    return value;
+  }
+  ZORSYPDataBlockFactory_var factory = ZORNew<ZORSYPDataBlockFactory>();
+  ZORVar<BlockWatcher> watcher = ZORNew<BlockWatcher>();
+  ZORSYPEventHandler_var handler;
+  ZORSYPDataBlock_var block;
+};
+
+TEST_F(DataBlockTest, new_record_holds_the_declared_defaults) {
+  EXPECT_EQ(IntOf("Index"), -1);
+  EXPECT_EQ(IntOf("Fixed"), 9);
+  EXPECT_FALSE(block->GetProperty("Owner"));
+  EXPECT_FALSE(block->GetProperty("Missing"));
+  EXPECT_TRUE(ZORISYPIntrospectable_var(block.get()));
+}
+
+struct WriteCase {
+  const char* name;
+  const char* property;
+  ZORBaseUnknown_var (*value)();
+  HRESULT expected;
+  const char* heard;
+};
+
+class DataBlockWriteTest : public DataBlockTest, public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(DataBlockWriteTest, write_by_name) {
+  const WriteCase& c = GetParam();
+  EXPECT_EQ(block->SetProperty(c.property, c.value()), c.expected);
+  EXPECT_EQ(watcher->heard, c.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataBlockWriteTest,
+    ::testing::Values(
+        WriteCase{"changed_int_is_announced", "Index", [] { return ZORBoxingOfint::Box(3); }, S_OK, "Index;"},
+        WriteCase{"equal_value_is_not_announced", "Index", [] { return ZORBoxingOfint::Box(-1); }, S_OK, ""},
+        WriteCase{"bool_goes_into_an_int", "Index", [] { return ZORBoxingOfbool::Box(true); }, S_OK, "Index;"},
+        WriteCase{"wrong_type_is_refused", "TextLabel", [] { return ZORBoxingOfint::Box(1); }, E_INVALIDARG, ""},
+        WriteCase{"read_only_is_refused", "Fixed", [] { return ZORBoxingOfint::Box(1); }, E_FAIL, ""},
+        WriteCase{"unknown_is_refused", "Nothing", [] { return ZORBoxingOfint::Box(1); }, E_FAIL, ""},
+        WriteCase{"object_of_another_class_is_refused", "Owner",
+                  [] { return ZORBaseUnknown_var(ZORNew<ZORSYPDataBlockFactory>().get()); }, E_INVALIDARG, ""},
+        WriteCase{"object_of_the_class_is_taken", "Owner",
+                  [] { return ZORBaseUnknown_var(ZORNew<BlockWatcher>().get()); }, S_OK, "Owner;"}),
+    [](const auto& i_info) { return std::string(i_info.param.name); });
+
+TEST_F(DataBlockTest, written_value_reads_back_and_removed_handler_hears_nothing) {
+  EXPECT_EQ(block->SetProperty("TextLabel", ZORBoxingOfZORUnicodeString::Box("wire")), S_OK);
+  ZORUnicodeString text;
+  EXPECT_EQ(ZORBoxingOfZORUnicodeString::Unbox(block->GetProperty("TextLabel"), text), S_OK);
+  EXPECT_EQ(text, ZORUnicodeString("wire"));
+  block->RemoveHandler(ZORISYPIntrospectable::PropertiesChanged(), handler);
+  block->SetProperty("TextLabel", ZORBoxingOfZORUnicodeString::Box("cable"));
+  EXPECT_EQ(watcher->heard, "TextLabel;");
+}
+
+// Hears changes and keeps the arguments of the first one.
+class ArgsKeeper : public ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(ArgsKeeper)
+ public:
+  void OnChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs* i_args) {
+    if (!kept) kept = i_args;
+    ++calls;
+  }
+  ZORVar<ZORSYPPropertiesChangedEventArgs> kept;
+  int calls = 0;
+};
+ZOR_IMPLEMENT_CLASS(ArgsKeeper, ZORBaseUnknown, "ZORNull")
+
+TEST_F(DataBlockTest, arguments_kept_by_a_handler_are_not_reused) {
+  auto keeper = ZORNew<ArgsKeeper>();
+  block->AddHandler(ZORISYPIntrospectable::PropertiesChanged(), ZORSYPEventHandler::Create(keeper.get(), &ArgsKeeper::OnChanged));
+  block->SetProperty("Index", ZORBoxingOfint::Box(1));
+  block->SetProperty("TextLabel", ZORBoxingOfZORUnicodeString::Box("x"));
+  auto other = factory->CreateDataBlock();
+  other->SetProperty("Index", ZORBoxingOfint::Box(2));
+  ASSERT_TRUE(keeper->kept);
+  EXPECT_EQ(keeper->calls, 2);
+  EXPECT_EQ(keeper->kept->GetModifiedProperties().Size(), 1);
+  EXPECT_TRUE(keeper->kept->IsPropertyModified("Index"));
+  EXPECT_EQ(keeper->kept->GetOrigin(), block.get());
+  EXPECT_EQ(watcher->heard, "Index;TextLabel;");
+}
+
+TEST_F(DataBlockTest, named_handler_reaches_its_target) {
+  EXPECT_EQ(factory->AddEventHandler("OnRowItemPressed", nullptr), E_INVALIDARG);
+  auto pressed = ZORSYPEventHandler::Create(watcher.get(), &BlockWatcher::OnPressed);
+  EXPECT_EQ(factory->AddEventHandler("OnRowItemPressed", pressed), S_OK);
+  // Records keep the declarations they were made with.
+  EXPECT_EQ(block->FindEventHandler("OnRowItemPressed"), nullptr);
+  auto later = factory->CreateDataBlock();
+  ZORSYPEventHandler* found = later->FindEventHandler("OnRowItemPressed");
+  ASSERT_NE(found, nullptr);
+  found->Invoke(later.get(), ZORNew<ZORSYPEventArgs>());
+  EXPECT_EQ(watcher->heard, "pressed;");
+}
+
+TEST_F(DataBlockTest, declarations_are_checked) {
+  EXPECT_EQ(factory->AddProperty("Index", "int", 0, nullptr), E_INVALIDARG);
+  EXPECT_EQ(factory->AddProperty("", "int", 0, nullptr), E_INVALIDARG);
+}
+
+TEST_F(DataBlockTest, unboxed_read_gives_the_stored_value) {
+  block->SetProperty("TextLabel", ZORBoxingOfZORUnicodeString::Box("splice"));
+  ZORSYPPropertyReader text("TextLabel");
+  ZORSYPPropertyReader missing("Missing");
+  ZORSYPPropertyValue value;
+  ASSERT_TRUE(text.Read(block.get(), value));
+  EXPECT_EQ(value.kind, ZORSYPPropertyValue::Kind::Text);
+  EXPECT_EQ(value.TextView(), "splice");
+  EXPECT_FALSE(missing.Read(block.get(), value));
+  EXPECT_EQ(value.kind, ZORSYPPropertyValue::Kind::None);
+}
+
+}  // namespace
