@@ -3,8 +3,11 @@
 //
 // Handlers are called in the order they were added. A handler removed
 // while a dispatch runs is not called by it any more; one added while a
-// dispatch runs is called from the next dispatch on. The list may be
-// destroyed by one of its handlers: the dispatch no longer touches it then.
+// dispatch runs is called from the next dispatch on. Entries removed during
+// a dispatch leave the list when the outermost dispatch ends, so a dispatch
+// walks the list itself and copies nothing. Whoever calls the handlers keeps
+// the list's owner alive meanwhile (the dispatcher keeps every sender of its
+// path), so a handler may release the owner.
 //
 // A path is the ordered list of handler lists that one dispatch visits;
 // ZORSYPSingleEventPathBuilder makes the path of one list (a source that
@@ -38,12 +41,17 @@ class ZORSYPEventHandlersSupport {
 
  private:
   struct Entry {
-    ZORVar<ZORSYPEvent> event;
+    ZORBaseUnknown_var event;
     ZORSYPEventHandler_var handler;
     int flag;
     bool removed = false;
   };
-  std::vector<std::shared_ptr<Entry>> _entries;
+  void _Remove(std::size_t i_index);
+  void _EraseRemoved();
+
+  std::vector<Entry> _entries;
+  mutable int _dispatchDepth = 0;
+  mutable bool _hasRemoved = false;
 };
 
 // One step of a dispatch: a handler list and the object seen as sender there.

@@ -5,48 +5,65 @@
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
 
-ZORSYPEventHandlersSupport::~ZORSYPEventHandlersSupport() { RemoveAllHandlers(); }
+ZORSYPEventHandlersSupport::~ZORSYPEventHandlersSupport() = default;
 
 HRESULT ZORSYPEventHandlersSupport::AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag) {
   if (!i_event || !i_handler) return E_INVALIDARG;
-  auto entry = std::make_shared<Entry>();
-  entry->event = i_event;
-  entry->handler = i_handler;
-  entry->flag = i_flag;
-  _entries.push_back(std::move(entry));
+  _entries.push_back({i_event, i_handler, i_flag});
   return S_OK;
 }
 
 HRESULT ZORSYPEventHandlersSupport::RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler) {
-  const auto found = std::find_if(_entries.begin(), _entries.end(), [&](const auto& entry) {
-    return entry->event.get() == i_event && entry->handler.get() == i_handler;
-  });
-  if (found == _entries.end()) return E_FAIL;
-  (*found)->removed = true;
-  _entries.erase(found);
-  return S_OK;
+  for (std::size_t i = 0; i < _entries.size(); ++i) {
+    const Entry& entry = _entries[i];
+    if (entry.removed || entry.event.get() != static_cast<ZORBaseUnknown*>(i_event) || entry.handler.get() != i_handler) continue;
+    _Remove(i);
+    return S_OK;
+  }
+  return E_FAIL;
 }
 
 void ZORSYPEventHandlersSupport::RemoveAllHandlers() {
-  for (auto& entry : _entries) entry->removed = true;
-  _entries.clear();
+  for (std::size_t i = 0; i < _entries.size(); ++i)
+    if (!_entries[i].removed) _Remove(i);
+}
+
+// Outside a dispatch an entry goes at once; during one it is only marked,
+// so that the positions the dispatch walks stay where they are.
+void ZORSYPEventHandlersSupport::_Remove(std::size_t i_index) {
+  if (_dispatchDepth == 0) {
+    _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(i_index));
+    return;
+  }
+  _entries[i_index].removed = true;
+  _hasRemoved = true;
+}
+
+void ZORSYPEventHandlersSupport::_EraseRemoved() {
+  std::erase_if(_entries, [](const Entry& entry) { return entry.removed; });
+  _hasRemoved = false;
 }
 
 int ZORSYPEventHandlersSupport::GetHandlerCount(ZORSYPEvent* i_event) const {
-  return static_cast<int>(
-      std::count_if(_entries.begin(), _entries.end(), [&](const auto& entry) { return entry->event.get() == i_event; }));
+  return static_cast<int>(std::count_if(_entries.begin(), _entries.end(), [&](const Entry& entry) {
+    return !entry.removed && entry.event.get() == static_cast<ZORBaseUnknown*>(i_event);
+  }));
 }
 
 void ZORSYPEventHandlersSupport::CallHandlers(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args) const {
   if (!i_args) return;
-  ZORSYPEvent* event = i_args->GetEvent();
-  // A copy of the entries: handlers may change the list, or destroy it.
-  const auto snapshot = _entries;
-  for (const auto& entry : snapshot) {
-    if (entry->removed || entry->event.get() != event) continue;
-    entry->handler->Invoke(i_sender, i_args);
-    if (i_args->IsConsumed()) return;
+  ZORBaseUnknown* event = i_args->GetEvent();
+  ++_dispatchDepth;
+  // Handlers added meanwhile lie past the count taken here.
+  const std::size_t count = _entries.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const Entry& entry = _entries[i];
+    if (entry.removed || entry.event.get() != event) continue;
+    ZORSYPEventHandler_var handler = entry.handler;  // the entry may move if the list grows
+    handler->Invoke(i_sender, i_args);
+    if (i_args->IsConsumed()) break;
   }
+  if (--_dispatchDepth == 0 && _hasRemoved) const_cast<ZORSYPEventHandlersSupport*>(this)->_EraseRemoved();
 }
 
 std::vector<ZORSYPEventPathStep> ZORSYPSingleEventPathBuilder::BuildPath(ZORSYPEventArgs*) {
