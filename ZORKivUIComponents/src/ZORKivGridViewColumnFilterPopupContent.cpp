@@ -116,7 +116,8 @@ bool ZORKivGridViewColumnFilterPopupContent::_ReadCheckState(ZORBaseUnknown* i_r
 }
 
 void ZORKivGridViewColumnFilterPopupContent::_SetCheckState(ZORBaseUnknown* i_row, int i_state) {
-  const ZORBaseUnknown_var box = _StateBox(i_state);
+  const ZORBaseUnknown_var other = (i_state == 0 || i_state == 1) ? nullptr : ZORBoxingOfint::Box(i_state);
+  const ZORBaseUnknown_var& box = other ? other : _stateBoxes[i_state];
   if (auto* record = ZORSysDynamicCast<ZORSYPDataBlock>(i_row)) {
     record->SetProperty("CheckState", box);
   } else if (ZORISYPIntrospectable_var introspectable(i_row); introspectable) {
@@ -204,12 +205,14 @@ void ZORKivGridViewColumnFilterPopupContent::_AnnounceAllStates() {
 
 void ZORKivGridViewColumnFilterPopupContent::OnRowItemCheckStateChanged(ZORBaseUnknown* i_sender,
                                                                         ZORSYPPropertiesChangedEventArgs* i_args) {
-  if (!i_sender || !i_args || !i_args->IsPropertyModified("CheckState")) return;
+  if (!i_sender || !i_args) return;
   if (_isUpdating) {
-    // Part of a many-row change: announced once when it ends.
+    // Part of a many-row change, which writes check states only: announced
+    // once when it ends.
     _rowsChangedWhileUpdating = true;
     return;
   }
+  if (!i_args->IsPropertyModified("CheckState")) return;
   _isUpdating = true;
   _AnnounceAllStates();
   _isUpdating = false;

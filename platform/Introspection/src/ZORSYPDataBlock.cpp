@@ -99,11 +99,18 @@ HRESULT ZORSYPDataBlock::SetProperty(std::string_view i_name, const ZORBaseUnkno
   if (slot < 0) return E_FAIL;
   const auto& decl = _layout->properties[static_cast<std::size_t>(slot)];
   if (decl.accessMode != 0) return E_FAIL;
-  ZORBaseUnknown_var value = i_value;
-  if (!_Accepts(decl, value)) return E_INVALIDARG;
   ZORBaseUnknown_var& stored = _values[static_cast<std::size_t>(slot)];
+  // A value of the class already stored was accepted before; others are
+  // checked, and a flag may be turned into an int on the way.
+  const bool sameClass = stored && i_value && stored->GetMetaObject() == i_value->GetMetaObject();
+  ZORBaseUnknown_var converted;
+  if (!sameClass) {
+    converted = i_value;
+    if (!_Accepts(decl, converted)) return E_INVALIDARG;
+  }
+  const ZORBaseUnknown_var& value = sameClass ? i_value : converted;
   auto* storedBox = ZORSysDynamicCast<ZORISYPValues>(stored.get());
-  const bool unchanged = storedBox ? storedBox->Equals(value) != 0 : stored.get() == value.get();
+  const bool unchanged = stored.get() == value.get() || (storedBox && storedBox->Equals(value) != 0);
   if (unchanged) return S_OK;
   stored = value;
   _AnnounceChange(i_name);

@@ -59,7 +59,9 @@ void ZORSYPEventHandlersSupport::CallHandlers(ZORBaseUnknown* i_sender, ZORSYPEv
   for (std::size_t i = 0; i < count; ++i) {
     const Entry& entry = _entries[i];
     if (entry.removed || entry.event.get() != event) continue;
-    ZORSYPEventHandler_var handler = entry.handler;  // the entry may move if the list grows
+    // The entry may move if the list grows, and stays until the outermost
+    // dispatch ends: its handler outlives the call.
+    ZORSYPEventHandler* handler = entry.handler.get();
     handler->Invoke(i_sender, i_args);
     if (i_args->IsConsumed()) break;
   }
