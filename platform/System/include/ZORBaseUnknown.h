@@ -63,11 +63,10 @@ ZORBaseUnknown* Create() {
     return id;                                                                                 \
   }                                                                                            \
   const ZORMetaClass* Class::MetaObject() {                                                    \
-    static const ZORMetaClass meta(#Class, Class::ClassId(), &Base::MetaObject, LateType,     \
-                                   ZOR_FRAMEWORK_NAME, &ZORObjectModel::CastTo<Class>,         \
-                                   &ZORObjectModel::Create<Class>);                            \
-    static const ZORMetaClass* const registered = ZORMetaClassRegistry::Register(&meta);       \
-    return registered;                                                                         \
+    static const ZORRegisteredMetaClass meta(#Class, Class::ClassId(), &Base::MetaObject, LateType, \
+                                             ZOR_FRAMEWORK_NAME, &ZORObjectModel::CastTo<Class>, \
+                                             &ZORObjectModel::Create<Class>);                  \
+    return &meta;                                                                              \
   }                                                                                            \
   const ZORMetaClass* Class::GetMetaObject() const { return MetaObject(); }                    \
   [[maybe_unused]] static const ZORMetaClass* const zorMetaAtLoad_##Class = Class::MetaObject();

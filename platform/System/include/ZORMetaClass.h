@@ -12,6 +12,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "ZORIID.h"
 
@@ -28,7 +29,14 @@ class ZORMetaClass {
 
   const char* GetName() const { return _name; }
   const IID& GetIID() const { return _iid; }
-  const ZORMetaClass* GetBase() const { return _base ? _base() : nullptr; }
+  // The base's meta class is fetched once and kept: casts walk this chain.
+  const ZORMetaClass* GetBase() const {
+    if (!_baseFetched) {
+      _baseMeta = _base ? _base() : nullptr;
+      _baseFetched = true;
+    }
+    return _baseMeta;
+  }
   const char* GetLateType() const { return _lateType; }
   const char* GetFramework() const { return _framework; }
 
@@ -49,6 +57,8 @@ class ZORMetaClass {
   const char* _framework;
   Caster _caster;
   Factory _factory;
+  mutable const ZORMetaClass* _baseMeta = nullptr;
+  mutable bool _baseFetched = false;
 };
 
 class ZORMetaClassRegistry {
@@ -56,4 +66,15 @@ class ZORMetaClassRegistry {
   static const ZORMetaClass* Register(const ZORMetaClass* i_meta);
   // Null when no class of that name has been registered.
   static const ZORMetaClass* Find(std::string_view i_name);
+};
+
+// A meta class that registers itself when it is made: one function-local
+// static of this type is all a class's MetaObject() needs, so the query
+// that every cast makes costs a single initialisation check.
+class ZORRegisteredMetaClass : public ZORMetaClass {
+ public:
+  template <class... Args>
+  explicit ZORRegisteredMetaClass(Args&&... i_args) : ZORMetaClass(std::forward<Args>(i_args)...) {
+    ZORMetaClassRegistry::Register(this);
+  }
 };

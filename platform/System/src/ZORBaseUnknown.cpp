@@ -17,10 +17,9 @@ const char* ZORBaseUnknown::ClassName() { return "ZORBaseUnknown"; }
 const IID& ZORBaseUnknown::ClassId() { return IID_ZORBaseUnknown; }
 
 const ZORMetaClass* ZORBaseUnknown::MetaObject() {
-  static const ZORMetaClass meta("ZORBaseUnknown", IID_ZORBaseUnknown, nullptr, "ZORNull", "ZORPlatform",
-                                 &ZORObjectModel::CastTo<ZORBaseUnknown>, nullptr);
-  static const ZORMetaClass* const registered = ZORMetaClassRegistry::Register(&meta);
-  return registered;
+  static const ZORRegisteredMetaClass meta("ZORBaseUnknown", IID_ZORBaseUnknown, nullptr, "ZORNull", "ZORPlatform",
+                                           &ZORObjectModel::CastTo<ZORBaseUnknown>, nullptr);
+  return &meta;
 }
 
 const ZORMetaClass* ZORBaseUnknown::GetMetaObject() const { return MetaObject(); }
