@@ -50,10 +50,7 @@ struct RowScratch {
 void WriteDataCell(ZORIXMLPPWriter* i_writer, const ZORUnicodeString& i_style, const ZORUnicodeString& i_text) {
   const Names& n = N();
   Attribute(i_writer, n.ssStyleID, i_style);
-  Open(i_writer, n.data);
-  Attribute(i_writer, n.ssType, n.string);
-  i_writer->Characters(i_text);
-  Close(i_writer);
+  i_writer->AddTextElement(n.data, n.ssType, n.string, i_text);
   Close(i_writer);
 }
 
