@@ -45,28 +45,39 @@ inline unsigned ZORXMLSpecialBytes(__m128i i_block, bool i_attribute) {
   return static_cast<unsigned>(_mm_movemask_epi8(special));
 }
 
-// True when the 4 to 32 bytes at i_p need nothing but a copy (a false
-// answer only means "ask ZORXMLEscape"). The bytes are read as two
-// overlapping halves, never beyond the text.
-inline bool ZORXMLIsPlainShort(const char* i_p, std::size_t i_count, bool i_attribute) {
-  __m128i block;
-  if (i_count > 16) {
+// Copies the 4 to 32 bytes at i_p to o_dest when none of them needs more
+// than a copy, and gives the end; gives null otherwise (then nothing
+// useful was written: ask ZORXMLEscape). The bytes are read as two
+// overlapping halves, never beyond the text, and the same registers are
+// checked and stored.
+inline char* ZORXMLCopyIfPlainShort(const char* i_p, std::size_t i_count, bool i_attribute, char* o_dest) {
+  if (i_count >= 16) {
     const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(i_p));
     const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(i_p + i_count - 16));
-    return (ZORXMLSpecialBytes(low, i_attribute) | ZORXMLSpecialBytes(high, i_attribute)) == 0;
+    if (ZORXMLSpecialBytes(low, i_attribute) | ZORXMLSpecialBytes(high, i_attribute)) return nullptr;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o_dest), low);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o_dest + i_count - 16), high);
+    return o_dest + i_count;
   }
   if (i_count >= 8) {
     std::uint64_t low, high;
     std::memcpy(&low, i_p, 8);
     std::memcpy(&high, i_p + i_count - 8, 8);
-    block = _mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low));
-  } else {
-    std::uint32_t low, high;
-    std::memcpy(&low, i_p, 4);
-    std::memcpy(&high, i_p + i_count - 4, 4);
-    block = _mm_set_epi32(0x20202020, 0x20202020, static_cast<int>(high), static_cast<int>(low));
+    if (ZORXMLSpecialBytes(_mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low)), i_attribute))
+      return nullptr;
+    std::memcpy(o_dest, &low, 8);
+    std::memcpy(o_dest + i_count - 8, &high, 8);
+    return o_dest + i_count;
   }
-  return ZORXMLSpecialBytes(block, i_attribute) == 0;
+  std::uint32_t low, high;
+  std::memcpy(&low, i_p, 4);
+  std::memcpy(&high, i_p + i_count - 4, 4);
+  if (ZORXMLSpecialBytes(_mm_set_epi32(0x20202020, 0x20202020, static_cast<int>(high), static_cast<int>(low)),
+                         i_attribute))
+    return nullptr;
+  std::memcpy(o_dest, &low, 4);
+  std::memcpy(o_dest + i_count - 4, &high, 4);
+  return o_dest + i_count;
 }
 #endif
 
@@ -75,10 +86,9 @@ inline bool ZORXMLIsPlainShort(const char* i_p, std::size_t i_count, bool i_attr
 inline char* ZORXMLEscapeFast(std::string_view i_input, ZORXMLEscapeMode i_mode, char* o_dest) {
 #if defined(__SSE2__)
   const std::size_t count = i_input.size();
-  if (count >= 4 && count <= 32 && i_mode != ZORXMLEscapeMode::Raw &&
-      ZORXMLIsPlainShort(i_input.data(), count, i_mode == ZORXMLEscapeMode::Attribute)) {
-    ZORXMLCopyBytes(o_dest, i_input.data(), count);
-    return o_dest + count;
+  if (count >= 4 && count <= 32 && i_mode != ZORXMLEscapeMode::Raw) {
+    char* const end = ZORXMLCopyIfPlainShort(i_input.data(), count, i_mode == ZORXMLEscapeMode::Attribute, o_dest);
+    if (end) return end;
   }
 #endif
   return ZORXMLEscape(i_input, i_mode, o_dest);
