@@ -10,13 +10,13 @@ ZORXMLPPStreamWriter::ZORXMLPPStreamWriter() : ZORXMLPPStreamWriter(nullptr, 0, 
 ZORXMLPPStreamWriter::ZORXMLPPStreamWriter(const ZORIXMLPPOutput_var& i_output, int i_indentation,
                                            char i_indentCharacter)
     : _output(i_output),
-      _buffer(new char[kBufferSize]),
+      _buffer(new char[kBufferSize + kSlack]),
       _indentation(static_cast<std::size_t>(std::max(i_indentation, 0))),
       _indentCharacter(i_indentCharacter) {
   if (!_output) _status = E_FAIL;
   // A newline and the indentation of 32 levels; deeper levels grow it.
   _indentLine.assign(1, '\n');
-  _indentLine.resize(1 + 32 * _indentation, _indentCharacter);
+  _indentLine.resize(1 + 32 * _indentation + kSlack, _indentCharacter);
   _open.reserve(32);
   _names.resize(512);
 }
@@ -92,7 +92,7 @@ HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const
   if (_Room(2 + indentation.size() + name.size())) {
     char* at = _Cursor();
     if (_startTagOpen) *at++ = '>';
-    at = _Copy(at, indentation);
+    at = _CopyPadded(at, indentation);
     *at++ = '<';
     _Advance(_Copy(at, name));
   } else {
@@ -147,13 +147,13 @@ HRESULT ZORXMLPPStreamWriter::EndElement() {
     _startTagOpen = false;
   } else {
     const std::string_view indentation =
-        frame.hasChildElement && !frame.hasText ? _Indentation(_open.size()) : std::string_view();
+        frame.hasChildElement && !frame.hasText ? _Indentation(_open.size()) : _NoIndentation();
     const std::string_view name = _NameOf(frame);
     if (_Room(3 + indentation.size() + name.size())) {
-      char* at = _Copy(_Cursor(), indentation);
+      char* at = _CopyPadded(_Cursor(), indentation);
       *at++ = '<';
       *at++ = '/';
-      at = _Copy(at, name);
+      at = _CopyPadded(at, name);
       *at++ = '>';
       _Advance(at);
     } else {
@@ -180,7 +180,7 @@ HRESULT ZORXMLPPStreamWriter::AddTextElement(const ZORUnicodeString& i_name, con
   if (!_Room(most)) return ZORIXMLPPWriter::AddTextElement(i_name, i_attributeName, i_attributeValue, i_text);
   char* at = _Cursor();
   if (_startTagOpen) *at++ = '>';
-  at = _Copy(at, indentation);
+  at = _CopyPadded(at, indentation);
   *at++ = '<';
   at = _Copy(at, name);
   if (!attributeName.empty()) {

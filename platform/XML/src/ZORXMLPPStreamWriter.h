@@ -23,6 +23,10 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
   ZOR_DECLARE_CLASS(ZORXMLPPStreamWriter)
  public:
   static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+  // Bytes past the end of the buffer, of the indentation line and of the
+  // name arena that may be overwritten or read: short pieces are copied
+  // as fixed 16- or 32-byte moves (only the real length counts).
+  static constexpr std::size_t kSlack = 32;
 
   ZORXMLPPStreamWriter();
   ZORXMLPPStreamWriter(const ZORIXMLPPOutput_var& i_output, int i_indentation, char i_indentCharacter);
@@ -77,24 +81,37 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
     ZORXMLCopyBytes(o_at, i_bytes.data(), i_bytes.size());
     return o_at + i_bytes.size();
   }
+  // A copy of bytes followed by at least kSlack readable bytes (the
+  // indentation line, the name arena) to a place in the buffer.
+  static char* _CopyPadded(char* o_at, std::string_view i_bytes) {
+    if (i_bytes.size() <= kSlack) {
+      std::memcpy(o_at, i_bytes.data(), 16);
+      std::memcpy(o_at + 16, i_bytes.data() + 16, 16);
+    } else {
+      std::memcpy(o_at, i_bytes.data(), i_bytes.size());
+    }
+    return o_at + i_bytes.size();
+  }
   // A newline and the indentation of a depth; nothing before the first output.
   std::string_view _Indentation(std::size_t i_depth) {
     const std::size_t width = i_depth * _indentation;
-    if (width >= _indentLine.size()) [[unlikely]]
-      _indentLine.resize(width + 1, _indentCharacter);
-    return _wroteSomething ? std::string_view(_indentLine.data(), width + 1) : std::string_view();
+    if (width + 1 + kSlack > _indentLine.size()) [[unlikely]]
+      _indentLine.resize(width + 1 + kSlack, _indentCharacter);
+    return std::string_view(_indentLine.data(), _wroteSomething ? width + 1 : 0);
   }
+  // No indentation, as a view that _CopyPadded may read from.
+  std::string_view _NoIndentation() const { return std::string_view(_indentLine.data(), 0); }
   // Marks the innermost open element as having a child element and gives
   // the indentation that the child starts with (none inside a text).
   std::string_view _OpenChild() {
     if (_open.empty()) return _Indentation(0);
     Frame& parent = _open.back();
     parent.hasChildElement = true;
-    return parent.hasText ? std::string_view() : _Indentation(_open.size());
+    return parent.hasText ? _NoIndentation() : _Indentation(_open.size());
   }
   void _PushName(std::string_view i_name) {
-    if (_names.size() - _namesUsed < i_name.size()) [[unlikely]]
-      _names.resize(2 * (_namesUsed + i_name.size()));
+    if (_names.size() - _namesUsed < i_name.size() + kSlack) [[unlikely]]
+      _names.resize(2 * (_namesUsed + i_name.size() + kSlack));
     ZORXMLCopyBytes(_names.data() + _namesUsed, i_name.data(), i_name.size());
     _open.push_back(Frame{_namesUsed, i_name.size(), false, false});
     _namesUsed += i_name.size();
@@ -117,10 +134,10 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
   std::unique_ptr<char[]> _buffer;
   std::size_t _used = 0;
   HRESULT _status = S_OK;
-  std::string _indentLine;  // "\n" and enough indentation characters for the deepest level seen
+  std::string _indentLine;  // "\n" and enough indentation characters for the deepest level seen, and kSlack more
   std::size_t _indentation = 0;
   char _indentCharacter = ' ';
-  std::string _names;  // the names of the open elements, end to end; always used up to _namesUsed
+  std::string _names;  // the names of the open elements, end to end, up to _namesUsed; kSlack more at least
   std::size_t _namesUsed = 0;
   std::vector<Frame> _open;
   bool _startTagOpen = false;
