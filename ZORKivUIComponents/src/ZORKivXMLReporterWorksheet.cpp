@@ -85,10 +85,11 @@ struct RowScratch {
   ZORRawCollint splitColumns;
 };
 
-void WriteDataCell(ZORIXMLPPWriter* i_writer, const ZORUnicodeString& i_style, const ZORUnicodeString& i_text) {
-  const Names& n = N();
-  Attribute(i_writer, n.ssStyleID, i_style);
-  i_writer->AddTextElement(n.data, n.ssType, n.string, i_text);
+// The style and the Data element of a cell already opened, and its end.
+void WriteDataCell(ZORIXMLPPWriter* i_writer, const Names& i_names, const ZORUnicodeString& i_style,
+                   const ZORUnicodeString& i_text) {
+  Attribute(i_writer, i_names.ssStyleID, i_style);
+  i_writer->AddTextElement(i_names.data, i_names.ssType, i_names.string, i_text);
   Close(i_writer);
 }
 
@@ -126,7 +127,7 @@ void WriteFirstRowOfDataRow(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvid
       Attribute(i_writer, n.ssMergeDown, io_scratch.number);
       Attribute(i_writer, n.ssIndex, io_scratch.index);
     }
-    WriteDataCell(i_writer, i_style, split ? io_scratch.line : io_scratch.text);
+    WriteDataCell(i_writer, n, i_style, split ? io_scratch.line : io_scratch.text);
   }
   Close(i_writer);
 }
@@ -146,7 +147,7 @@ void WriteExtraRows(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvider* i_pr
       Open(i_writer, n.cell);
       AssignNumber(io_scratch.index, column);
       Attribute(i_writer, n.ssIndex, io_scratch.index);
-      WriteDataCell(i_writer, i_style, io_scratch.line);
+      WriteDataCell(i_writer, n, i_style, io_scratch.line);
     }
     Close(i_writer);
   }
@@ -187,7 +188,7 @@ bool WriteColumnsAndHeader(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvide
   Open(i_writer, n.row);
   for (const ZORUnicodeString& title : titles) {
     Open(i_writer, n.cell);
-    WriteDataCell(i_writer, n.headerStyle, title);
+    WriteDataCell(i_writer, n, n.headerStyle, title);
   }
   Close(i_writer);
   return anyHidden;
