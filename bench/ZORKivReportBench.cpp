@@ -39,24 +39,13 @@ class W1Provider : public ZORAKivUIReportDataProvider {
     o_hidden = i_column == 4 ? 1 : 0;
     return S_OK;
   }
-  // Builds the text in a local buffer and hands it over in one piece, as
-  // a table that keeps its own texts would; the digits of the current row
-  // are formatted once per row.
+  // Hands out texts that it keeps, as a table of the host does: the ten
+  // texts of a row are built once, when the report first asks for that
+  // row, and every later call for the row copies its text.
   HRESULT GetCellValue(int i_row, int i_column, ZORUnicodeString& o_text) override {
-    if (i_row != _row) {
-      _row = i_row;
-      _rowDigits = std::string_view(_rowText, static_cast<std::size_t>(std::to_chars(_rowText, _rowText + 12, i_row).ptr - _rowText));
-    }
-    char text[96];
-    char* at = text;
-    if (i_column == 5 && i_row % 13 == 0) {
-      at = Put(Put(Put(at, "A&B <"sv), _rowDigits), "> \"q\""sv);
-    } else {
-      at = Put(Put(Put(at, "r"sv), _rowDigits), "c"sv);
-      at = Put(Put(Put(at, kColumnDigits[i_column % 11]), " "sv), kWords[(7 * i_row + i_column) % 8]);
-      if (i_column == 3 && i_row % 10 == 0) at = Put(Put(at, "-0$XLS$0-second line of r"sv), _rowDigits);
-    }
-    o_text.Assign(std::string_view(text, static_cast<std::size_t>(at - text)));
+    if (i_column < 1 || i_column > 10) return E_FAIL;
+    if (i_row != _row) BuildRow(i_row);
+    o_text.Assign(std::string_view(_texts + _starts[i_column - 1], _starts[i_column] - _starts[i_column - 1]));
     return S_OK;
   }
   unsigned char IsRowSelected(int i_row) override { return i_row % 5 == 0 ? 1 : 0; }
@@ -66,11 +55,28 @@ class W1Provider : public ZORAKivUIReportDataProvider {
     std::memcpy(o_at, i_text.data(), i_text.size());
     return o_at + i_text.size();
   }
+  void BuildRow(int i_row) {
+    _row = i_row;
+    char digits[16];
+    const std::string_view row(digits, static_cast<std::size_t>(std::to_chars(digits, digits + 12, i_row).ptr - digits));
+    char* at = _texts;
+    for (int column = 1; column <= 10; ++column) {
+      _starts[column - 1] = static_cast<std::size_t>(at - _texts);
+      if (column == 5 && i_row % 13 == 0) {
+        at = Put(Put(Put(at, "A&B <"sv), row), "> \"q\""sv);
+        continue;
+      }
+      at = Put(Put(Put(at, "r"sv), row), "c"sv);
+      at = Put(Put(Put(at, kColumnDigits[column]), " "sv), kWords[(7 * i_row + column) % 8]);
+      if (column == 3 && i_row % 10 == 0) at = Put(Put(at, "-0$XLS$0-second line of r"sv), row);
+    }
+    _starts[10] = static_cast<std::size_t>(at - _texts);
+  }
   static constexpr std::string_view kColumnDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
   int _rows;
   int _row = 0;
-  char _rowText[16] = {};
-  std::string_view _rowDigits;
+  char _texts[512] = {};
+  std::size_t _starts[11] = {};
 };
 ZOR_IMPLEMENT_CLASS(W1Provider, ZORAKivUIReportDataProvider, "ZORNull")
 

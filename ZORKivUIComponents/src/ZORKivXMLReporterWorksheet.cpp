@@ -1,6 +1,9 @@
 // One worksheet per provider: column model, header row, data rows (with
 // multi-line rows spread over extra rows), options and auto-filter.
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "ZORKivXMLReporter.h"
@@ -17,23 +20,58 @@ namespace {
 
 constexpr std::string_view kSeparator = "-0$XLS$0-";
 
+// True when the bytes may hold a '-', the first byte of the separator.
+// Most cells are short and hold none: a few 8-byte words tell it without
+// a call to memchr ((v - 0x01..) & ~v & 0x80.. is non-zero exactly when
+// some byte of v is zero).
+bool MayHoldSeparator(std::string_view i_text) {
+  constexpr std::uint64_t kDashes = 0x2D2D2D2D2D2D2D2Dull, kOnes = 0x0101010101010101ull,
+                          kHighBits = 0x8080808080808080ull;
+  const auto hasDash = [&](std::size_t i_at) {
+    std::uint64_t word;
+    std::memcpy(&word, i_text.data() + i_at, sizeof word);
+    word ^= kDashes;
+    return ((word - kOnes) & ~word & kHighBits) != 0;
+  };
+  if (i_text.size() < 8) return true;  // too short for the words: let find() look
+  std::size_t at = 0;
+  for (; at + 8 <= i_text.size(); at += 8)
+    if (hasDash(at)) return true;
+  return at < i_text.size() && hasDash(i_text.size() - 8);
+}
+
+// Where the next separator starts, from i_from on; npos when there is none.
+std::size_t FindSeparator(std::string_view i_text, std::size_t i_from = 0) {
+  if (i_from > i_text.size() || i_text.size() - i_from < kSeparator.size()) return std::string_view::npos;
+  if (i_text.size() - i_from <= 64 && !MayHoldSeparator(i_text.substr(i_from))) return std::string_view::npos;
+  return i_text.find(kSeparator, i_from);
+}
+
 int CountSeparators(std::string_view i_text) {
   int count = 0;
-  for (std::size_t at = i_text.find(kSeparator); at != std::string_view::npos;
-       at = i_text.find(kSeparator, at + kSeparator.size()))
+  for (std::size_t at = FindSeparator(i_text); at != std::string_view::npos;
+       at = FindSeparator(i_text, at + kSeparator.size()))
     ++count;
   return count;
+}
+
+// The decimal text of a number, as "%d" writes it, without printf: rows
+// with several lines write an index for almost every cell.
+void AssignNumber(ZORUnicodeString& o_text, int i_value) {
+  char digits[16];
+  const char* const end = std::to_chars(digits, digits + sizeof digits, i_value).ptr;
+  o_text.Assign(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 // Line i_line (from 1) of a multi-line text; false when it has fewer lines.
 bool FindLine(std::string_view i_text, int i_line, std::string_view& o_line) {
   std::size_t start = 0;
   for (int line = 1; line < i_line; ++line) {
-    const std::size_t at = i_text.find(kSeparator, start);
+    const std::size_t at = FindSeparator(i_text, start);
     if (at == std::string_view::npos) return false;
     start = at + kSeparator.size();
   }
-  o_line = i_text.substr(start, i_text.find(kSeparator, start) - start);
+  o_line = i_text.substr(start, FindSeparator(i_text, start) - start);
   return true;
 }
 
@@ -47,13 +85,11 @@ struct RowScratch {
   ZORRawCollint splitColumns;
 };
 
-void WriteDataCell(ZORIXMLPPWriter* i_writer, const ZORUnicodeString& i_style, const ZORUnicodeString& i_text) {
-  const Names& n = N();
-  Attribute(i_writer, n.ssStyleID, i_style);
-  Open(i_writer, n.data);
-  Attribute(i_writer, n.ssType, n.string);
-  i_writer->Characters(i_text);
-  Close(i_writer);
+// The style and the Data element of a cell already opened, and its end.
+void WriteDataCell(ZORIXMLPPWriter* i_writer, const Names& i_names, const ZORUnicodeString& i_style,
+                   const ZORUnicodeString& i_text) {
+  Attribute(i_writer, i_names.ssStyleID, i_style);
+  i_writer->AddTextElement(i_names.data, i_names.ssType, i_names.string, i_text);
   Close(i_writer);
 }
 
@@ -73,13 +109,13 @@ void WriteFirstRowOfDataRow(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvid
   const Names& n = N();
   Open(i_writer, n.row);
   io_scratch.splitColumns.RemoveAll();
-  if (i_lines > 0) io_scratch.number.BuildFromNum(i_lines);
+  if (i_lines > 0) AssignNumber(io_scratch.number, i_lines);
   for (int column = 1; column <= i_columns; ++column) {
     io_scratch.text.Clear();
     i_provider->GetCellValue(i_row, column, io_scratch.text);
-    if (column == 1 && io_scratch.text.IsEmpty()) io_scratch.text.BuildFromNum(i_row);
+    if (column == 1 && io_scratch.text.IsEmpty()) AssignNumber(io_scratch.text, i_row);
     std::string_view firstLine;
-    const bool split = i_lines > 0 && io_scratch.text.View().find(kSeparator) != std::string_view::npos;
+    const bool split = i_lines > 0 && FindSeparator(io_scratch.text.View()) != std::string_view::npos;
     if (split) {
       FindLine(io_scratch.text.View(), 1, firstLine);
       io_scratch.line.Assign(firstLine);
@@ -87,11 +123,11 @@ void WriteFirstRowOfDataRow(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvid
     }
     Open(i_writer, n.cell);
     if (i_lines > 0 && !split) {
-      io_scratch.index.BuildFromNum(column);
+      AssignNumber(io_scratch.index, column);
       Attribute(i_writer, n.ssMergeDown, io_scratch.number);
       Attribute(i_writer, n.ssIndex, io_scratch.index);
     }
-    WriteDataCell(i_writer, i_style, split ? io_scratch.line : io_scratch.text);
+    WriteDataCell(i_writer, n, i_style, split ? io_scratch.line : io_scratch.text);
   }
   Close(i_writer);
 }
@@ -109,9 +145,9 @@ void WriteExtraRows(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvider* i_pr
       std::string_view lineText;
       io_scratch.line.Assign(FindLine(io_scratch.text.View(), line, lineText) ? lineText : std::string_view());
       Open(i_writer, n.cell);
-      io_scratch.index.BuildFromNum(column);
+      AssignNumber(io_scratch.index, column);
       Attribute(i_writer, n.ssIndex, io_scratch.index);
-      WriteDataCell(i_writer, i_style, io_scratch.line);
+      WriteDataCell(i_writer, n, i_style, io_scratch.line);
     }
     Close(i_writer);
   }
@@ -152,7 +188,7 @@ bool WriteColumnsAndHeader(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvide
   Open(i_writer, n.row);
   for (const ZORUnicodeString& title : titles) {
     Open(i_writer, n.cell);
-    WriteDataCell(i_writer, n.headerStyle, title);
+    WriteDataCell(i_writer, n, n.headerStyle, title);
   }
   Close(i_writer);
   return anyHidden;

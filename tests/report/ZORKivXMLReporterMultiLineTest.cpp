@@ -74,7 +74,17 @@ INSTANTIATE_TEST_SUITE_P(
         SpreadCase{"EmptyFirstCellWithLinesIsNotRenumbered",
                    {ZORKivLines({"", "b"}), "c"},
                    {{"1=", "2=c"}, {"1=b"}},
-                   {"", "1"}}),
+                   {"", "1"}},
+        SpreadCase{"DashesAndPartsOfTheSeparatorAreText",
+                   {"a-b-c-0$XLS", "x-0$XLS 0-", "-0$XLS-0$XL$0-"},
+                   {{"1=a-b-c-0$XLS", "2=x-0$XLS 0-", "3=-0$XLS-0$XL$0-"}},
+                   {"", "", ""}},
+        SpreadCase{"SeparatorsAtAnyPlaceOfShortAndLongTexts",
+                   {ZORKivLines({"1234567", "tail-end"}), ZORKivLines({std::string(31, 'x'), ""}),
+                    ZORKivLines({std::string(70, 'y') + "-", "z"})},
+                   {{"1=1234567", "2=" + std::string(31, 'x'), "3=" + std::string(70, 'y') + "-"},
+                    {"1=tail-end", "2=", "3=z"}},
+                   {"", "", ""}}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 // The order in which the writer asks: every cell of a row for its line

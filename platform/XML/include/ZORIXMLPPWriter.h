@@ -36,6 +36,13 @@ class ZORIXMLPPWriter : public ZORBaseUnknown {
                                const ZORUnicodeString& i_uri, const ZORUnicodeString& i_localName) = 0;
   virtual HRESULT Characters(const ZORUnicodeString& i_text) = 0;
   virtual HRESULT EndElement() = 0;
+  // An element that holds one text, with one attribute (none when
+  // i_attributeName is empty), in one call: the same bytes and the same
+  // answers as StartElement, AddAttribute, Characters and EndElement. The
+  // text is written even when empty, so the element is never written as an
+  // empty element. Writers may do it faster than the four calls.
+  virtual HRESULT AddTextElement(const ZORUnicodeString& i_name, const ZORUnicodeString& i_attributeName,
+                                 const ZORUnicodeString& i_attributeValue, const ZORUnicodeString& i_text);
   virtual HRESULT EndDocument() = 0;
   // S_OK while every byte so far reached the output; else its first failure.
   virtual HRESULT GetStatus() const = 0;

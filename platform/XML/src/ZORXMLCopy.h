@@ -7,8 +7,14 @@
 #include <cstring>
 
 inline void ZORXMLCopyBytes(char* o_dest, const char* i_source, std::size_t i_count) {
-  if (i_count >= 16) {
+  if (i_count > 32) {
     std::memcpy(o_dest, i_source, i_count);
+  } else if (i_count >= 16) {
+    unsigned char head[16], tail[16];
+    std::memcpy(head, i_source, 16);
+    std::memcpy(tail, i_source + i_count - 16, 16);
+    std::memcpy(o_dest, head, 16);
+    std::memcpy(o_dest + i_count - 16, tail, 16);
   } else if (i_count >= 8) {
     std::uint64_t head, tail;
     std::memcpy(&head, i_source, 8);

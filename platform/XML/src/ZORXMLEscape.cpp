@@ -2,10 +2,6 @@
 
 #include "ZORXMLCopy.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -71,18 +67,6 @@ std::size_t ValidSequenceLength(const unsigned char* i_p, const unsigned char* i
 }
 
 #if defined(__SSE2__)
-// Bit i set when byte i of the block may need more than a copy: a control
-// character or a byte of a multi-byte sequence (both "below 0x20" as
-// signed bytes), or a reserved character.
-unsigned SpecialBytes(__m128i i_block, bool i_attribute) {
-  __m128i special = _mm_cmplt_epi8(i_block, _mm_set1_epi8(0x20));
-  special = _mm_or_si128(special, _mm_cmpeq_epi8(i_block, _mm_set1_epi8('&')));
-  special = _mm_or_si128(special, _mm_cmpeq_epi8(i_block, _mm_set1_epi8('<')));
-  special = _mm_or_si128(special, _mm_cmpeq_epi8(i_block, _mm_set1_epi8('>')));
-  if (i_attribute) special = _mm_or_si128(special, _mm_cmpeq_epi8(i_block, _mm_set1_epi8('"')));
-  return static_cast<unsigned>(_mm_movemask_epi8(special));
-}
-
 template <class Word>
 Word LoadWord(const unsigned char* i_p) {
   Word word;
@@ -96,20 +80,20 @@ Word LoadWord(const unsigned char* i_p) {
 std::size_t CleanPrefix(const unsigned char* i_p, std::size_t i_count, bool i_attribute,
                         const std::array<unsigned char, 256>& i_table) {
   if (i_count == 16) {
-    const unsigned mask = SpecialBytes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(i_p)), i_attribute);
+    const unsigned mask = ZORXMLSpecialBytes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(i_p)), i_attribute);
     return mask ? static_cast<std::size_t>(__builtin_ctz(mask)) : 16;
   }
   if (i_count >= 8) {
     const auto low = static_cast<long long>(LoadWord<std::uint64_t>(i_p));
     const auto high = static_cast<long long>(LoadWord<std::uint64_t>(i_p + i_count - 8));
-    const unsigned mask = SpecialBytes(_mm_set_epi64x(high, low), i_attribute);
+    const unsigned mask = ZORXMLSpecialBytes(_mm_set_epi64x(high, low), i_attribute);
     if (mask & 0xFFu) return static_cast<std::size_t>(__builtin_ctz(mask));
     return mask ? i_count - 8 + static_cast<std::size_t>(__builtin_ctz(mask >> 8)) : i_count;
   }
   if (i_count >= 4) {
     const auto low = static_cast<int>(LoadWord<std::uint32_t>(i_p));
     const auto high = static_cast<int>(LoadWord<std::uint32_t>(i_p + i_count - 4));
-    const unsigned mask = SpecialBytes(_mm_set_epi32(0x20202020, 0x20202020, high, low), i_attribute);
+    const unsigned mask = ZORXMLSpecialBytes(_mm_set_epi32(0x20202020, 0x20202020, high, low), i_attribute);
     if (mask & 0xFu) return static_cast<std::size_t>(__builtin_ctz(mask));
     return mask ? i_count - 4 + static_cast<std::size_t>(__builtin_ctz(mask >> 4)) : i_count;
   }

@@ -11,7 +11,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "ZORXMLCopy.h"
 
 // Raw: the data of a processing instruction, where entities mean nothing:
 // only the characters that XML cannot carry are replaced.
@@ -23,3 +31,65 @@ inline constexpr std::size_t ZORXMLEscapeMaxGrowth = 6;
 // Writes the escaped form of i_input at o_dest, which has room for
 // i_input.size() * ZORXMLEscapeMaxGrowth bytes; gives the end.
 char* ZORXMLEscape(std::string_view i_input, ZORXMLEscapeMode i_mode, char* o_dest);
+
+#if defined(__SSE2__)
+// Bit i set when byte i of the block may need more than a copy: a control
+// character or a byte of a multi-byte sequence (both "below 0x20" as
+// signed bytes), or a reserved character.
+inline unsigned ZORXMLSpecialBytes(__m128i i_block, bool i_attribute) {
+  __m128i special = _mm_cmplt_epi8(i_block, _mm_set1_epi8(0x20));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(i_block, _mm_set1_epi8('&')));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(i_block, _mm_set1_epi8('<')));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(i_block, _mm_set1_epi8('>')));
+  if (i_attribute) special = _mm_or_si128(special, _mm_cmpeq_epi8(i_block, _mm_set1_epi8('"')));
+  return static_cast<unsigned>(_mm_movemask_epi8(special));
+}
+
+// Copies the 4 to 32 bytes at i_p to o_dest when none of them needs more
+// than a copy, and gives the end; gives null otherwise (then nothing
+// useful was written: ask ZORXMLEscape). The bytes are read as two
+// overlapping halves, never beyond the text, and the same registers are
+// checked and stored.
+inline char* ZORXMLCopyIfPlainShort(const char* i_p, std::size_t i_count, bool i_attribute, char* o_dest) {
+  if (i_count >= 16) {
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(i_p));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(i_p + i_count - 16));
+    if (ZORXMLSpecialBytes(low, i_attribute) | ZORXMLSpecialBytes(high, i_attribute)) return nullptr;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o_dest), low);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o_dest + i_count - 16), high);
+    return o_dest + i_count;
+  }
+  if (i_count >= 8) {
+    std::uint64_t low, high;
+    std::memcpy(&low, i_p, 8);
+    std::memcpy(&high, i_p + i_count - 8, 8);
+    if (ZORXMLSpecialBytes(_mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low)), i_attribute))
+      return nullptr;
+    std::memcpy(o_dest, &low, 8);
+    std::memcpy(o_dest + i_count - 8, &high, 8);
+    return o_dest + i_count;
+  }
+  std::uint32_t low, high;
+  std::memcpy(&low, i_p, 4);
+  std::memcpy(&high, i_p + i_count - 4, 4);
+  if (ZORXMLSpecialBytes(_mm_set_epi32(0x20202020, 0x20202020, static_cast<int>(high), static_cast<int>(low)),
+                         i_attribute))
+    return nullptr;
+  std::memcpy(o_dest, &low, 4);
+  std::memcpy(o_dest + i_count - 4, &high, 4);
+  return o_dest + i_count;
+}
+#endif
+
+// ZORXMLEscape with the common case done without a call: a short text or
+// attribute value that needs nothing but a copy.
+inline char* ZORXMLEscapeFast(std::string_view i_input, ZORXMLEscapeMode i_mode, char* o_dest) {
+#if defined(__SSE2__)
+  const std::size_t count = i_input.size();
+  if (count >= 4 && count <= 32 && i_mode != ZORXMLEscapeMode::Raw) {
+    char* const end = ZORXMLCopyIfPlainShort(i_input.data(), count, i_mode == ZORXMLEscapeMode::Attribute, o_dest);
+    if (end) return end;
+  }
+#endif
+  return ZORXMLEscape(i_input, i_mode, o_dest);
+}

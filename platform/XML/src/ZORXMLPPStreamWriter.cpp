@@ -10,15 +10,15 @@ ZORXMLPPStreamWriter::ZORXMLPPStreamWriter() : ZORXMLPPStreamWriter(nullptr, 0, 
 ZORXMLPPStreamWriter::ZORXMLPPStreamWriter(const ZORIXMLPPOutput_var& i_output, int i_indentation,
                                            char i_indentCharacter)
     : _output(i_output),
-      _buffer(new char[kBufferSize]),
-      _indentation(std::max(i_indentation, 0)),
+      _buffer(new char[kBufferSize + kSlack]),
+      _indentation(static_cast<std::size_t>(std::max(i_indentation, 0))),
       _indentCharacter(i_indentCharacter) {
   if (!_output) _status = E_FAIL;
   // A newline and the indentation of 32 levels; deeper levels grow it.
   _indentLine.assign(1, '\n');
-  _indentLine.resize(1 + 32 * static_cast<std::size_t>(_indentation), _indentCharacter);
+  _indentLine.resize(1 + 32 * _indentation + kSlack, _indentCharacter);
   _open.reserve(32);
-  _names.reserve(512);
+  _names.resize(512);
 }
 
 ZORXMLPPStreamWriter::~ZORXMLPPStreamWriter() {
@@ -55,25 +55,10 @@ void ZORXMLPPStreamWriter::_PutEscapedInChunks(std::string_view i_text, ZORXMLEs
   }
 }
 
-// A newline and the indentation of a depth; nothing before the first output.
-std::string_view ZORXMLPPStreamWriter::_Indentation(std::size_t i_depth) {
-  if (!_wroteSomething) return {};
-  const std::size_t width = i_depth * static_cast<std::size_t>(_indentation);
-  if (_indentLine.size() < width + 1) [[unlikely]]
-    _indentLine.resize(width + 1, _indentCharacter);
-  return std::string_view(_indentLine.data(), width + 1);
-}
-
-void ZORXMLPPStreamWriter::_PutLineAndIndent(std::size_t i_depth) { _Put(_Indentation(i_depth)); }
-
 void ZORXMLPPStreamWriter::_CloseStartTag() {
   if (!_startTagOpen) return;
   _Put('>');
   _startTagOpen = false;
-}
-
-std::string_view ZORXMLPPStreamWriter::_NameOf(const Frame& i_frame) const {
-  return std::string_view(_names).substr(i_frame.nameOffset, i_frame.nameLength);
 }
 
 HRESULT ZORXMLPPStreamWriter::StartDocument(const ZORUnicodeString*, const ZORUnicodeString*) {
@@ -102,14 +87,12 @@ HRESULT ZORXMLPPStreamWriter::ProcessingInstruction(const ZORUnicodeString& i_ta
 HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const ZORUnicodeString&,
                                            const ZORUnicodeString&) {
   if (_ended || i_name.IsEmpty()) return E_FAIL;
-  const bool insideText = !_open.empty() && _open.back().hasText;
-  if (!_open.empty()) _open.back().hasChildElement = true;
-  const std::string_view indentation = insideText ? std::string_view() : _Indentation(_open.size());
+  const std::string_view indentation = _OpenChild();
   const std::string_view name = i_name.View();
   if (_Room(2 + indentation.size() + name.size())) {
     char* at = _Cursor();
     if (_startTagOpen) *at++ = '>';
-    at = _Copy(at, indentation);
+    at = _CopyPadded(at, indentation);
     *at++ = '<';
     _Advance(_Copy(at, name));
   } else {
@@ -118,8 +101,7 @@ HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const
     _Put('<');
     _Put(name);
   }
-  _open.push_back(Frame{_names.size(), name.size(), false, false});
-  _names.append(name);
+  _PushName(name);
   _startTagOpen = true;
   _wroteSomething = true;
   return _status;
@@ -135,7 +117,7 @@ HRESULT ZORXMLPPStreamWriter::AddAttribute(const ZORUnicodeString& i_name, const
     at = _Copy(at, name);
     *at++ = '=';
     *at++ = '"';
-    at = ZORXMLEscape(value, ZORXMLEscapeMode::Attribute, at);
+    at = ZORXMLEscapeFast(value, ZORXMLEscapeMode::Attribute, at);
     *at++ = '"';
     _Advance(at);
   } else {
@@ -165,13 +147,13 @@ HRESULT ZORXMLPPStreamWriter::EndElement() {
     _startTagOpen = false;
   } else {
     const std::string_view indentation =
-        frame.hasChildElement && !frame.hasText ? _Indentation(_open.size()) : std::string_view();
+        frame.hasChildElement && !frame.hasText ? _Indentation(_open.size()) : _NoIndentation();
     const std::string_view name = _NameOf(frame);
     if (_Room(3 + indentation.size() + name.size())) {
-      char* at = _Copy(_Cursor(), indentation);
+      char* at = _CopyPadded(_Cursor(), indentation);
       *at++ = '<';
       *at++ = '/';
-      at = _Copy(at, name);
+      at = _CopyPadded(at, name);
       *at++ = '>';
       _Advance(at);
     } else {
@@ -181,7 +163,43 @@ HRESULT ZORXMLPPStreamWriter::EndElement() {
       _Put('>');
     }
   }
-  _names.resize(frame.nameOffset);
+  _namesUsed = frame.nameOffset;
+  return _status;
+}
+
+// One check for room, then the whole element straight into the buffer;
+// an element too large for that goes through the four calls.
+HRESULT ZORXMLPPStreamWriter::AddTextElement(const ZORUnicodeString& i_name, const ZORUnicodeString& i_attributeName,
+                                             const ZORUnicodeString& i_attributeValue, const ZORUnicodeString& i_text) {
+  if (_ended || i_name.IsEmpty()) return E_FAIL;
+  const std::string_view name = i_name.View(), attributeName = i_attributeName.View();
+  const std::string_view value = i_attributeValue.View(), text = i_text.View();
+  const std::string_view indentation = _OpenChild();
+  const std::size_t most = 10 + indentation.size() + 2 * name.size() + attributeName.size() +
+                           (value.size() + text.size()) * ZORXMLEscapeMaxGrowth;
+  if (!_Room(most)) return ZORIXMLPPWriter::AddTextElement(i_name, i_attributeName, i_attributeValue, i_text);
+  char* at = _Cursor();
+  if (_startTagOpen) *at++ = '>';
+  at = _CopyPadded(at, indentation);
+  *at++ = '<';
+  at = _Copy(at, name);
+  if (!attributeName.empty()) {
+    *at++ = ' ';
+    at = _Copy(at, attributeName);
+    *at++ = '=';
+    *at++ = '"';
+    at = ZORXMLEscapeFast(value, ZORXMLEscapeMode::Attribute, at);
+    *at++ = '"';
+  }
+  *at++ = '>';
+  at = ZORXMLEscapeFast(text, ZORXMLEscapeMode::Text, at);
+  *at++ = '<';
+  *at++ = '/';
+  at = _Copy(at, name);
+  *at++ = '>';
+  _Advance(at);
+  _startTagOpen = false;
+  _wroteSomething = true;
   return _status;
 }
 

@@ -3,7 +3,9 @@
 // Bytes go into one buffer of 1 MiB that is handed to the output when
 // full and at the end; escaping works in place in that buffer. Element
 // names live in one growing arena, so that after the first elements of a
-// document no call allocates.
+// document no call allocates. Each call makes one check for room and then
+// writes its bytes straight into the buffer; short texts and values that
+// need no escaping are copied without a call (ZORXMLEscapeFast).
 #pragma once
 
 #include <cstring>
@@ -21,6 +23,10 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
   ZOR_DECLARE_CLASS(ZORXMLPPStreamWriter)
  public:
   static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+  // Bytes past the end of the buffer, of the indentation line and of the
+  // name arena that may be overwritten or read: short pieces are copied
+  // as fixed 16- or 32-byte moves (only the real length counts).
+  static constexpr std::size_t kSlack = 32;
 
   ZORXMLPPStreamWriter();
   ZORXMLPPStreamWriter(const ZORIXMLPPOutput_var& i_output, int i_indentation, char i_indentCharacter);
@@ -34,6 +40,8 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
                        const ZORUnicodeString& i_uri, const ZORUnicodeString& i_localName) override;
   HRESULT Characters(const ZORUnicodeString& i_text) override;
   HRESULT EndElement() override;
+  HRESULT AddTextElement(const ZORUnicodeString& i_name, const ZORUnicodeString& i_attributeName,
+                         const ZORUnicodeString& i_attributeValue, const ZORUnicodeString& i_text) override;
   HRESULT EndDocument() override;
   HRESULT GetStatus() const override { return _status; }
 
@@ -73,27 +81,64 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
     ZORXMLCopyBytes(o_at, i_bytes.data(), i_bytes.size());
     return o_at + i_bytes.size();
   }
-  std::string_view _Indentation(std::size_t i_depth);
+  // A copy of bytes followed by at least kSlack readable bytes (the
+  // indentation line, the name arena) to a place in the buffer.
+  static char* _CopyPadded(char* o_at, std::string_view i_bytes) {
+    if (i_bytes.size() <= kSlack) {
+      std::memcpy(o_at, i_bytes.data(), 16);
+      std::memcpy(o_at + 16, i_bytes.data() + 16, 16);
+    } else {
+      std::memcpy(o_at, i_bytes.data(), i_bytes.size());
+    }
+    return o_at + i_bytes.size();
+  }
+  // A newline and the indentation of a depth; nothing before the first output.
+  std::string_view _Indentation(std::size_t i_depth) {
+    const std::size_t width = i_depth * _indentation;
+    if (width + 1 + kSlack > _indentLine.size()) [[unlikely]]
+      _indentLine.resize(width + 1 + kSlack, _indentCharacter);
+    return std::string_view(_indentLine.data(), _wroteSomething ? width + 1 : 0);
+  }
+  // No indentation, as a view that _CopyPadded may read from.
+  std::string_view _NoIndentation() const { return std::string_view(_indentLine.data(), 0); }
+  // Marks the innermost open element as having a child element and gives
+  // the indentation that the child starts with (none inside a text).
+  std::string_view _OpenChild() {
+    if (_open.empty()) return _Indentation(0);
+    Frame& parent = _open.back();
+    parent.hasChildElement = true;
+    return parent.hasText ? _NoIndentation() : _Indentation(_open.size());
+  }
+  void _PushName(std::string_view i_name) {
+    if (_names.size() - _namesUsed < i_name.size() + kSlack) [[unlikely]]
+      _names.resize(2 * (_namesUsed + i_name.size() + kSlack));
+    ZORXMLCopyBytes(_names.data() + _namesUsed, i_name.data(), i_name.size());
+    _open.push_back(Frame{_namesUsed, i_name.size(), false, false});
+    _namesUsed += i_name.size();
+  }
   void _PutEscaped(std::string_view i_text, ZORXMLEscapeMode i_mode) {
     if (i_text.size() * ZORXMLEscapeMaxGrowth <= kBufferSize - _used)
-      _used = static_cast<std::size_t>(ZORXMLEscape(i_text, i_mode, _buffer.get() + _used) - _buffer.get());
+      _Advance(ZORXMLEscapeFast(i_text, i_mode, _Cursor()));
     else
       _PutEscapedInChunks(i_text, i_mode);
   }
   void _PutEscapedInChunks(std::string_view i_text, ZORXMLEscapeMode i_mode);
-  void _PutLineAndIndent(std::size_t i_depth);
+  void _PutLineAndIndent(std::size_t i_depth) { _Put(_Indentation(i_depth)); }
   void _CloseStartTag();
   void _Flush();
-  std::string_view _NameOf(const Frame& i_frame) const;
+  std::string_view _NameOf(const Frame& i_frame) const {
+    return std::string_view(_names.data() + i_frame.nameOffset, i_frame.nameLength);
+  }
 
   ZORIXMLPPOutput_var _output;
   std::unique_ptr<char[]> _buffer;
   std::size_t _used = 0;
   HRESULT _status = S_OK;
-  std::string _indentLine;  // "\n" and enough indentation characters for the deepest level seen
-  int _indentation = 0;
+  std::string _indentLine;  // "\n" and enough indentation characters for the deepest level seen, and kSlack more
+  std::size_t _indentation = 0;
   char _indentCharacter = ' ';
-  std::string _names;
+  std::string _names;  // the names of the open elements, end to end, up to _namesUsed; kSlack more at least
+  std::size_t _namesUsed = 0;
   std::vector<Frame> _open;
   bool _startTagOpen = false;
   bool _wroteSomething = false;
