@@ -23,6 +23,8 @@
 // Not supported: sorting the values; several columns in one popup.
 #pragma once
 
+#include <vector>
+
 #include "ZORKivGridViewColumnUniquePropValueDescriptor.h"
 #include "ZORLists.h"
 #include "ZORSYPDataBlock.h"
@@ -91,6 +93,9 @@ class ZORKivGridViewColumnFilterPopupContent : public ZORVidCtl {
   ZORSYPDataBlockFactory_var _factory;
   ZORSYPEventHandler_var _rowChangedHandler;
   ZORListValZORBaseUnknown_var _rowItems;
+  // The records of _rowItems as the data blocks they are, in the same order:
+  // many-row changes write them by slot without a cast or a name look-up.
+  std::vector<ZORSYPDataBlock*> _rowRecords;
   Descriptors _descriptors;
   ZORUnicodeString _completionString;
   bool _isUpdating = false;
