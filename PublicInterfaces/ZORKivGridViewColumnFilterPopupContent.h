@@ -79,7 +79,8 @@ class ZORKivGridViewColumnFilterPopupContent : public ZORVidCtl {
   bool _ReadCheckState(ZORBaseUnknown* i_row, int& o_state);
   void _SetCheckState(ZORBaseUnknown* i_row, int i_state);
   ZORBaseUnknown_var _StateBox(int i_state) const;
-  // Visits the records of the rows that the list proxy shows.
+  // Visits the records of the rows that the list proxy shows, in order,
+  // while the visitor returns true.
   template <class Visit>
   void _ForEachVisibleRow(Visit&& i_visit);
   // Many-row changes: row changes inside are announced once at the end.

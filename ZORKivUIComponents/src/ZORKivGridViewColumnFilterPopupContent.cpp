@@ -155,37 +155,45 @@ void ZORKivGridViewColumnFilterPopupContent::_ForEachVisibleRow(Visit&& i_visit)
   for (int row = 0; row < rows; ++row) {
     ZORBaseUnknown_var record = _listProxy->GetElement(_listProxy->CreateIndex(row, 0, root));
     int state = 0;
-    if (record && _ReadCheckState(record.get(), state)) i_visit(record.get(), state);
+    if (record && _ReadCheckState(record.get(), state) && !i_visit(record.get(), state)) return;
   }
 }
 
+// Both states stop at the first row that decides them.
 int ZORKivGridViewColumnFilterPopupContent::GetAllCheckState() {
-  int checked = 0;
-  _ForEachVisibleRow([&](ZORBaseUnknown*, int i_state) { checked += i_state == 1 ? 1 : 0; });
-  return checked > 0 ? 1 : 0;
+  bool checked = false;
+  _ForEachVisibleRow([&](ZORBaseUnknown*, int i_state) { return !(checked = i_state == 1); });
+  return checked ? 1 : 0;
 }
 
+// Mixed: at least one visible row checked and at least one not.
 int ZORKivGridViewColumnFilterPopupContent::GetAllMixedState() {
-  int checked = 0;
-  int visible = 0;
+  bool checked = false;
+  bool unchecked = false;
   _ForEachVisibleRow([&](ZORBaseUnknown*, int i_state) {
-    ++visible;
-    checked += i_state == 1 ? 1 : 0;
+    (i_state == 1 ? checked : unchecked) = true;
+    return !(checked && unchecked);
   });
-  return checked > 0 && checked < visible ? 1 : 0;
+  return checked && unchecked ? 1 : 0;
 }
 
 void ZORKivGridViewColumnFilterPopupContent::SetAllCheckState(int i_state) {
   if (_isUpdating) return;
   _BeginUpdate();
-  _ForEachVisibleRow([&](ZORBaseUnknown* i_row, int) { _SetCheckState(i_row, i_state); });
+  _ForEachVisibleRow([&](ZORBaseUnknown* i_row, int) {
+    _SetCheckState(i_row, i_state);
+    return true;
+  });
   _EndUpdate();
 }
 
 void ZORKivGridViewColumnFilterPopupContent::SetAllMixedState(int i_state) {
   if (_isUpdating || i_state != 0) return;
   _BeginUpdate();
-  _ForEachVisibleRow([&](ZORBaseUnknown* i_row, int) { _SetCheckState(i_row, 1); });
+  _ForEachVisibleRow([&](ZORBaseUnknown* i_row, int) {
+    _SetCheckState(i_row, 1);
+    return true;
+  });
   _EndUpdate();
 }
 

@@ -84,6 +84,11 @@ class ZORSYPDataBlock : public ZORISYPIntrospectable {
   int FindSlot(std::string_view i_name) const { return _layout->FindSlot(i_name); }
   // SetProperty by slot; E_FAIL for a slot out of range.
   HRESULT SetPropertyAt(int i_slot, const ZORBaseUnknown_var& i_value);
+  // ReadProperty by slot; false (value None) for a slot out of range.
+  bool ReadPropertyAt(int i_slot, ZORSYPPropertyValue& o_value) const;
+  // The declarations the record was made with: records that share them
+  // have the same slots.
+  const std::shared_ptr<const ZORSYPDataBlockFactory::Layout>& GetLayout() const { return _layout; }
 
  private:
   void _AnnounceChange(int i_slot);

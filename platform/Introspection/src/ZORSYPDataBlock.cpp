@@ -64,12 +64,15 @@ ZORBaseUnknown_var ZORSYPDataBlock::GetProperty(std::string_view i_name) {
 }
 
 bool ZORSYPDataBlock::ReadProperty(std::string_view i_name, ZORSYPPropertyValue& o_value) {
-  const int slot = _layout->FindSlot(i_name);
-  if (slot < 0) {
+  return ReadPropertyAt(_layout->FindSlot(i_name), o_value);
+}
+
+bool ZORSYPDataBlock::ReadPropertyAt(int i_slot, ZORSYPPropertyValue& o_value) const {
+  if (i_slot < 0 || static_cast<std::size_t>(i_slot) >= _values.size()) {
     o_value.SetNone();
     return false;
   }
-  const ZORBaseUnknown_var& stored = _values[static_cast<std::size_t>(slot)];
+  const ZORBaseUnknown_var& stored = _values[static_cast<std::size_t>(i_slot)];
   // The record keeps its box unchanged until the next write: view its text.
   if (stored && stored->GetMetaObject() == ZORBoxingOfZORUnicodeString::MetaObject())
     o_value.SetTextRef(static_cast<ZORBoxingOfZORUnicodeString*>(stored.get())->GetValue());
