@@ -23,6 +23,8 @@
 // Not supported: sorting the values; several columns in one popup.
 #pragma once
 
+#include <vector>
+
 #include "ZORKivGridViewColumnUniquePropValueDescriptor.h"
 #include "ZORLists.h"
 #include "ZORSYPDataBlock.h"
@@ -77,7 +79,8 @@ class ZORKivGridViewColumnFilterPopupContent : public ZORVidCtl {
   bool _ReadCheckState(ZORBaseUnknown* i_row, int& o_state);
   void _SetCheckState(ZORBaseUnknown* i_row, int i_state);
   ZORBaseUnknown_var _StateBox(int i_state) const;
-  // Visits the records of the rows that the list proxy shows.
+  // Visits the records of the rows that the list proxy shows, in order,
+  // while the visitor returns true.
   template <class Visit>
   void _ForEachVisibleRow(Visit&& i_visit);
   // Many-row changes: row changes inside are announced once at the end.
@@ -91,6 +94,9 @@ class ZORKivGridViewColumnFilterPopupContent : public ZORVidCtl {
   ZORSYPDataBlockFactory_var _factory;
   ZORSYPEventHandler_var _rowChangedHandler;
   ZORListValZORBaseUnknown_var _rowItems;
+  // The records of _rowItems as the data blocks they are, in the same order:
+  // many-row changes write them by slot without a cast or a name look-up.
+  std::vector<ZORSYPDataBlock*> _rowRecords;
   Descriptors _descriptors;
   ZORUnicodeString _completionString;
   bool _isUpdating = false;

@@ -78,6 +78,7 @@ HRESULT ZORKivGridViewColumnFilterPopupContent::_AddRow(const ZORKivGridViewColu
   row->SetProperty("TextLabel", ZORBoxingOfZORUnicodeString::Box(i_value.text));
   row->AddHandler(ZORISYPIntrospectable::PropertiesChanged(), _rowChangedHandler);
   _rowItems.Append(ZORBaseUnknown_var(row.get()));
+  _rowRecords.push_back(row.get());
   _listModel->Append(row.get());
   _listModel->Update(ZORVidMdlIndex());
   return S_OK;
@@ -90,6 +91,7 @@ void ZORKivGridViewColumnFilterPopupContent::_RemoveRows() {
     if (ZORISYPIntrospectable_var record(row.get()); record)
       record->RemoveHandler(ZORISYPIntrospectable::PropertiesChanged(), _rowChangedHandler);
   _rowItems.RemoveAll();
+  _rowRecords.clear();
   if (_listModel) _listModel->RemoveAll();
 }
 
@@ -153,37 +155,45 @@ void ZORKivGridViewColumnFilterPopupContent::_ForEachVisibleRow(Visit&& i_visit)
   for (int row = 0; row < rows; ++row) {
     ZORBaseUnknown_var record = _listProxy->GetElement(_listProxy->CreateIndex(row, 0, root));
     int state = 0;
-    if (record && _ReadCheckState(record.get(), state)) i_visit(record.get(), state);
+    if (record && _ReadCheckState(record.get(), state) && !i_visit(record.get(), state)) return;
   }
 }
 
+// Both states stop at the first row that decides them.
 int ZORKivGridViewColumnFilterPopupContent::GetAllCheckState() {
-  int checked = 0;
-  _ForEachVisibleRow([&](ZORBaseUnknown*, int i_state) { checked += i_state == 1 ? 1 : 0; });
-  return checked > 0 ? 1 : 0;
+  bool checked = false;
+  _ForEachVisibleRow([&](ZORBaseUnknown*, int i_state) { return !(checked = i_state == 1); });
+  return checked ? 1 : 0;
 }
 
+// Mixed: at least one visible row checked and at least one not.
 int ZORKivGridViewColumnFilterPopupContent::GetAllMixedState() {
-  int checked = 0;
-  int visible = 0;
+  bool checked = false;
+  bool unchecked = false;
   _ForEachVisibleRow([&](ZORBaseUnknown*, int i_state) {
-    ++visible;
-    checked += i_state == 1 ? 1 : 0;
+    (i_state == 1 ? checked : unchecked) = true;
+    return !(checked && unchecked);
   });
-  return checked > 0 && checked < visible ? 1 : 0;
+  return checked && unchecked ? 1 : 0;
 }
 
 void ZORKivGridViewColumnFilterPopupContent::SetAllCheckState(int i_state) {
   if (_isUpdating) return;
   _BeginUpdate();
-  _ForEachVisibleRow([&](ZORBaseUnknown* i_row, int) { _SetCheckState(i_row, i_state); });
+  _ForEachVisibleRow([&](ZORBaseUnknown* i_row, int) {
+    _SetCheckState(i_row, i_state);
+    return true;
+  });
   _EndUpdate();
 }
 
 void ZORKivGridViewColumnFilterPopupContent::SetAllMixedState(int i_state) {
   if (_isUpdating || i_state != 0) return;
   _BeginUpdate();
-  _ForEachVisibleRow([&](ZORBaseUnknown* i_row, int) { _SetCheckState(i_row, 1); });
+  _ForEachVisibleRow([&](ZORBaseUnknown* i_row, int) {
+    _SetCheckState(i_row, 1);
+    return true;
+  });
   _EndUpdate();
 }
 
@@ -245,17 +255,18 @@ void ZORKivGridViewColumnFilterPopupContent::_ApplyFilter() {
   _listProxy->Filter(false);
   // Exactly the matching rows end checked: each row is written once, with
   // its final state, rather than unchecked and then checked again.
-  std::vector<bool> shown(static_cast<std::size_t>(_rowItems.Size()), false);
+  std::vector<bool> shown(_rowRecords.size(), false);
   const ZORVidMdlIndex root = _listProxy->GetRoot();
-  for (int row = 0; row < _listProxy->GetRowCount(root); ++row) {
+  const int visible = _listProxy->GetRowCount(root);
+  for (int row = 0; row < visible; ++row) {
     const int source = _listProxy->MapToSource(_listProxy->CreateIndex(row, 0, root)).GetRow();
     if (source >= 0 && source < static_cast<int>(shown.size())) shown[static_cast<std::size_t>(source)] = true;
   }
+  if (_rowRecords.empty()) return;
+  // Every row comes from _factory, declared once in _Init: one slot for all.
+  const int slot = _rowRecords.front()->FindSlot("CheckState");
   _BeginUpdate();
-  for (int i = 0; i < _rowItems.Size(); ++i) {
-    ZORBaseUnknown* row = _rowItems[i + 1].get();
-    // A record written with its own value stays quiet; only changes are announced.
-    _SetCheckState(row, shown[static_cast<std::size_t>(i)] ? 1 : 0);
-  }
+  // A record written with its own value stays quiet; only changes are announced.
+  for (std::size_t i = 0; i < _rowRecords.size(); ++i) _rowRecords[i]->SetPropertyAt(slot, _stateBoxes[shown[i] ? 1 : 0]);
   _EndUpdate();
 }

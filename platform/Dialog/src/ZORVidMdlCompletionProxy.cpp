@@ -12,10 +12,21 @@ ZOR_IMPLEMENT_CLASS(ZORVidMdlCompletionProxy, ZORIVidMdl, "ZORNull")
 namespace {
 char AsciiLower(char i_c) { return (i_c >= 'A' && i_c <= 'Z') ? static_cast<char>(i_c - 'A' + 'a') : i_c; }
 
+// The needle is lowered once per pass; the scan looks for its first
+// character and compares the rest only there.
 bool ContainsIgnoringAsciiCase(std::string_view i_text, std::string_view i_lowerNeedle) {
-  if (i_lowerNeedle.empty()) return true;
-  return std::search(i_text.begin(), i_text.end(), i_lowerNeedle.begin(), i_lowerNeedle.end(),
-                     [](char a, char b) { return AsciiLower(a) == b; }) != i_text.end();
+  const std::size_t length = i_lowerNeedle.size();
+  if (length == 0) return true;
+  if (i_text.size() < length) return false;
+  const char first = i_lowerNeedle[0];
+  const std::size_t last = i_text.size() - length;
+  for (std::size_t start = 0; start <= last; ++start) {
+    if (AsciiLower(i_text[start]) != first) continue;
+    std::size_t matched = 1;
+    while (matched < length && AsciiLower(i_text[start + matched]) == i_lowerNeedle[matched]) ++matched;
+    if (matched == length) return true;
+  }
+  return false;
 }
 
 ZORSYPEvent* const* SourceEvents() {

@@ -79,8 +79,19 @@ class ZORSYPDataBlock : public ZORISYPIntrospectable {
   // The factory's handler of that name, or null.
   ZORSYPEventHandler* FindEventHandler(std::string_view i_name) const;
 
+  // The slot of a property, or -1: a loop that writes one property of many
+  // records made by one factory resolves the name once and writes by slot.
+  int FindSlot(std::string_view i_name) const { return _layout->FindSlot(i_name); }
+  // SetProperty by slot; E_FAIL for a slot out of range.
+  HRESULT SetPropertyAt(int i_slot, const ZORBaseUnknown_var& i_value);
+  // ReadProperty by slot; false (value None) for a slot out of range.
+  bool ReadPropertyAt(int i_slot, ZORSYPPropertyValue& o_value) const;
+  // The declarations the record was made with: records that share them
+  // have the same slots.
+  const std::shared_ptr<const ZORSYPDataBlockFactory::Layout>& GetLayout() const { return _layout; }
+
  private:
-  void _AnnounceChange(std::string_view i_name);
+  void _AnnounceChange(int i_slot);
   bool _Accepts(const ZORSYPDataBlockFactory::PropertyDecl& i_decl, ZORBaseUnknown_var& io_value) const;
 
   std::shared_ptr<const ZORSYPDataBlockFactory::Layout> _layout;

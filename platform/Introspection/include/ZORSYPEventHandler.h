@@ -38,6 +38,11 @@ class ZORSYPEventHandler : public ZORBaseUnknown {
   const ZORMetaClass* GetArgumentClass() const { return _argumentClass; }
 
  private:
+  // Invoke for a caller that holds the handler for the call (a handler
+  // list keeps its entries until its outermost dispatch ends).
+  friend class ZORSYPEventHandlersSupport;
+  bool _Deliver(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
+
   ZORBaseUnknown_WR _target;
   ZORBaseUnknown* _implementation = nullptr;  // valid only while _target resolves
   const ZORMetaClass* _argumentClass = nullptr;

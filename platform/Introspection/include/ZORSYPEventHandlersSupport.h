@@ -35,6 +35,8 @@ class ZORSYPEventHandlersSupport {
   HRESULT RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler);
   void RemoveAllHandlers();
   int GetHandlerCount(ZORSYPEvent* i_event) const;
+  // Whether any handler of the event is listed: stops at the first.
+  bool HasHandlers(ZORSYPEvent* i_event) const;
 
   // Calls the handlers of the arguments' event with i_sender as sender.
   void CallHandlers(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args) const;

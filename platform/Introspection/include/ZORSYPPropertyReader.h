@@ -18,6 +18,7 @@
 // Not supported: writing; use SetProperty.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -75,11 +76,16 @@ class ZORSYPPropertyReader {
   static bool IsIntrospectable(ZORBaseUnknown* i_object);
 
  private:
-  enum class Access { Declared, Self, Interface, Absent };
+  enum class Access { Declared, Record, Self, Interface, Absent };
+  bool _ReadRecord(ZORBaseUnknown* i_object, ZORSYPPropertyValue& o_value);
   void _Resolve(const ZORMetaClass* i_class, ZORBaseUnknown* i_object);
 
   std::string _name;
   const ZORMetaClass* _class = nullptr;
   Access _access = Access::Absent;
   const ZORSYPPropertyDecl* _decl = nullptr;
+  // For data blocks: the slot of the name in the last layout seen, which
+  // is held so that its address cannot come back with other slots.
+  std::shared_ptr<const void> _layout;
+  int _slot = -1;
 };

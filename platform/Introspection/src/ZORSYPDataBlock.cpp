@@ -64,12 +64,15 @@ ZORBaseUnknown_var ZORSYPDataBlock::GetProperty(std::string_view i_name) {
 }
 
 bool ZORSYPDataBlock::ReadProperty(std::string_view i_name, ZORSYPPropertyValue& o_value) {
-  const int slot = _layout->FindSlot(i_name);
-  if (slot < 0) {
+  return ReadPropertyAt(_layout->FindSlot(i_name), o_value);
+}
+
+bool ZORSYPDataBlock::ReadPropertyAt(int i_slot, ZORSYPPropertyValue& o_value) const {
+  if (i_slot < 0 || static_cast<std::size_t>(i_slot) >= _values.size()) {
     o_value.SetNone();
     return false;
   }
-  const ZORBaseUnknown_var& stored = _values[static_cast<std::size_t>(slot)];
+  const ZORBaseUnknown_var& stored = _values[static_cast<std::size_t>(i_slot)];
   // The record keeps its box unchanged until the next write: view its text.
   if (stored && stored->GetMetaObject() == ZORBoxingOfZORUnicodeString::MetaObject())
     o_value.SetTextRef(static_cast<ZORBoxingOfZORUnicodeString*>(stored.get())->GetValue());
@@ -95,11 +98,16 @@ bool ZORSYPDataBlock::_Accepts(const ZORSYPDataBlockFactory::PropertyDecl& i_dec
 }
 
 HRESULT ZORSYPDataBlock::SetProperty(std::string_view i_name, const ZORBaseUnknown_var& i_value) {
-  const int slot = _layout->FindSlot(i_name);
-  if (slot < 0) return E_FAIL;
-  const auto& decl = _layout->properties[static_cast<std::size_t>(slot)];
+  return SetPropertyAt(_layout->FindSlot(i_name), i_value);
+}
+
+HRESULT ZORSYPDataBlock::SetPropertyAt(int i_slot, const ZORBaseUnknown_var& i_value) {
+  if (i_slot < 0 || static_cast<std::size_t>(i_slot) >= _values.size()) return E_FAIL;
+  const auto& decl = _layout->properties[static_cast<std::size_t>(i_slot)];
   if (decl.accessMode != 0) return E_FAIL;
-  ZORBaseUnknown_var& stored = _values[static_cast<std::size_t>(slot)];
+  ZORBaseUnknown_var& stored = _values[static_cast<std::size_t>(i_slot)];
+  // The very box already stored: nothing to check, nothing changes.
+  if (stored.get() == i_value.get()) return S_OK;
   // A value of the class already stored was accepted before; others are
   // checked, and a flag may be turned into an int on the way.
   const bool sameClass = stored && i_value && stored->GetMetaObject() == i_value->GetMetaObject();
@@ -113,7 +121,7 @@ HRESULT ZORSYPDataBlock::SetProperty(std::string_view i_name, const ZORBaseUnkno
   const bool unchanged = stored.get() == value.get() || (storedBox && storedBox->Equals(value) != 0);
   if (unchanged) return S_OK;
   stored = value;
-  _AnnounceChange(i_name);
+  _AnnounceChange(i_slot);
   return S_OK;
 }
 
@@ -126,14 +134,19 @@ ZORVar<ZORSYPPropertiesChangedEventArgs>& SpareChangeArgs() {
 }
 }  // namespace
 
-void ZORSYPDataBlock::_AnnounceChange(std::string_view i_name) {
-  if (_support.GetHandlerCount(ZORISYPIntrospectable::PropertiesChanged()) == 0) return;
+void ZORSYPDataBlock::_AnnounceChange(int i_slot) {
+  if (!_support.HasHandlers(ZORISYPIntrospectable::PropertiesChanged())) return;
   ZORBaseUnknown_var keepAlive(this);
   ZORVar<ZORSYPPropertiesChangedEventArgs> args = std::move(SpareChangeArgs());
   if (!args || args->GetRefCount() != 1) args = ZORNew<ZORSYPPropertiesChangedEventArgs>();
   args->ResetForReuse();
-  args->ClearModifiedProperties();
-  args->AddModifiedProperty(ZORUnicodeString(i_name));
+  // Spare arguments that already name this one property are kept as they are.
+  const ZORString& name = _layout->properties[static_cast<std::size_t>(i_slot)].name;
+  const ZORListValZORUnicodeString& named = args->GetModifiedProperties();
+  if (named.Size() != 1 || named[1].View() != name.View()) {
+    args->ClearModifiedProperties();
+    args->AddModifiedProperty(ZORUnicodeString(name.View()));
+  }
   args->SetOrigin(this);
   // One handler list, the record's own: what a single-list path would visit.
   _support.CallHandlers(this, args.get());

@@ -14,13 +14,19 @@ ZORSYPEventHandler::ZORSYPEventHandler(ZORBaseUnknown* i_target, const ZORMetaCl
 }
 
 bool ZORSYPEventHandler::Invoke(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args) {
+  ZORVar<ZORSYPEventHandler> keepHandler(this);
+  return _Deliver(i_sender, i_args);
+}
+
+bool ZORSYPEventHandler::_Deliver(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args) {
   ZORBaseUnknown_var alive = _target.Lock();
   if (!alive || !_call) return false;
-  if (i_args && _argumentClass && !i_args->GetMetaObject()->IsAKindOf(_argumentClass)) {
+  // Arguments of the very class taken need no walk up the class chain.
+  if (i_args && _argumentClass && i_args->GetMetaObject() != _argumentClass &&
+      !i_args->GetMetaObject()->IsAKindOf(_argumentClass)) {
     Check_Pointer_Failed__("pArgs", __FILE__, __LINE__);
     return false;
   }
-  ZORVar<ZORSYPEventHandler> keepHandler(this);
   _call(_implementation, i_sender, i_args);
   return true;
 }

@@ -50,6 +50,12 @@ int ZORSYPEventHandlersSupport::GetHandlerCount(ZORSYPEvent* i_event) const {
   }));
 }
 
+bool ZORSYPEventHandlersSupport::HasHandlers(ZORSYPEvent* i_event) const {
+  return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& entry) {
+    return !entry.removed && entry.event.get() == static_cast<ZORBaseUnknown*>(i_event);
+  });
+}
+
 void ZORSYPEventHandlersSupport::CallHandlers(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args) const {
   if (!i_args) return;
   ZORBaseUnknown* event = i_args->GetEvent();
@@ -62,7 +68,7 @@ void ZORSYPEventHandlersSupport::CallHandlers(ZORBaseUnknown* i_sender, ZORSYPEv
     // The entry may move if the list grows, and stays until the outermost
     // dispatch ends: its handler outlives the call.
     ZORSYPEventHandler* handler = entry.handler.get();
-    handler->Invoke(i_sender, i_args);
+    handler->_Deliver(i_sender, i_args);
     if (i_args->IsConsumed()) break;
   }
   if (--_dispatchDepth == 0 && _hasRemoved) const_cast<ZORSYPEventHandlersSupport*>(this)->_EraseRemoved();

@@ -1,6 +1,7 @@
 #include "ZORSYPPropertyReader.h"
 
 #include "ZORISYPIntrospectable.h"
+#include "ZORSYPDataBlock.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPMetaClass.h"
 
@@ -76,7 +77,14 @@ void ZORSYPPropertyReader::_Resolve(const ZORMetaClass* i_class, ZORBaseUnknown*
     _access = _decl && _decl->read ? Access::Declared : (_decl ? Access::Interface : Access::Absent);
     return;
   }
-  // A class that is itself introspectable (a data block) needs no query.
+  // A data block (the class itself, whose reads are its own) is read by
+  // slot, resolved once per layout.
+  if (i_class == ZORSYPDataBlock::MetaObject()) {
+    _access = Access::Record;
+    _layout = nullptr;
+    return;
+  }
+  // A class that is itself introspectable needs no query.
   _access = i_class->IsAKindOf(ZORISYPIntrospectable::MetaObject()) ? Access::Self : Access::Interface;
 }
 
@@ -90,6 +98,8 @@ bool ZORSYPPropertyReader::Read(ZORBaseUnknown* i_object, ZORSYPPropertyValue& o
   switch (_access) {
     case Access::Declared:
       return _decl->read(i_object, o_value);
+    case Access::Record:
+      return _ReadRecord(i_object, o_value);
     case Access::Self:
       return static_cast<ZORISYPIntrospectable*>(i_object)->ReadProperty(_name, o_value);
     case Access::Interface: {
@@ -102,4 +112,13 @@ bool ZORSYPPropertyReader::Read(ZORBaseUnknown* i_object, ZORSYPPropertyValue& o
   }
   o_value.SetNone();
   return false;
+}
+
+bool ZORSYPPropertyReader::_ReadRecord(ZORBaseUnknown* i_object, ZORSYPPropertyValue& o_value) {
+  const auto* record = static_cast<const ZORSYPDataBlock*>(i_object);
+  if (record->GetLayout().get() != _layout.get()) {
+    _layout = record->GetLayout();
+    _slot = record->FindSlot(_name);
+  }
+  return record->ReadPropertyAt(_slot, o_value);
 }

@@ -69,6 +69,13 @@ TEST_P(DataBlockWriteTest, write_by_name) {
   EXPECT_EQ(watcher->heard, c.heard);
 }
 
+// A write by slot checks and announces exactly as a write by name.
+TEST_P(DataBlockWriteTest, write_by_slot) {
+  const WriteCase& c = GetParam();
+  EXPECT_EQ(block->SetPropertyAt(block->FindSlot(c.property), c.value()), c.expected);
+  EXPECT_EQ(watcher->heard, c.heard);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataBlockWriteTest,
     ::testing::Values(
@@ -138,6 +145,17 @@ TEST_F(DataBlockTest, named_handler_reaches_its_target) {
 TEST_F(DataBlockTest, declarations_are_checked) {
   EXPECT_EQ(factory->AddProperty("Index", "int", 0, nullptr), E_INVALIDARG);
   EXPECT_EQ(factory->AddProperty("", "int", 0, nullptr), E_INVALIDARG);
+}
+
+TEST_F(DataBlockTest, slots_out_of_range_are_refused) {
+  ZORSYPPropertyValue value;
+  for (const int slot : {-1, 4, 1000}) {
+    EXPECT_EQ(block->SetPropertyAt(slot, ZORBoxingOfint::Box(1)), E_FAIL) << slot;
+    EXPECT_FALSE(block->ReadPropertyAt(slot, value)) << slot;
+    EXPECT_EQ(value.kind, ZORSYPPropertyValue::Kind::None) << slot;
+  }
+  EXPECT_EQ(watcher->heard, "");
+  EXPECT_EQ(IntOf("Index"), -1);
 }
 
 TEST_F(DataBlockTest, unboxed_read_gives_the_stored_value) {

@@ -94,4 +94,32 @@ TEST(PropertyReaderClassesTest, one_reader_follows_objects_of_different_classes)
   EXPECT_FALSE(ZORSYPPropertyReader::IsIntrospectable(plain.get()));
 }
 
+// Records of factories that declare the name at different positions: a
+// reader that kept the position of one layout would read the wrong value.
+TEST(PropertyReaderClassesTest, records_of_different_layouts_read_their_own_value) {
+  auto early = ZORNew<ZORSYPDataBlockFactory>();
+  early->AddProperty("Name", "ZORUnicodeString", 0, ZORBoxingOfZORUnicodeString::Box("early"));
+  early->AddProperty("Other", "ZORUnicodeString", 0, ZORBoxingOfZORUnicodeString::Box("wrong"));
+  auto late = ZORNew<ZORSYPDataBlockFactory>();
+  late->AddProperty("Other", "ZORUnicodeString", 0, ZORBoxingOfZORUnicodeString::Box("wrong"));
+  late->AddProperty("Name", "ZORUnicodeString", 0, ZORBoxingOfZORUnicodeString::Box("late"));
+  auto lacking = ZORNew<ZORSYPDataBlockFactory>();
+  lacking->AddProperty("Other", "ZORUnicodeString", 0, ZORBoxingOfZORUnicodeString::Box("wrong"));
+  ZORSYPPropertyReader reader("Name");
+  ZORSYPPropertyValue value;
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(reader.Read(early->CreateDataBlock().get(), value));
+    EXPECT_EQ(value.TextView(), "early");
+    ASSERT_TRUE(reader.Read(late->CreateDataBlock().get(), value));
+    EXPECT_EQ(value.TextView(), "late");
+    EXPECT_FALSE(reader.Read(lacking->CreateDataBlock().get(), value));
+  }
+  // A declaration added later gives later records a new layout.
+  late->AddProperty("Extra", "int", 0, nullptr);
+  auto record = late->CreateDataBlock();
+  record->SetProperty("Name", ZORBoxingOfZORUnicodeString::Box("renamed"));
+  ASSERT_TRUE(reader.Read(record.get(), value));
+  EXPECT_EQ(value.TextView(), "renamed");
+}
+
 }  // namespace
