@@ -1,5 +1,5 @@
 # Models and proxies of the dialog toolkit.
-target_sources(ZORPlatform PRIVATE
+target_sources(zor-platform-Dialog PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/ZORIVidMdl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/ZORVidMdlTree.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/ZORVidMdlStandardList.cpp
@@ -7,7 +7,7 @@ target_sources(ZORPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/ZORVidMdlSortFilterProxy.cpp
 )
 # The views and descriptions that show models.
-target_sources(ZORPlatform PRIVATE
+target_sources(zor-platform-Dialog PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/ZORVidCtlListView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/ZORVidGridViewColumnHeader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/ZORVidMouseEventArgs.cpp

@@ -1,5 +1,5 @@
 # Commands, widgets, templates from style files, and the basic controls.
-target_sources(ZORPlatform PRIVATE
+target_sources(zor-platform-Dialog PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/ZORCommand.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/ZORDelayedDestruction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/ZORVidWidget.cpp
@@ -16,4 +16,5 @@ target_sources(ZORPlatform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/ZORVidLabel.cpp
 )
 # Style files are XML.
+target_link_libraries(zor-platform-Dialog PRIVATE LibXml2::LibXml2)
 target_link_libraries(ZORPlatform PRIVATE LibXml2::LibXml2)

@@ -1,4 +1,4 @@
-target_sources(ZORPlatform PRIVATE
+target_sources(zor-platform-Introspection PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/ZORSYPAttributeString.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/ZORSYPValueFactory.cpp
 )

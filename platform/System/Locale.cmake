@@ -1,1 +1,1 @@
-target_sources(ZORPlatform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/src/ZORSysLocale.cpp)
+target_sources(zor-platform-System PRIVATE ${CMAKE_CURRENT_LIST_DIR}/src/ZORSysLocale.cpp)

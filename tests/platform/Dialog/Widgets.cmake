@@ -1,4 +1,4 @@
-zor_add_test_suite(zor-tests-platform-dialog-widgets
+zor_add_platform_test_suite(zor-tests-platform-dialog-widgets
   ${CMAKE_CURRENT_LIST_DIR}/ZORTestPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZORCommandTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZORVidWidgetTest.cpp
@@ -8,11 +8,5 @@ zor_add_test_suite(zor-tests-platform-dialog-widgets
   ${CMAKE_CURRENT_LIST_DIR}/ZORResourcePathTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZORMsgCatalogTest.cpp
 )
-# The suite's own style files and catalogues, put on the search path by the
-# tests; the fixed folders are compared with what the platform searches.
-target_compile_definitions(zor-tests-platform-dialog-widgets PRIVATE
-  ZOR_TEST_DIALOG_DIR="${CMAKE_CURRENT_LIST_DIR}"
-  ZOR_TEST_BUILD_RESOURCE_DIR="${ZOR_BUILD_RESOURCE_DIR}"
-  ZOR_TEST_INSTALL_RESOURCE_DIR="${ZOR_INSTALL_RESOURCE_DIR}"
-  ZOR_TEST_INSTALL_LIB_SUBDIR="${CMAKE_INSTALL_LIBDIR}"
-  ZOR_TEST_INSTALL_RESOURCE_SUBDIR="${CMAKE_INSTALL_DATADIR}/ZORKivCommonUI/resources")
+# The suite's own style files and catalogues, put on the search path by the tests.
+target_compile_definitions(zor-tests-platform-dialog-widgets PRIVATE ZOR_TEST_DIALOG_DIR="${CMAKE_CURRENT_LIST_DIR}")

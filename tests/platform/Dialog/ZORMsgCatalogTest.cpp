@@ -64,36 +64,4 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"empty_key", "ZORTestMessages", "", {}, "default", "default"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
-struct ShippedCase {
-  const char* catalog;
-  const char* key;
-  const char* expected;
-};
-
-class ShippedCatalogueTest : public ::testing::TestWithParam<ShippedCase> {
- protected:
-  // The library's catalogues come from the build tree with nothing set.
-  ZORScopedEnvironment environment{"ZOR_RESOURCE_PATH", nullptr};
-};
-
-TEST_P(ShippedCatalogueTest, key_has_its_english_text) {
-  EXPECT_EQ(ZORMsgCatalog::BuildMessage(GetParam().catalog, GetParam().key, {}, "missing").Utf8(), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Catalogues, ShippedCatalogueTest,
-                         ::testing::Values(ShippedCase{"ZORKivGridViewColumnHeader", "ColumnFilter.Tooltip",
-                                                       "Filter the values of this column"},
-                                           ShippedCase{"DataInfo_Default", "CkeListNotSupported",
-                                                       "Editing a list parameter is not supported here"},
-                                           ShippedCase{"ZORKivPointOnCurveLengthEditor", "LabelLength", "Length: "},
-                                           ShippedCase{"ZORKivPointOnCurveLengthEditor", "LabelRatio", "Ratio: "},
-                                           ShippedCase{"ZORKivElecVisuSettingsPanelContent",
-                                                       "ElecVisuSettingsPanel.Title", "Visualisation Settings"}),
-                         [](const auto& i_info) {
-                           std::string name = std::string(i_info.param.catalog) + "_" + i_info.param.key;
-                           for (char& c : name)
-                             if (c == '.') c = '_';
-                           return name;
-                         });
-
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ZORResourcePath.h"
+#include "ZORCheckLogCapture.h"
 #include "ZORScopedEnvironment.h"
 
 namespace {
@@ -36,16 +37,33 @@ class ResourcePathTest : public ::testing::Test {
   ZORScopedEnvironment environment{"ZOR_RESOURCE_PATH", nullptr};
 };
 
-TEST_F(ResourcePathTest, without_environment_the_build_tree_comes_before_the_install_prefix) {
-  EXPECT_EQ(ZORResourcePath::GetSearchDirectories(),
-            (std::vector<std::string>{ZOR_TEST_BUILD_RESOURCE_DIR, ZOR_TEST_INSTALL_RESOURCE_DIR}));
+TEST_F(ResourcePathTest, platform_alone_searches_nothing_without_environment) {
+  EXPECT_EQ(ZORResourcePath::GetSearchDirectories(), std::vector<std::string>{});
+  EXPECT_EQ(ZORResourcePath::Find("same.txt"), "");
 }
 
-TEST_F(ResourcePathTest, environment_folders_come_first_in_their_order) {
+TEST_F(ResourcePathTest, environment_folders_come_before_registered_ones_in_their_order) {
   environment.Set(PathList().c_str());
+  ASSERT_TRUE(ZORResourcePath::RegisterFolder(second.string()));
+  EXPECT_FALSE(ZORResourcePath::RegisterFolder(second.string()));
   EXPECT_EQ(ZORResourcePath::GetSearchDirectories(),
-            (std::vector<std::string>{first.string(), second.string(), ZOR_TEST_BUILD_RESOURCE_DIR,
-                                      ZOR_TEST_INSTALL_RESOURCE_DIR}));
+            (std::vector<std::string>{first.string(), second.string(), second.string()}));
+  ZORResourcePath::UnregisterFolder(second.string());
+  EXPECT_EQ(ZORResourcePath::GetSearchDirectories(), (std::vector<std::string>{first.string(), second.string()}));
+}
+
+TEST_F(ResourcePathTest, relative_folders_are_ignored_and_noted) {
+  // Given a file planted in the current folder under a relative entry's name
+  const fs::path planted = fs::current_path() / "zor-planted-resources";
+  fs::create_directories(planted);
+  Touch(planted / "same.txt");
+  environment.Set(("zor-planted-resources:" + second.string()).c_str());
+  ZORCheckLogCapture log;
+  EXPECT_EQ(ZORResourcePath::Find("same.txt"), (second / "same.txt").string());
+  EXPECT_EQ(log.Reported(), "ZOR_RESOURCE_PATH: relative folder ignored");
+  EXPECT_FALSE(ZORResourcePath::RegisterFolder("relative/folder"));
+  EXPECT_FALSE(ZORResourcePath::RegisterFolder(""));
+  fs::remove_all(planted);
 }
 
 TEST_F(ResourcePathTest, first_folder_holding_the_file_wins) {
@@ -60,19 +78,16 @@ TEST_F(ResourcePathTest, names_that_find_nothing_give_empty) {
     EXPECT_EQ(ZORResourcePath::Find(name), "") << name;
 }
 
-TEST_F(ResourcePathTest, build_tree_resources_are_found_with_nothing_set) {
-  EXPECT_EQ(ZORResourcePath::Find("SypStyleFormat.md"),
-            (fs::path(ZOR_TEST_BUILD_RESOURCE_DIR) / "SypStyleFormat.md").string());
-}
-
-TEST_F(ResourcePathTest, installed_folder_is_found_beside_the_library_of_another_prefix) {
+TEST_F(ResourcePathTest, installed_folder_is_found_beside_the_library) {
+  constexpr const char* kLib = "lib/x86_64-linux-gnu";
+  constexpr const char* kResources = "share/Product/resources";
   const fs::path prefix = first.parent_path() / "prefix";
-  const fs::path library = prefix / ZOR_TEST_INSTALL_LIB_SUBDIR / "libZORPlatform.so";
-  EXPECT_EQ(ZORResourcePath::InstalledFolderBeside(library.string()),
-            (prefix / ZOR_TEST_INSTALL_RESOURCE_SUBDIR).string());
+  const fs::path library = prefix / kLib / "libZORPlatform.so";
+  EXPECT_EQ(ZORResourcePath::InstalledFolderBeside(library.string(), kLib, kResources),
+            (prefix / kResources).string());
   // A library outside an installed library folder has no such folder.
-  EXPECT_EQ(ZORResourcePath::InstalledFolderBeside((prefix / "elsewhere" / "libZORPlatform.so").string()), "");
-  EXPECT_EQ(ZORResourcePath::InstalledFolderBeside("libZORPlatform.so"), "");
+  EXPECT_EQ(ZORResourcePath::InstalledFolderBeside((prefix / "elsewhere" / "libZORPlatform.so").string(), kLib, kResources), "");
+  EXPECT_EQ(ZORResourcePath::InstalledFolderBeside("libZORPlatform.so", kLib, kResources), "");
 }
 
 }  // namespace
