@@ -8,7 +8,7 @@ build:
 	cmake --build --preset default -j $(JOBS)
 
 demo: build
-	./build/default/tools/zorkiv-report
+	./build/default/tools/zorkiv-demo
 
 test: build
 	ctest --preset default -j $(JOBS)

@@ -32,6 +32,10 @@ class ZORXmlReadBack {
   ZORXmlReadBack& operator=(const ZORXmlReadBack&) = delete;
 
   bool Parsed() const { return _doc != nullptr; }
+  // Makes i_prefix name the namespace i_uri in the expressions.
+  void Register(const char* i_prefix, const char* i_uri) {
+    xmlXPathRegisterNs(_context, reinterpret_cast<const xmlChar*>(i_prefix), reinterpret_cast<const xmlChar*>(i_uri));
+  }
 
   // The string value of an XPath expression ("string(...)" is implied for node sets).
   std::string Text(const std::string& i_xpath) const {
@@ -87,9 +91,6 @@ class ZORXmlReadBack {
   }
 
  private:
-  void Register(const char* i_prefix, const char* i_uri) {
-    xmlXPathRegisterNs(_context, reinterpret_cast<const xmlChar*>(i_prefix), reinterpret_cast<const xmlChar*>(i_uri));
-  }
   std::vector<xmlNodePtr> Nodes(const std::string& i_xpath) const {
     std::vector<xmlNodePtr> nodes;
     if (!_context) return nodes;

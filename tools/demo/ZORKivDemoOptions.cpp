@@ -1,0 +1,58 @@
+#include "ZORKivDemoOptions.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "ZORProcess.h"
+
+const char* const ZORKivDemoUsage =
+    "usage: zorkiv-demo [--quiet] [--out DIR]\n"
+    "\n"
+    "Plays a short cable-design session through every road of ZORKivCommonUI and tells it.\n"
+    "  --quiet    print only the paths of the files written\n"
+    "  --out DIR  write the files into DIR (made when missing; no file there is replaced);\n"
+    "             by default, into a new folder under the temporary directory\n"
+    "The exit status is 0 only when every road ended as expected.\n";
+
+bool ZORKivParseDemoOptions(const std::vector<std::string>& i_arguments, ZORKivDemoOptions& o_options,
+                            std::string& o_error) {
+  o_options = ZORKivDemoOptions();
+  for (std::size_t at = 0; at < i_arguments.size(); ++at) {
+    const std::string& argument = i_arguments[at];
+    if (argument == "--quiet" || argument == "-q") {
+      o_options.quiet = true;
+    } else if (argument == "--help" || argument == "-h") {
+      o_options.help = true;
+    } else if (argument == "--out" || argument == "-o") {
+      if (at + 1 >= i_arguments.size() || i_arguments[at + 1].empty())
+        return o_error = "option '" + argument + "' needs a folder", false;
+      o_options.out = i_arguments[++at];
+    } else if (argument.rfind("--out=", 0) == 0) {
+      o_options.out = argument.substr(6);
+      if (o_options.out.empty()) return o_error = "option '--out' needs a folder", false;
+    } else {
+      return o_error = "unknown argument '" + argument + "'", false;
+    }
+  }
+  return true;
+}
+
+bool ZORKivPrepareDemoFolder(const std::string& i_requested, std::string& o_folder, std::string& o_error) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (i_requested.empty()) {
+    std::string pattern = ZORGetTempDirectory().Str();
+    pattern += (pattern.back() == '/' ? "" : "/") + std::string("zorkiv-demo-XXXXXX");
+    if (!::mkdtemp(pattern.data())) return o_error = "cannot make a folder under " + ZORGetTempDirectory().Str(), false;
+    o_folder = fs::absolute(pattern, error).lexically_normal().string();
+    return true;
+  }
+  fs::create_directories(i_requested, error);
+  if (!fs::is_directory(i_requested, error)) return o_error = "'" + i_requested + "' is not a folder", false;
+  o_folder = fs::absolute(i_requested, error).lexically_normal().string();
+  while (o_folder.size() > 1 && o_folder.back() == '/') o_folder.pop_back();
+  if (error) return o_error = "cannot use '" + i_requested + "': " + error.message(), false;
+  return true;
+}

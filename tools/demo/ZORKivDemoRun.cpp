@@ -1,0 +1,86 @@
+#include "ZORKivDemoRun.h"
+
+#include <stdlib.h>
+
+#include "ZORCheck.h"
+#include "ZORDelayedDestruction.h"
+#include "ZORICkeType.h"
+#include "ZORIParmDictionary.h"
+#include "ZORKivDemoOptions.h"
+
+namespace {
+
+// Everything the session writes goes to i_folder: the report writer names
+// its files in the temporary folder of interactive runs, so the process's
+// temporary folder becomes i_folder, and the unattended-mode variables,
+// which would send reports elsewhere, are dropped for this process.
+void KeepFilesIn(const std::string& i_folder) {
+  ::setenv("TMPDIR", i_folder.c_str(), 1);
+  ::unsetenv("WEV_TOJ_OUT");
+  ::unsetenv("TOJ_LOG_NAME");
+}
+
+}  // namespace
+
+const std::vector<ZORKivDemoRoad>& ZORKivDemoRoads() {
+  static const std::vector<ZORKivDemoRoad> roads = {
+      {1, "Column filter", ZORKivDemoFilterRoad},
+      {2, "Report", ZORKivDemoReportRoad},
+      {3, "Parameter tweaker", ZORKivDemoTweakerRoad},
+  };
+  return roads;
+}
+
+int ZORKivPlayDemoRoads(const std::vector<ZORKivDemoRoad>& i_roads, ZORKivDemoSession& io_session) {
+  ZORKivDemoNarrator& narrator = io_session.narrator;
+  int failed = 0;
+  for (const ZORKivDemoRoad& road : i_roads) {
+    ZORCheckLog::Clear();
+    narrator.BeginRoad(road.number, road.title);
+    const bool ended = road.run(io_session);
+    ZORDelayedDestruction::Flush();
+    const std::string checks = ZORCheckLog::Expressions();
+    narrator.Expect(checks.empty(), "failed internal checks: " + checks);
+    ZORCheckLog::Clear();
+    // Both must agree: a road may end early without a surprise told.
+    failed += narrator.EndRoad() && ended ? 0 : 1;
+  }
+  return failed;
+}
+
+int ZORKivRunDemo(const std::vector<std::string>& i_arguments, std::ostream& io_out, std::ostream& io_err) {
+  ZORKivDemoOptions options;
+  std::string error;
+  if (!ZORKivParseDemoOptions(i_arguments, options, error)) {
+    io_err << "zorkiv-demo: " << error << " (try --help)\n";
+    return 2;
+  }
+  if (options.help) {
+    io_out << ZORKivDemoUsage;
+    return 0;
+  }
+  std::string folder;
+  if (!ZORKivPrepareDemoFolder(options.out, folder, error)) {
+    io_err << "zorkiv-demo: " << error << "\n";
+    return 2;
+  }
+  KeepFilesIn(folder);
+  // The application shows lengths in metres.
+  ZORICkeMagnitude_var(ZORParmDictionary::LengthType())->SetCurrentUnit(ZORUnicodeString("m"));
+
+  ZORKivDemoNarrator narrator(io_out, io_err, options.quiet);
+  narrator.Note("zorkiv-demo: a short cable-design session through every road of ZORKivCommonUI, played "
+                "headless against the host stand-in. Files go to:\n" + folder);
+  int failed = 0;
+  {
+    ZORKivDemoSession session{narrator, folder, ZORKivDemoCableTable(), {}};
+    for (const auto& column : ZORKivDemoCableTable::Columns()) session.exportColumns.emplace_back(column.id);
+    failed = ZORKivPlayDemoRoads(ZORKivDemoRoads(), session);
+  }
+  ZORDelayedDestruction::Flush();
+  const std::size_t roads = ZORKivDemoRoads().size();
+  narrator.Note(failed == 0 ? "Every road ended as expected."
+                            : std::to_string(failed) + " of " + std::to_string(roads) +
+                                  " roads did not end as expected.");
+  return failed == 0 ? 0 : 1;
+}

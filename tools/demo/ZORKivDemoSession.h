@@ -1,0 +1,35 @@
+// ZORKivDemoSession: what the roads of the demo share: the narrator, the
+// folder where files go, and the application's cable table.
+//
+// Each road is a function that plays one part of a cable-design session
+// through the components' public operations and user actions, tells it,
+// and gives true when it ended as expected. Roads run in order; a later
+// road works on what the earlier ones left (the filtered rows, for one).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ZORKivDemoCableTable.h"
+#include "ZORKivDemoNarrator.h"
+
+struct ZORKivDemoSession {
+  ZORKivDemoNarrator& narrator;
+  std::string folder;  // absolute, exists
+  ZORKivDemoCableTable table;
+  // The columns that the report exports, by id.
+  std::vector<std::string> exportColumns;
+};
+
+struct ZORKivDemoRoad {
+  int number;
+  const char* title;
+  bool (*run)(ZORKivDemoSession& io_session);
+};
+
+bool ZORKivDemoFilterRoad(ZORKivDemoSession& io_session);
+bool ZORKivDemoReportRoad(ZORKivDemoSession& io_session);
+bool ZORKivDemoTweakerRoad(ZORKivDemoSession& io_session);
+
+// The roads in the order the session plays them.
+const std::vector<ZORKivDemoRoad>& ZORKivDemoRoads();
