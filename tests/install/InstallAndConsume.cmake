@@ -14,7 +14,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/build RESULT_VARIAB
 if(result)
   message(FATAL_ERROR "building the consumer failed")
 endif()
-execute_process(COMMAND ${WORK_DIR}/build/consumer RESULT_VARIABLE result OUTPUT_VARIABLE output)
-if(result OR NOT output MATCHES "ZORKivCommonUI")
+# Run with no resource path set: the installed library must find its own.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=ZOR_RESOURCE_PATH ${WORK_DIR}/build/consumer
+  RESULT_VARIABLE result OUTPUT_VARIABLE output)
+if(result OR NOT output MATCHES "ZORKivCommonUI" OR NOT output MATCHES "${prefix}/share/ZORKivCommonUI/resources")
   message(FATAL_ERROR "the consumer did not run: ${output}")
 endif()

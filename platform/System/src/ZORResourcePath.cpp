@@ -77,7 +77,8 @@ void ZORResourcePath::UnregisterFolder(std::string_view i_folder) {
 
 std::string ZORResourcePath::InstalledFolderBeside(std::string_view i_libraryFile, std::string_view i_libSubdir,
                                                    std::string_view i_resourceSubdir) {
-  const fs::path libraryFolder = fs::path(i_libraryFile).parent_path().lexically_normal();
+  // Normalised before its folder is taken: "lib/cmake/x/../../libX.so" lies in "lib".
+  const fs::path libraryFolder = fs::path(i_libraryFile).lexically_normal().parent_path();
   const fs::path libSubdir = fs::path(i_libSubdir).lexically_normal();
   // Climb one folder per part of the library folder's name ("lib/x86_64-linux-gnu").
   fs::path prefix = libraryFolder;

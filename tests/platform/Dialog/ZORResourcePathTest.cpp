@@ -85,6 +85,9 @@ TEST_F(ResourcePathTest, installed_folder_is_found_beside_the_library) {
   const fs::path library = prefix / kLib / "libZORPlatform.so";
   EXPECT_EQ(ZORResourcePath::InstalledFolderBeside(library.string(), kLib, kResources),
             (prefix / kResources).string());
+  EXPECT_EQ(ZORResourcePath::InstalledFolderBeside((prefix / kLib / "cmake/x/../../libZORPlatform.so").string(), kLib,
+                                                   kResources),
+            (prefix / kResources).string());
   // A library outside an installed library folder has no such folder.
   EXPECT_EQ(ZORResourcePath::InstalledFolderBeside((prefix / "elsewhere" / "libZORPlatform.so").string(), kLib, kResources), "");
   EXPECT_EQ(ZORResourcePath::InstalledFolderBeside("libZORPlatform.so", kLib, kResources), "");
