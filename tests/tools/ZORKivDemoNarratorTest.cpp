@@ -15,6 +15,8 @@ struct WrapCase {
   std::size_t width;
   const char* expected;
 };
+void PrintTo(const WrapCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
+
 
 class ZORKivDemoWrap : public ::testing::TestWithParam<WrapCase> {};
 

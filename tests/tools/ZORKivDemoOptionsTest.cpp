@@ -16,6 +16,8 @@ struct OptionsCase {
   std::string out;
   std::string error;
 };
+void PrintTo(const OptionsCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
+
 
 class ZORKivDemoOptionsTest : public ::testing::TestWithParam<OptionsCase> {};
 

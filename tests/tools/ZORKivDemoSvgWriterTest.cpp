@@ -16,6 +16,8 @@ struct EscapeCase {
   std::string input;
   std::string expected;
 };
+void PrintTo(const EscapeCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
+
 
 class ZORKivDemoSvgEscape : public ::testing::TestWithParam<EscapeCase> {};
 
