@@ -34,7 +34,6 @@ class ZORKivGridViewColumnFilterPopupRow final : public ZORISYPIntrospectable {
  public:
   using Value = ZORKivGridViewColumnUniquePropValueDescriptor;
 
-  ZORKivGridViewColumnFilterPopupRow() = default;
   // i_changed hears every change first; i_pressed is offered to the list view.
   ZORKivGridViewColumnFilterPopupRow(const Value& i_value, int i_index, ZORSYPEventHandler* i_changed,
                                      ZORSYPEventHandler* i_pressed);
