@@ -15,11 +15,12 @@
 // Rows are records with "Index" (from 1), "CheckState", "IconVisibility",
 // "Icon" and "TextLabel"; pressing a row in the list toggles its check
 // state. Each row is held once, by the list model, and carries the value
-// it stands for: the values given back are read from the rows. The filter text shows only the rows whose "TextLabel" contains it
-// (ASCII case ignored) and leaves exactly those checked. The "all" states
-// are those of the shown rows; setting them changes the shown rows only.
-// A change of many rows at once (the "all" box, a filter text) announces
-// the "all" states once, at its end.
+// it stands for: the values given back are read from the rows. The filter
+// text shows only the rows whose "TextLabel" contains it (ASCII case
+// ignored) and leaves exactly those checked. The "all" states are those of
+// the shown rows; setting them changes the shown rows only. A change of
+// many rows at once (the "all" box, a filter text) announces the "all"
+// states once, at its end.
 //
 // Not supported: sorting the values; several columns in one popup.
 #pragma once

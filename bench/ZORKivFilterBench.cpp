@@ -16,8 +16,8 @@
 #include "ZORDelayedDestruction.h"
 #include "ZORKivGridViewColumnFilterPopupContent.h"
 #include "ZORKivTreeSortFilterProxy.h"
-#include "ZORVidEditor.h"
 #include "ZORSYPMetaClassBuilder.h"
+#include "ZORVidEditor.h"
 #include "ZORVidMdlStandardList.h"
 
 // Heap bytes in use, counted by every allocation of the program (the

@@ -278,8 +278,9 @@ TEST_F(FilterPopupContentTest, rewritten_label_is_shown_and_filtered_but_the_giv
 TEST_F(FilterPopupContentTest, a_rows_own_listener_hears_the_many_row_changes) {
   content->InitFilterPopupRowItems(Values({{"A", 1}, {"B", 1}}));
   auto rowSpy = ZORNew<AnnounceSpy>();
-  RecordAt(*content, 0)->AddHandler(ZORISYPIntrospectable::PropertiesChanged(),
-                                    ZORSYPEventHandler::Create(rowSpy.get(), &AnnounceSpy::OnChanged));
+  RecordAt(*content, 0)
+      ->AddHandler(ZORISYPIntrospectable::PropertiesChanged(),
+                   ZORSYPEventHandler::Create(rowSpy.get(), &AnnounceSpy::OnChanged));
   spy->heard.clear();
   introspectable->SetProperty("AllCheckState", ZORBoxingOfint::Box(0));
   EXPECT_EQ(rowSpy->heard, "CheckState;");

@@ -84,21 +84,19 @@ ZORBaseUnknown_var Parameter() { return ZORParmDictionary::GetVolatileFactory()-
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ValueKeyRuleTest,
-    ::testing::Values(CellCase{"string", [] { return Text("A"); }, [] { return Text("red.png"); }, "red.png_A=1"},
-                      CellCase{"empty_string_as_a_value_of_its_own", [] { return Text(""); }, [] { return Text(""); },
-                               "_=1"},
-                      CellCase{"int_as_decimal", [] { return Int(7); }, [] { return Text(""); }, "_7=1"},
-                      CellCase{"negative_int_with_its_sign", [] { return Int(-3); }, [] { return Text(""); }, "_-3=1"},
-                      CellCase{"double_as_g", [] { return Real(0.5); }, [] { return Text(""); }, "_0.5=1"},
-                      CellCase{"large_double_as_g_exponent", [] { return Real(1e20); }, [] { return Text(""); },
-                               "_1e+20=1"},
-                      CellCase{"knowledge_parameter_as_its_value_text", Parameter, [] { return Text(""); },
-                               "_12.5mm=1"},
-                      CellCase{"other_box_as_blank_entry", [] { return ZORBoxingOfbool::Box(true); },
-                               [] { return Text("x.png"); }, "x.png_=1"},
-                      CellCase{"icon_not_a_string_is_empty", [] { return Text("A"); }, [] { return Int(3); }, "_A=1"},
-                      CellCase{"separator_in_the_icon_stays_in_the_key", [] { return Text("c"); },
-                               [] { return Text("a_b"); }, "a_b_c=1"}),
+    ::testing::Values(
+        CellCase{"string", [] { return Text("A"); }, [] { return Text("red.png"); }, "red.png_A=1"},
+        CellCase{"empty_string_as_a_value_of_its_own", [] { return Text(""); }, [] { return Text(""); }, "_=1"},
+        CellCase{"int_as_decimal", [] { return Int(7); }, [] { return Text(""); }, "_7=1"},
+        CellCase{"negative_int_with_its_sign", [] { return Int(-3); }, [] { return Text(""); }, "_-3=1"},
+        CellCase{"double_as_g", [] { return Real(0.5); }, [] { return Text(""); }, "_0.5=1"},
+        CellCase{"large_double_as_g_exponent", [] { return Real(1e20); }, [] { return Text(""); }, "_1e+20=1"},
+        CellCase{"knowledge_parameter_as_its_value_text", Parameter, [] { return Text(""); }, "_12.5mm=1"},
+        CellCase{"other_box_as_blank_entry", [] { return ZORBoxingOfbool::Box(true); }, [] { return Text("x.png"); },
+                 "x.png_=1"},
+        CellCase{"icon_not_a_string_is_empty", [] { return Text("A"); }, [] { return Int(3); }, "_A=1"},
+        CellCase{"separator_in_the_icon_stays_in_the_key", [] { return Text("c"); }, [] { return Text("a_b"); },
+                 "a_b_c=1"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST_F(TreeSortFilterProxyTest, values_are_distinct_by_key_in_first_occurrence_order) {

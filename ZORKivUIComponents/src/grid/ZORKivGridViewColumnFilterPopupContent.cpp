@@ -222,7 +222,8 @@ void ZORKivGridViewColumnFilterPopupContent::_ApplyFilter() {
   }
   _BeginUpdate();
   for (int row = 0; row < rows; ++row)
-    if (Row* record = _RowAt(row); record && record->ChangeCheckStateQuietly(shown[static_cast<std::size_t>(row)] ? 1 : 0))
+    if (Row* record = _RowAt(row);
+        record && record->ChangeCheckStateQuietly(shown[static_cast<std::size_t>(row)] ? 1 : 0))
       _rowsChangedWhileUpdating = true;
   _EndUpdate();
 }

@@ -13,7 +13,10 @@ constexpr std::string_view kPropertyNames[] = {"Index", "CheckState", "IconVisib
 
 Row::ZORKivGridViewColumnFilterPopupRow(const Value& i_value, int i_index, ZORSYPEventHandler* i_changed,
                                         ZORSYPEventHandler* i_pressed)
-    : _value(i_value), _index(i_index), _iconVisibility(i_value.icon.IsEmpty() ? 0 : 1), _changed(i_changed),
+    : _value(i_value),
+      _index(i_index),
+      _iconVisibility(i_value.icon.IsEmpty() ? 0 : 1),
+      _changed(i_changed),
       _pressed(i_pressed) {}
 
 Row::Property Row::_PropertyOf(std::string_view i_name) {
@@ -24,9 +27,7 @@ Row::Property Row::_PropertyOf(std::string_view i_name) {
 
 std::string_view Row::_NameOf(Property i_property) { return kPropertyNames[static_cast<std::size_t>(i_property)]; }
 
-const ZORUnicodeString& Row::_ShownIcon() const {
-  return _extras && _extras->icon ? *_extras->icon : _value.icon;
-}
+const ZORUnicodeString& Row::_ShownIcon() const { return _extras && _extras->icon ? *_extras->icon : _value.icon; }
 
 const ZORUnicodeString& Row::_ShownTextLabel() const {
   return _extras && _extras->textLabel ? *_extras->textLabel : _value.text;

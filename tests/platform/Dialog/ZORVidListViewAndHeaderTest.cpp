@@ -94,7 +94,8 @@ ZOR_IMPLEMENT_CLASS(PressableRecord, ZORISYPIntrospectable, "ZORNull")
 
 TEST_F(ListViewTest, a_record_class_that_offers_the_handler_is_pressed_like_a_data_block) {
   auto records = ZORNew<ZORVidMdlStandardList>();
-  records->Append(ZORNew<PressableRecord>("offers", ZORSYPEventHandler::Create(counter.get(), &PressCounter::OnRowItemPressed)));
+  records->Append(
+      ZORNew<PressableRecord>("offers", ZORSYPEventHandler::Create(counter.get(), &PressCounter::OnRowItemPressed)));
   records->Append(ZORNew<PressableRecord>("offers none", nullptr));
   records->Update(ZORVidMdlIndex());
   view->SetModel(records);
