@@ -14,27 +14,27 @@
 //
 // Rows are records with "Index" (from 1), "CheckState", "IconVisibility",
 // "Icon" and "TextLabel"; pressing a row in the list toggles its check
-// state. The filter text shows only the rows whose "TextLabel" contains it
-// (ASCII case ignored) and leaves exactly those checked. The "all" states
-// are those of the shown rows; setting them changes the shown rows only.
-// A change of many rows at once (the "all" box, a filter text) announces
-// the "all" states once, at its end.
+// state. Each row is held once, by the list model, and carries the value
+// it stands for: the values given back are read from the rows. The filter
+// text shows only the rows whose "TextLabel" contains it (ASCII case
+// ignored) and leaves exactly those checked. The "all" states are those of
+// the shown rows; setting them changes the shown rows only. A change of
+// many rows at once (the "all" box, a filter text) announces the "all"
+// states once, at its end.
 //
 // Not supported: sorting the values; several columns in one popup.
 #pragma once
 
-#include <vector>
-
+#include "ZORISYPIntrospectable.h"  // the rows that "SourceModel" shows are read through it
 #include "ZORKivGridViewColumnUniquePropValueDescriptor.h"
-#include "ZORLists.h"
-#include "ZORSYPDataBlock.h"
-#include "ZORSYPPropertyReader.h"
+#include "ZORSYPEventHandler.h"
 #include "ZORVidCtl.h"
 #include "ZORVidCtlListView.h"
 #include "ZORVidMdlSortFilterProxy.h"
 #include "ZORVidMdlStandardList.h"
 #include "ZORWeakRef.h"
 
+class ZORKivGridViewColumnFilterPopupRow;
 class ZORSYPPropertiesChangedEventArgs;
 
 
@@ -46,11 +46,11 @@ class ZORKivGridViewColumnFilterPopupContent : public ZORVidCtl {
   ZORKivGridViewColumnFilterPopupContent();
   ~ZORKivGridViewColumnFilterPopupContent() override;
 
-  // E_FAIL when "SourceModel" was never read (no list model yet) or a row
-  // cannot be made; the rows kept then are those made before the failure.
+  // E_FAIL when there are values and "SourceModel" was never read (no list
+  // model yet); no row is kept then.
   HRESULT InitFilterPopupRowItems(const Descriptors& i_values);
-  // E_FAIL when the rows and the kept values differ in number (output
-  // empty) or a row has no "CheckState" (output: the values read so far).
+  // Every row's value in the order given, with the row's check state;
+  // S_OK (the rows and their values are one, so they always agree).
   HRESULT RetrieveFilterPopupRowItems(Descriptors& o_values);
 
   ZORIVidMdl_var GetSourceModel();
@@ -71,39 +71,32 @@ class ZORKivGridViewColumnFilterPopupContent : public ZORVidCtl {
   ZORString GetResourceFilename(int i_level) const override;
 
  private:
+  using Row = ZORKivGridViewColumnFilterPopupRow;
   void _Init();
-  HRESULT _AddRow(const ZORKivGridViewColumnUniquePropValueDescriptor& i_value);
   void _RemoveRows();
   void _ApplyFilter();
-  // Reads a row's "CheckState"; false when it has none.
-  bool _ReadCheckState(ZORBaseUnknown* i_row, int& o_state);
-  void _SetCheckState(ZORBaseUnknown* i_row, int i_state);
-  ZORBaseUnknown_var _StateBox(int i_state) const;
-  // Visits the records of the rows that the list proxy shows, in order,
-  // while the visitor returns true.
+  int _RowCount() const;
+  // The row at a position of the list model (not of the proxy), or null.
+  Row* _RowAt(int i_row) const;
+  // Visits the rows that the list proxy shows, in order, while the visitor
+  // returns true.
   template <class Visit>
   void _ForEachVisibleRow(Visit&& i_visit);
+  // Sets the check state of every row the proxy shows.
+  void _SetVisibleCheckStates(int i_state);
   // Many-row changes: row changes inside are announced once at the end.
   void _BeginUpdate();
   void _EndUpdate();
   void _AnnounceAllStates();
 
-  ZORVidMdlStandardList_var _listModel;
+  ZORVidMdlStandardList_var _listModel;  // the rows, each held here only
   ZORVidMdlSortFilterProxy_var _listProxy;
   ZORWeakRef<ZORVidCtlListView> _listView;
-  ZORSYPDataBlockFactory_var _factory;
   ZORSYPEventHandler_var _rowChangedHandler;
-  ZORListValZORBaseUnknown_var _rowItems;
-  // The records of _rowItems as the data blocks they are, in the same order:
-  // many-row changes write them by slot without a cast or a name look-up.
-  std::vector<ZORSYPDataBlock*> _rowRecords;
-  Descriptors _descriptors;
+  ZORSYPEventHandler_var _rowPressedHandler;
   ZORUnicodeString _completionString;
   bool _isUpdating = false;
   bool _rowsChangedWhileUpdating = false;
-  ZORSYPPropertyReader _checkStateReader{"CheckState"};
-  ZORSYPPropertyValue _checkStateValue;
-  ZORBaseUnknown_var _stateBoxes[2];
 };
 
 using ZORKivGridViewColumnFilterPopupContent_var = ZORVar<ZORKivGridViewColumnFilterPopupContent>;

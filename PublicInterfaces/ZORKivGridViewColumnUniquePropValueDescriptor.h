@@ -10,8 +10,6 @@
 // former strings) and copies checkState, which the source keeps.
 #pragma once
 
-#include <string>
-
 #include "ZORSYPDynArray.h"
 #include "ZORUnicodeString.h"
 
@@ -30,8 +28,6 @@ struct ZORKivGridViewColumnUniquePropValueDescriptor {
 
   // The value key: icon + "_" + text.
   ZORUnicodeString GetValueKey() const;
-  // Writes the key of an icon and a text into o_key, reusing its buffer.
-  static void BuildValueKey(std::string_view i_icon, std::string_view i_text, std::string& o_key);
 
   ZORUnicodeString columnId;
   ZORUnicodeString icon;

@@ -30,7 +30,6 @@
 
 #include "ZORKivGridViewColumnUniquePropValueDescriptor.h"
 #include "ZORLists.h"
-#include "ZORSYPPropertyReader.h"
 #include "ZORVidMdlSortFilterProxy.h"
 
 class ZORKivValueKeySet;
@@ -53,10 +52,6 @@ class ZORKivTreeSortFilterProxy : public ZORVidMdlSortFilterProxy {
   bool FilterAcceptsRow(const ZORVidMdlIndex& i_index, const ZORUnicodeString& i_completion,
                         unsigned char& o_handled) override;
 
-  // The text of a cell value as the filter compares it, appended to o_text;
-  // false when the value is of no listed kind (o_text unchanged).
-  static bool AppendValueText(const ZORSYPPropertyValue& i_value, std::string& o_text);
-
  protected:
   void _BeginFilterPass() override;
 
@@ -67,16 +62,9 @@ class ZORKivTreeSortFilterProxy : public ZORVidMdlSortFilterProxy {
   };
   using KeySet = ZORKivValueKeySet;
   using KeySets = std::unordered_map<std::string, std::unique_ptr<KeySet>, NameHash, std::equal_to<>>;
-  // What one filtered column needs during a pass.
-  struct PassColumn {
-    PassColumn(std::string_view i_id, const KeySet* i_checked);
-    ZORSYPPropertyReader value;
-    ZORSYPPropertyReader icon;
-    const KeySet* checked;
-  };
-  // Reads a row's icon and value text for a column (_iconText, _valueText);
-  // false when it lacks a property.
-  bool _ReadValueKey(ZORBaseUnknown* i_element, ZORSYPPropertyReader& io_value, ZORSYPPropertyReader& io_icon);
+  // What one filtered column needs during a pass: its key reader and its
+  // checked keys.
+  struct PassColumn;
   bool _IsIntrospectable(ZORBaseUnknown* i_element);
   void _ApplyFilter();
   template <class Visit>
@@ -89,12 +77,6 @@ class ZORKivTreeSortFilterProxy : public ZORVidMdlSortFilterProxy {
   KeySets _checkedValues;
   std::vector<PassColumn> _passColumns;
   bool _passStale = true;
-  // Buffers reused from row to row.
-  ZORSYPPropertyValue _cell;
-  ZORSYPPropertyValue _icon;
-  std::string_view _iconText;
-  std::string_view _valueText;  // the cell's own text, or _text
-  std::string _text;
   const ZORMetaClass* _lastClass = nullptr;
   bool _lastIntrospectable = false;
 };

@@ -2,18 +2,48 @@
 // on one and two columns, clearing, on flat models of R rows built once per
 // size outside the timed loops.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "ZORDelayedDestruction.h"
 #include "ZORKivGridViewColumnFilterPopupContent.h"
 #include "ZORKivTreeSortFilterProxy.h"
-#include "ZORVidEditor.h"
 #include "ZORSYPMetaClassBuilder.h"
+#include "ZORVidEditor.h"
 #include "ZORVidMdlStandardList.h"
+
+// Heap bytes in use, counted by every allocation of the program (the
+// libraries' included), so that a benchmark can tell what a structure holds
+// rather than what the process ever touched.
+namespace {
+std::size_t liveHeapBytes = 0;
+}  // namespace
+
+void* operator new(std::size_t i_size) {
+  void* block = std::malloc(i_size ? i_size : 1);
+  if (!block) throw std::bad_alloc();
+  liveHeapBytes += malloc_usable_size(block);
+  return block;
+}
+// The replacement pair itself hands malloc's blocks to free; the compiler,
+// seeing through the inlined operator, would take that for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* i_block) noexcept {
+  if (!i_block) return;
+  liveHeapBytes -= malloc_usable_size(i_block);
+  std::free(i_block);
+}
+void operator delete(void* i_block, std::size_t) noexcept { operator delete(i_block); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -87,6 +117,16 @@ W2Model& ModelOf(int i_rows) {
   return *model;
 }
 
+// Resident bytes of the process now (not its peak).
+double ResidentBytes() {
+  long pages = 0, resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
 void Report(benchmark::State& io_state, int i_rows, int i_shown) {
   io_state.SetItemsProcessed(io_state.iterations() * i_rows);
   rusage usage{};
@@ -141,13 +181,20 @@ void W2Clear(benchmark::State& io_state) {
 }
 
 // A popup filled with R distinct names; the user types "row12", the list
-// shows the matching names and exactly those stay checked.
+// shows the matching names and exactly those stay checked. Bytes per row:
+// the heap that the popup holds at the end (its rows, models and mapping,
+// the caller's list of names excluded), divided by the rows; and the growth
+// of the resident memory over the same span, which adds what the allocator
+// spends around the blocks.
 void W2PopupText(benchmark::State& io_state) {
   const int rows = static_cast<int>(io_state.range(0));
-  auto popup = ZORNew<ZORKivGridViewColumnFilterPopupContent>();
   Descriptors names;
   names.Reserve(rows);
   for (int r = 1; r <= rows; ++r) names.Emplace("Name", "", "row" + std::to_string(r), 1);
+  const std::size_t heapBefore = liveHeapBytes;
+  malloc_trim(0);  // pages freed by an earlier run go back, so that the popup's own show
+  const double residentBefore = ResidentBytes();
+  auto popup = ZORNew<ZORKivGridViewColumnFilterPopupContent>();
   popup->InitFilterPopupRowItems(names);
   auto* editor = ZORSysDynamicCast<ZORVidEditor>(popup->TryRetrieveSypNamedObject("FilterPopupFilterEditor"));
   if (!editor) {
@@ -161,6 +208,8 @@ void W2PopupText(benchmark::State& io_state) {
     editor->Type("row12");
   }
   Report(io_state, rows, popup->GetSourceModel()->GetRowCount(ZORVidMdlIndex()));
+  io_state.counters["popup_bytes_per_row"] = static_cast<double>(liveHeapBytes - heapBefore) / rows;
+  io_state.counters["popup_resident_bytes_per_row"] = (ResidentBytes() - residentBefore) / rows;
   popup = nullptr;
   ZORDelayedDestruction::Flush();
 }

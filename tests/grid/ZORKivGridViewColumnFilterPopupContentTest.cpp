@@ -222,4 +222,82 @@ TEST_F(FilterPopupContentTest, icon_of_a_row_is_shown_when_given) {
   EXPECT_EQ(icon, ZORUnicodeString("red.png"));
 }
 
+// The record of a shown row, read through the list model as a template reads it.
+ZORISYPIntrospectable_var RecordAt(ZORKivGridViewColumnFilterPopupContent& i_content, int i_row) {
+  ZORIVidMdl_var model = i_content.GetSourceModel();
+  return ZORISYPIntrospectable_var(model->GetElement(model->CreateIndex(i_row, 0, ZORVidMdlIndex())).get());
+}
+
+struct RowWriteCase {
+  const char* name;
+  const char* property;
+  ZORBaseUnknown_var (*value)();
+  HRESULT result;
+  const char* states;  // the values given back afterwards
+};
+
+class RowWriteTest : public FilterPopupContentTest, public ::testing::WithParamInterface<RowWriteCase> {};
+
+TEST_P(RowWriteTest, row_records_take_writes_of_their_property_types) {
+  content->InitFilterPopupRowItems(Values({{"A", 1}, {"B", 0}}));
+  ZORISYPIntrospectable_var record = RecordAt(*content, 0);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->SetProperty(GetParam().property, GetParam().value()), GetParam().result);
+  EXPECT_EQ(States(), GetParam().states);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, RowWriteTest,
+    ::testing::Values(
+        RowWriteCase{"int_state", "CheckState", [] { return ZORBoxingOfint::Box(0); }, S_OK, "A=0 B=0 "},
+        RowWriteCase{"flag_as_zero_or_one", "CheckState", [] { return ZORBoxingOfbool::Box(false); }, S_OK, "A=0 B=0 "},
+        RowWriteCase{"text_into_an_int_is_refused", "CheckState", [] { return ZORBoxingOfZORUnicodeString::Box("0"); },
+                     E_INVALIDARG, "A=1 B=0 "},
+        RowWriteCase{"null_is_refused", "CheckState", [] { return ZORBaseUnknown_var(); }, E_INVALIDARG, "A=1 B=0 "},
+        RowWriteCase{"int_into_a_text_is_refused", "TextLabel", [] { return ZORBoxingOfint::Box(3); }, E_INVALIDARG,
+                     "A=1 B=0 "},
+        RowWriteCase{"unknown_property", "Colour", [] { return ZORBoxingOfint::Box(0); }, E_FAIL, "A=1 B=0 "}),
+    [](const auto& i_info) { return std::string(i_info.param.name); });
+
+// A label rewritten through the record is what the list shows and filters;
+// the value given back is still the one the owner gave.
+TEST_F(FilterPopupContentTest, rewritten_label_is_shown_and_filtered_but_the_given_value_comes_back) {
+  content->InitFilterPopupRowItems(Values({{"cable", 1}, {"wire", 1}}));
+  ASSERT_EQ(RecordAt(*content, 1)->SetProperty("TextLabel", ZORBoxingOfZORUnicodeString::Box("splice")), S_OK);
+  ZORUnicodeString label;
+  ZORBoxingOfZORUnicodeString::Unbox(RecordAt(*content, 1)->GetProperty("TextLabel"), label);
+  EXPECT_EQ(label, ZORUnicodeString("splice"));
+  ASSERT_TRUE(Part<ZORVidEditor>("FilterPopupFilterEditor")->Type("spl"));
+  EXPECT_EQ(content->GetSourceModel()->GetRowCount(ZORVidMdlIndex()), 1);
+  EXPECT_EQ(States(), "cable=0 wire=1 ");
+}
+
+// Given a listener on one row, When the "all" box and the filter text
+// change many rows, Then the listener hears each change of its row, while
+// the content still announces its "all" states once per change.
+TEST_F(FilterPopupContentTest, a_rows_own_listener_hears_the_many_row_changes) {
+  content->InitFilterPopupRowItems(Values({{"A", 1}, {"B", 1}}));
+  auto rowSpy = ZORNew<AnnounceSpy>();
+  RecordAt(*content, 0)
+      ->AddHandler(ZORISYPIntrospectable::PropertiesChanged(),
+                   ZORSYPEventHandler::Create(rowSpy.get(), &AnnounceSpy::OnChanged));
+  spy->heard.clear();
+  introspectable->SetProperty("AllCheckState", ZORBoxingOfint::Box(0));
+  EXPECT_EQ(rowSpy->heard, "CheckState;");
+  EXPECT_EQ(spy->heard, "AllCheckState;AllMixedState;");
+  ASSERT_TRUE(Part<ZORVidEditor>("FilterPopupFilterEditor")->Type("A"));
+  EXPECT_EQ(rowSpy->heard, "CheckState;CheckState;");
+  EXPECT_EQ(States(), "A=1 B=0 ");
+}
+
+TEST_F(FilterPopupContentTest, a_row_kept_after_a_new_fill_no_longer_reaches_the_content) {
+  content->InitFilterPopupRowItems(Values({{"A", 1}}));
+  ZORISYPIntrospectable_var old = RecordAt(*content, 0);
+  content->InitFilterPopupRowItems(Values({{"B", 1}}));
+  spy->heard.clear();
+  EXPECT_EQ(old->SetProperty("CheckState", ZORBoxingOfint::Box(0)), S_OK);
+  EXPECT_EQ(spy->heard, "");
+  EXPECT_EQ(States(), "B=1 ");
+}
+
 }  // namespace

@@ -58,6 +58,8 @@ class TreeSortFilterProxyTest : public ::testing::Test {
   ZORCheckLogCapture checks;
 };
 
+// The value key rule, once for every kind of cell: the key a value is
+// listed under is the key that the filter judges its row by.
 struct CellCase {
   const char* name;
   ZORBaseUnknown_var (*value)();
@@ -65,26 +67,36 @@ struct CellCase {
   const char* listed;
 };
 
-class CellTextTest : public TreeSortFilterProxyTest, public ::testing::WithParamInterface<CellCase> {};
+class ValueKeyRuleTest : public TreeSortFilterProxyTest, public ::testing::WithParamInterface<CellCase> {};
 
-TEST_P(CellTextTest, cell_value_is_listed_with_its_text) {
+TEST_P(ValueKeyRuleTest, cell_is_listed_and_filtered_under_one_key) {
   const CellCase& c = GetParam();
   Add(Row("r", {{"C", c.value()}, {"C_Icon", c.icon()}}));
-  EXPECT_EQ(Listed(Info("C")), c.listed);
+  Add(Row("other", {{"C", Text("other")}, {"C_Icon", Text("")}}));
+  const Descriptors values = Info("C");
+  EXPECT_EQ(Listed(values), std::string(c.listed) + ",_other=1");
+  // Only the case's value left checked: its row passes, the other does not.
+  proxy->ApplyFilterForColumn("C", Uncheck(values, ",other,"));
+  EXPECT_EQ(ShownNames(*proxy), "r");
 }
 
 ZORBaseUnknown_var Parameter() { return ZORParmDictionary::GetVolatileFactory()->CreateLength("L", 0.0125).get(); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, CellTextTest,
-    ::testing::Values(CellCase{"string", [] { return Text("A"); }, [] { return Text("red.png"); }, "red.png_A=1"},
-                      CellCase{"int_as_decimal", [] { return Int(7); }, [] { return Text(""); }, "_7=1"},
-                      CellCase{"double_as_g", [] { return Real(0.5); }, [] { return Text(""); }, "_0.5=1"},
-                      CellCase{"knowledge_parameter_as_its_value_text", Parameter, [] { return Text(""); },
-                               "_12.5mm=1"},
-                      CellCase{"other_box_as_blank_entry", [] { return ZORBoxingOfbool::Box(true); },
-                               [] { return Text("x.png"); }, "x.png_=1"},
-                      CellCase{"icon_not_a_string_is_empty", [] { return Text("A"); }, [] { return Int(3); }, "_A=1"}),
+    Kinds, ValueKeyRuleTest,
+    ::testing::Values(
+        CellCase{"string", [] { return Text("A"); }, [] { return Text("red.png"); }, "red.png_A=1"},
+        CellCase{"empty_string_as_a_value_of_its_own", [] { return Text(""); }, [] { return Text(""); }, "_=1"},
+        CellCase{"int_as_decimal", [] { return Int(7); }, [] { return Text(""); }, "_7=1"},
+        CellCase{"negative_int_with_its_sign", [] { return Int(-3); }, [] { return Text(""); }, "_-3=1"},
+        CellCase{"double_as_g", [] { return Real(0.5); }, [] { return Text(""); }, "_0.5=1"},
+        CellCase{"large_double_as_g_exponent", [] { return Real(1e20); }, [] { return Text(""); }, "_1e+20=1"},
+        CellCase{"knowledge_parameter_as_its_value_text", Parameter, [] { return Text(""); }, "_12.5mm=1"},
+        CellCase{"other_box_as_blank_entry", [] { return ZORBoxingOfbool::Box(true); }, [] { return Text("x.png"); },
+                 "x.png_=1"},
+        CellCase{"icon_not_a_string_is_empty", [] { return Text("A"); }, [] { return Int(3); }, "_A=1"},
+        CellCase{"separator_in_the_icon_stays_in_the_key", [] { return Text("c"); }, [] { return Text("a_b"); },
+                 "a_b_c=1"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST_F(TreeSortFilterProxyTest, values_are_distinct_by_key_in_first_occurrence_order) {

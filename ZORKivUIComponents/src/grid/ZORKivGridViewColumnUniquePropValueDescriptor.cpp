@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ZORKivColumnValueKey.h"
+
 ZORKivGridViewColumnUniquePropValueDescriptor::ZORKivGridViewColumnUniquePropValueDescriptor(
     ZORKivGridViewColumnUniquePropValueDescriptor&& io_other) noexcept
     : columnId(std::exchange(io_other.columnId, ZORUnicodeString())),
@@ -19,15 +21,7 @@ ZORKivGridViewColumnUniquePropValueDescriptor& ZORKivGridViewColumnUniquePropVal
   return *this;
 }
 
-void ZORKivGridViewColumnUniquePropValueDescriptor::BuildValueKey(std::string_view i_icon, std::string_view i_text,
-                                                                  std::string& o_key) {
-  o_key.assign(i_icon);
-  o_key.push_back('_');
-  o_key.append(i_text);
-}
-
 ZORUnicodeString ZORKivGridViewColumnUniquePropValueDescriptor::GetValueKey() const {
-  std::string key;
-  BuildValueKey(icon.View(), text.View(), key);
-  return ZORUnicodeString(std::move(key));
+  ZORKivColumnValueKey::Buffer buffer;
+  return ZORUnicodeString(ZORKivColumnValueKey{icon.View(), text.View()}.Join(buffer));
 }

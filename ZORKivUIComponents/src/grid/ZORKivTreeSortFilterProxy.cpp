@@ -1,27 +1,17 @@
 #include "ZORKivTreeSortFilterProxy.h"
 
-#include <charconv>
-#include <cstdio>
-
 #include "ZORCheck.h"
-#include "ZORICkeParm.h"
+#include "ZORKivColumnValueKey.h"
 #include "ZORKivValueKeySet.h"
 #include "ZORVidMdlStructureChangedEventArgs.h"
 
 ZOR_IMPLEMENT_CLASS(ZORKivTreeSortFilterProxy, ZORVidMdlSortFilterProxy, "ZORNull")
 
-namespace {
-constexpr std::string_view kIconSuffix = "_Icon";
-
-std::string IconPropertyName(std::string_view i_columnId) {
-  std::string name(i_columnId);
-  name.append(kIconSuffix);
-  return name;
-}
-}  // namespace
-
-ZORKivTreeSortFilterProxy::PassColumn::PassColumn(std::string_view i_id, const KeySet* i_checked)
-    : value(i_id), icon(IconPropertyName(i_id)), checked(i_checked) {}
+struct ZORKivTreeSortFilterProxy::PassColumn {
+  PassColumn(std::string_view i_id, const KeySet* i_checked) : reader(i_id), checked(i_checked) {}
+  ZORKivColumnValueKeyReader reader;
+  const KeySet* checked;
+};
 
 ZORKivTreeSortFilterProxy::ZORKivTreeSortFilterProxy() = default;
 
@@ -30,33 +20,6 @@ ZORKivTreeSortFilterProxy::~ZORKivTreeSortFilterProxy() {
   _listedValues.clear();
   _checkedValues.clear();
   _filteredColumnIds.RemoveAll();
-}
-
-bool ZORKivTreeSortFilterProxy::AppendValueText(const ZORSYPPropertyValue& i_value, std::string& o_text) {
-  char digits[32];
-  switch (i_value.kind) {
-    case ZORSYPPropertyValue::Kind::Text:
-      o_text.append(i_value.TextView());
-      return true;
-    case ZORSYPPropertyValue::Kind::Int: {
-      const auto end = std::to_chars(digits, digits + sizeof digits, i_value.intValue).ptr;
-      o_text.append(digits, end);
-      return true;
-    }
-    case ZORSYPPropertyValue::Kind::Double: {
-      const int length = std::snprintf(digits, sizeof digits, "%g", i_value.doubleValue);
-      if (length > 0) o_text.append(digits, static_cast<std::size_t>(length));
-      return true;
-    }
-    case ZORSYPPropertyValue::Kind::Object: {
-      ZORICkeParm_var parameter(i_value.object.get());
-      if (!parameter) return false;
-      o_text.append(parameter->GetValueText().View());
-      return true;
-    }
-    default:
-      return false;
-  }
 }
 
 bool ZORKivTreeSortFilterProxy::_IsIntrospectable(ZORBaseUnknown* i_element) {
@@ -68,20 +31,6 @@ bool ZORKivTreeSortFilterProxy::_IsIntrospectable(ZORBaseUnknown* i_element) {
     _lastIntrospectable = ZORSYPPropertyReader::IsIntrospectable(i_element);
   }
   return _lastIntrospectable;
-}
-
-bool ZORKivTreeSortFilterProxy::_ReadValueKey(ZORBaseUnknown* i_element, ZORSYPPropertyReader& io_value,
-                                              ZORSYPPropertyReader& io_icon) {
-  if (!io_icon.Read(i_element, _icon) || !io_value.Read(i_element, _cell)) return false;
-  _iconText = _icon.TextView();
-  if (_cell.kind == ZORSYPPropertyValue::Kind::Text) {
-    _valueText = _cell.TextView();  // no copy of a text cell
-    return true;
-  }
-  _text.clear();
-  AppendValueText(_cell, _text);
-  _valueText = _text;
-  return true;
 }
 
 template <class Visit>
@@ -97,17 +46,16 @@ void ZORKivTreeSortFilterProxy::_GetAllIndexesFromThisRoot(ZORIVidMdl* i_model, 
 }
 
 // Visits, in the pre-order of the source model, every row that answers both
-// properties of the column, with its icon in _iconText and its text in _valueText.
+// properties of the column, with the row's value key.
 template <class Visit>
 void ZORKivTreeSortFilterProxy::_GetAllPropValuesForColumn(const ZORUnicodeString& i_columnId, Visit&& i_visit) {
   ZORIVidMdl* model = GetSourceModel();
   if (!model) return;
-  ZORSYPPropertyReader value(i_columnId.View());
-  ZORSYPPropertyReader icon(IconPropertyName(i_columnId.View()));
+  ZORKivColumnValueKeyReader reader(i_columnId.View());
   _GetAllIndexesFromThisRoot(model, model->GetRoot(0), [&](const ZORVidMdlIndex& i_index) {
     ZORBaseUnknown_var element = model->GetElement(i_index);
     if (!_IsIntrospectable(element.get())) return;
-    if (_ReadValueKey(element.get(), value, icon)) i_visit();
+    if (const auto key = reader.Read(element.get())) i_visit(*key);
   });
 }
 
@@ -120,10 +68,10 @@ void ZORKivTreeSortFilterProxy::GetFilterInfoForColumn(const ZORUnicodeString& i
   // Duplicates are dropped as the walk meets them, so memory follows the
   // number of distinct values, not of rows.
   KeySet seen;
-  _GetAllPropValuesForColumn(i_columnId, [&] {
-    if (!seen.Insert(_iconText, _valueText)) return;
-    const int checkState = checked ? (checked->Contains(_iconText, _valueText) ? 1 : 0) : 1;
-    o_values.Emplace(i_columnId, ZORUnicodeString(_iconText), ZORUnicodeString(_valueText), checkState);
+  _GetAllPropValuesForColumn(i_columnId, [&](const ZORKivColumnValueKey& i_key) {
+    if (!seen.Insert(i_key)) return;
+    const int checkState = checked ? (checked->Contains(i_key) ? 1 : 0) : 1;
+    o_values.Emplace(i_columnId, ZORUnicodeString(i_key.icon), ZORUnicodeString(i_key.text), checkState);
   });
 }
 
@@ -147,8 +95,9 @@ void ZORKivTreeSortFilterProxy::ApplyFilterForColumn(const ZORUnicodeString& i_c
   if (!listed) listed = std::make_unique<KeySet>();
   if (!checked) checked = std::make_unique<KeySet>();
   for (const auto& value : i_values) {
-    listed->Insert(value.icon.View(), value.text.View());
-    if (value.checkState > 0) checked->Insert(value.icon.View(), value.text.View());
+    const ZORKivColumnValueKey key{value.icon.View(), value.text.View()};
+    listed->Insert(key);
+    if (value.checkState > 0) checked->Insert(key);
   }
   _ApplyFilter();
 }
@@ -193,8 +142,8 @@ bool ZORKivTreeSortFilterProxy::FilterAcceptsRow(const ZORVidMdlIndex& i_index, 
   if (_passStale) _BeginFilterPass();
   for (PassColumn& column : _passColumns) {
     // A row without the column's properties is not judged by it.
-    if (!_ReadValueKey(element.get(), column.value, column.icon)) continue;
-    if (!column.checked->Contains(_iconText, _valueText)) return false;
+    const auto key = column.reader.Read(element.get());
+    if (key && !column.checked->Contains(*key)) return false;
   }
   return true;
 }

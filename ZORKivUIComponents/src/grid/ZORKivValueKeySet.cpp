@@ -2,19 +2,6 @@
 
 #include <cstring>
 
-std::string_view ZORKivValueKeySet::_Join(std::string_view i_icon, std::string_view i_text, char (&o_buffer)[128],
-                                          std::string& o_long) {
-  const std::size_t length = i_icon.size() + 1 + i_text.size();
-  if (length > sizeof o_buffer) {
-    o_long.assign(i_icon).append(1, '_').append(i_text);
-    return o_long;
-  }
-  if (!i_icon.empty()) std::memcpy(o_buffer, i_icon.data(), i_icon.size());
-  o_buffer[i_icon.size()] = '_';
-  if (!i_text.empty()) std::memcpy(o_buffer + i_icon.size() + 1, i_text.data(), i_text.size());
-  return std::string_view(o_buffer, length);
-}
-
 std::uint64_t ZORKivValueKeySet::_Hash(std::string_view i_key) {
   constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
   std::uint64_t hash = i_key.size() * kMultiplier;
@@ -47,12 +34,11 @@ void ZORKivValueKeySet::_Grow() {
     if (slot.used) _slots[_Find(slot.key, slot.hash)] = std::move(slot);
 }
 
-bool ZORKivValueKeySet::Insert(std::string_view i_icon, std::string_view i_text) {
+bool ZORKivValueKeySet::Insert(const ZORKivColumnValueKey& i_key) {
   // At most half full, so that probes stay short and always end.
   if ((_size + 1) * 2 > _slots.size()) _Grow();
-  char buffer[128];
-  std::string longKey;
-  const std::string_view key = _Join(i_icon, i_text, buffer, longKey);
+  ZORKivColumnValueKey::Buffer buffer;
+  const std::string_view key = i_key.Join(buffer);
   const std::uint64_t hash = _Hash(key);
   Slot& slot = _slots[_Find(key, hash)];
   if (slot.used) return false;
@@ -63,11 +49,10 @@ bool ZORKivValueKeySet::Insert(std::string_view i_icon, std::string_view i_text)
   return true;
 }
 
-bool ZORKivValueKeySet::Contains(std::string_view i_icon, std::string_view i_text) const {
+bool ZORKivValueKeySet::Contains(const ZORKivColumnValueKey& i_key) const {
   if (_size == 0) return false;
-  char buffer[128];
-  std::string longKey;
-  const std::string_view key = _Join(i_icon, i_text, buffer, longKey);
+  ZORKivColumnValueKey::Buffer buffer;
+  const std::string_view key = i_key.Join(buffer);
   return _slots[_Find(key, _Hash(key))].used;
 }
 

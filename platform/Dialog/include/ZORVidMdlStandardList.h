@@ -22,6 +22,11 @@ class ZORVidMdlStandardList : public ZORIVidMdl {
   ZORBaseUnknown_var GetElement(const ZORVidMdlIndex& i_index) const override;
 
   int GetSize() const { return static_cast<int>(_elements.size()); }
+  // The element of a row, without an index and without a reference for the
+  // caller (the list keeps it while the row stays); null out of range.
+  ZORBaseUnknown* GetElementAt(int i_row) const {
+    return i_row >= 0 && i_row < GetSize() ? _elements[static_cast<std::size_t>(i_row)].get() : nullptr;
+  }
   void Append(ZORBaseUnknown* i_element);
   // E_INVALIDARG when i_row is outside 0 to GetSize().
   HRESULT InsertAt(int i_row, ZORBaseUnknown* i_element);

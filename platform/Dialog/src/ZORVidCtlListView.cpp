@@ -1,6 +1,6 @@
 #include "ZORVidCtlListView.h"
 
-#include "ZORSYPDataBlock.h"
+#include "ZORISYPIntrospectable.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
@@ -80,7 +80,7 @@ ZORVidWidget* ZORVidCtlListView::GetViewElement(int i_row) {
   if (element) return element.get();
   element = ZORNew<ZORVidWidget>(this, ZORString("Row" + std::to_string(i_row)));
   ZORBaseUnknown_var item = _model->GetElement(_model->CreateIndex(i_row, 0, _model->GetRoot()));
-  if (auto* record = ZORSysDynamicCast<ZORSYPDataBlock>(item.get()))
+  if (auto* record = ZORSysDynamicCast<ZORISYPIntrospectable>(item.get()))
     if (ZORSYPEventHandler* pressed = record->FindEventHandler("OnRowItemPressed"))
       element->AddHandler(RowItemPressed(), pressed);
   return element.get();

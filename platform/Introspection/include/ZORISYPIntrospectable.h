@@ -6,6 +6,9 @@
 // E_FAIL for an unknown or read-only property and E_INVALIDARG for a value
 // of the wrong type, which changes nothing. ReadProperty gives the value
 // unboxed (see ZORSYPPropertyReader); its default reads GetProperty.
+// FindEventHandler gives a handler that the object offers by name to the
+// templates that show it (a row of a list view connecting its press); by
+// default an object offers none.
 #pragma once
 
 #include <string_view>
@@ -31,6 +34,8 @@ class ZORISYPIntrospectable : public ZORBaseUnknown {
   virtual bool ReadProperty(std::string_view i_name, ZORSYPPropertyValue& o_value);
   virtual HRESULT AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag = 0) = 0;
   virtual HRESULT RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler) = 0;
+  // The handler offered under that name, or null.
+  virtual ZORSYPEventHandler* FindEventHandler(std::string_view i_name) const;
 };
 ZOR_DECLARE_IID(ZORISYPIntrospectable);
 

@@ -77,7 +77,7 @@ class ZORSYPDataBlock : public ZORISYPIntrospectable {
   HRESULT RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler) override;
 
   // The factory's handler of that name, or null.
-  ZORSYPEventHandler* FindEventHandler(std::string_view i_name) const;
+  ZORSYPEventHandler* FindEventHandler(std::string_view i_name) const override;
 
   // The slot of a property, or -1: a loop that writes one property of many
   // records made by one factory resolves the name once and writes by slot.

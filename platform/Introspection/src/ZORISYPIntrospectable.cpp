@@ -16,6 +16,8 @@ ZORSYPEvent* ZORISYPIntrospectable::PropertiesChanged() {
   return event;
 }
 
+ZORSYPEventHandler* ZORISYPIntrospectable::FindEventHandler(std::string_view) const { return nullptr; }
+
 bool ZORISYPIntrospectable::ReadProperty(std::string_view i_name, ZORSYPPropertyValue& o_value) {
   o_value.AssignFromBox(GetProperty(i_name));
   return o_value.kind != ZORSYPPropertyValue::Kind::None;

@@ -88,6 +88,17 @@ TEST(StandardListTest, filled_silently_then_updated_once) {
   EXPECT_EQ(list->GetRowCount(list->CreateIndex(0, 0, list->GetRoot())), 0);
 }
 
+TEST(StandardListTest, elements_are_read_by_row_without_an_index) {
+  auto list = ZORNew<ZORVidMdlStandardList>();
+  for (const char* name : {"x", "y"}) list->Append(Row(name));
+  EXPECT_EQ(NameOf(list->GetElementAt(1)), "y");
+  EXPECT_EQ(list->GetElementAt(1), list->GetElement(list->CreateIndex(1, 0, list->GetRoot())).get());
+  EXPECT_EQ(list->GetElementAt(-1), nullptr);
+  EXPECT_EQ(list->GetElementAt(2), nullptr);
+  list->RemoveAll();
+  EXPECT_EQ(list->GetElementAt(0), nullptr);
+}
+
 TEST(StandardListTest, removal_is_told_and_checked) {
   auto list = ZORNew<ZORVidMdlStandardList>();
   for (const char* name : {"x", "y", "z"}) list->Append(Row(name));
