@@ -72,31 +72,57 @@ int Occurrences(const std::string& i_text, const std::string& i_part) {
 
 }  // namespace
 
-bool ZORKivDemoReportRoad(ZORKivDemoSession& io_session) {
+std::string ZORKivDemoExportCables(ZORKivDemoSession& io_session, const std::vector<ZORISYPIntrospectable_var>& i_rows,
+                                   const std::vector<std::string>& i_columns) {
   ZORKivDemoNarrator& narrator = io_session.narrator;
-  const std::vector<ZORISYPIntrospectable_var> rows = io_session.table.ShownCables();
-  const std::vector<std::string> columns = io_session.exportColumns;
-  std::string titles;
-  for (const auto& id : columns) {
-    const ZORKivDemoColumn* column = ZORKivDemoCableTable::FindColumn(id);
-    titles += (titles.empty() ? "" : ", ") + std::string(column ? column->title : "?");
-  }
-  narrator.Tell("The application exports the " + std::to_string(rows.size()) + " rows left, with the columns " + titles +
-                ", the first " + std::to_string(kSelectedInGrid) +
-                " rows selected in the grid, and the themes alternate, selected and blue.");
-
   const ZORUnicodeString path = ZORKivXMLReporter::GetFilePath(ZORUnicodeString("Cables"), 0);
   narrator.Expect(path.Utf8().rfind(io_session.folder + "/", 0) == 0,
                   "the report's path " + path.Utf8() + " is not in " + io_session.folder);
-  ZORIKivUIReportDataProvider_var provider = ZORNew<CableSheet>(rows, columns).get();
+  ZORIKivUIReportDataProvider_var provider = ZORNew<CableSheet>(i_rows, i_columns).get();
   const HRESULT written = ZORKivXMLReporter::Report(path, kAlternate | kSelected | kBlue, provider);
   if (!narrator.Expect(written == S_OK, "the report was not written (result " + std::to_string(written) + ")"))
-    return narrator.RoadAsExpected();
+    return std::string();
   narrator.Wrote("The workbook", path.Utf8());
+  const std::string workbook = ReadWholeFile(path.Utf8());
+  narrator.Expect(!workbook.empty(), "the workbook " + path.Utf8() + " reads back empty");
+  return workbook;
+}
+
+std::vector<std::string> ZORKivDemoWorkbookTitles(const std::string& i_workbook) {
+  std::vector<std::string> titles;
+  const std::size_t rowStart = i_workbook.find("<Row");
+  const std::size_t rowEnd = i_workbook.find("</Row>", rowStart);
+  if (rowStart == std::string::npos || rowEnd == std::string::npos) return titles;
+  const std::string open = "<Data ss:Type=\"String\">";
+  for (std::size_t at = i_workbook.find(open, rowStart); at != std::string::npos && at < rowEnd;
+       at = i_workbook.find(open, at)) {
+    at += open.size();
+    titles.push_back(i_workbook.substr(at, i_workbook.find('<', at) - at));
+  }
+  return titles;
+}
+
+std::string ZORKivDemoColumnTitles(const std::vector<std::string>& i_columns) {
+  std::string titles;
+  for (const auto& id : i_columns) {
+    const ZORKivDemoColumn* column = ZORKivDemoCableTable::FindColumn(id);
+    titles += (titles.empty() ? "" : ", ") + std::string(column ? column->title : "?");
+  }
+  return titles;
+}
+
+bool ZORKivDemoReportRoad(ZORKivDemoSession& io_session) {
+  ZORKivDemoNarrator& narrator = io_session.narrator;
+  const std::vector<ZORISYPIntrospectable_var> rows = io_session.table.ShownCables();
+  const std::vector<std::string>& columns = io_session.exportColumns;
+  narrator.Tell("The application exports the " + std::to_string(rows.size()) + " rows left, with the columns " +
+                ZORKivDemoColumnTitles(columns) + ", the first " + std::to_string(kSelectedInGrid) +
+                " rows selected in the grid, and the themes alternate, selected and blue.");
+  const std::string workbook = ZORKivDemoExportCables(io_session, rows, columns);
+  if (workbook.empty()) return narrator.RoadAsExpected();
 
   // Read back: a header row and one row per cable, the selected ones in
   // their own style, the first and the last cable by name.
-  const std::string workbook = ReadWholeFile(path.Utf8());
   const int rowCount = Occurrences(workbook, "<Row");
   const int selectedCells = Occurrences(workbook, "ss:StyleID=\"sStyleSelectedRow\"");
   narrator.Tell("Read back, it holds " + std::to_string(rowCount) + " rows (the header and one per cable), " +
@@ -104,6 +130,9 @@ bool ZORKivDemoReportRoad(ZORKivDemoSession& io_session) {
   narrator.Expect(rowCount == static_cast<int>(rows.size()) + 1,
                   "the workbook holds " + std::to_string(rowCount) + " rows instead of " +
                       std::to_string(rows.size() + 1));
+  std::string titles;
+  for (const auto& title : ZORKivDemoWorkbookTitles(workbook)) titles += (titles.empty() ? "" : ", ") + title;
+  narrator.ExpectText("the workbook's column titles", titles, ZORKivDemoColumnTitles(columns));
   narrator.Expect(selectedCells == kSelectedInGrid * static_cast<int>(columns.size()),
                   "the workbook holds " + std::to_string(selectedCells) + " selected cells");
   if (!rows.empty()) {

@@ -31,5 +31,16 @@ bool ZORKivDemoFilterRoad(ZORKivDemoSession& io_session);
 bool ZORKivDemoReportRoad(ZORKivDemoSession& io_session);
 bool ZORKivDemoTweakerRoad(ZORKivDemoSession& io_session);
 
+// Writes the rows as a new workbook "Cables" with the columns given (ids,
+// in order, repeats allowed), the first rows selected and the themes
+// alternate, selected and blue; tells its path and gives its text read
+// back, or the empty string (a surprise told) when it was not written.
+std::string ZORKivDemoExportCables(ZORKivDemoSession& io_session, const std::vector<ZORISYPIntrospectable_var>& i_rows,
+                                   const std::vector<std::string>& i_columns);
+// The column titles of a workbook's first row, in order.
+std::vector<std::string> ZORKivDemoWorkbookTitles(const std::string& i_workbook);
+// The titles of the columns, joined by ", ".
+std::string ZORKivDemoColumnTitles(const std::vector<std::string>& i_columns);
+
 // The roads in the order the session plays them.
 const std::vector<ZORKivDemoRoad>& ZORKivDemoRoads();
