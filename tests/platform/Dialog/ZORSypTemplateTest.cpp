@@ -147,7 +147,7 @@ class MissingTemplateTest : public TemplateTest, public ::testing::WithParamInte
 TEST_P(MissingTemplateTest, leaves_the_component_without_parts_and_reports) {
   // Given parts of an earlier build, a build that finds nothing drops them.
   panel->SetCustomStyle("ZORTestPanel.sypstyle", "Default", "Compact");
-  ZORCheckLog::Clear();
+  checks.Expect("");
   EXPECT_EQ(panel->SetCustomStyle(GetParam().file, GetParam().style, GetParam().templateName), E_FAIL);
   EXPECT_EQ(panel->GetChildCount(), 0);
   EXPECT_EQ(OkButton(), nullptr);
