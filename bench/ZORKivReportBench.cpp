@@ -108,7 +108,7 @@ void W1Report(benchmark::State& io_state) {
   const std::string path = std::string(ZORGetTempDirectory().View()) + "/zorkiv-bench-w1-" +
                            std::to_string(::getpid()) + ".xml";
   std::int64_t bytes = 0;
-  for (auto _ : io_state) {
+  for ([[maybe_unused]] auto _ : io_state) {
     io_state.PauseTiming();
     std::remove(path.c_str());  // a new file each run: overwriting would drop its pages inside the timing
     ZORIKivUIReportDataProvider_var provider(ZORNew<W1Provider>(rows).get());
@@ -133,7 +133,7 @@ void W1ReportWithoutDisk(benchmark::State& io_state) {
     return S_OK;
   });
   DiscardOutput::written = 0;
-  for (auto _ : io_state) {
+  for ([[maybe_unused]] auto _ : io_state) {
     ZORIKivUIReportDataProvider_var provider(ZORNew<W1Provider>(rows).get());
     // The rename at the end fails (no file was made); the writing is what counts here.
     benchmark::DoNotOptimize(ZORKivXMLReporter::Report("/nonexistent/w1.xml", kW1Theme, provider));

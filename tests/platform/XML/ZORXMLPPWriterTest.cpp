@@ -105,7 +105,7 @@ TEST_F(XMLWriterTest, refuses_calls_out_of_order) {
 // characters across every flush, read back unchanged.
 TEST_F(XMLWriterTest, texts_larger_than_the_buffer_read_back_whole) {
   std::string big;
-  while (big.size() < 3 * 1024 * 1024) big += "a&b <\xC3\xA9t\xC3\xA9> \xE2\x82\xAC\"q\" ";
+  while (big.size() < std::size_t{3} * 1024 * 1024) big += "a&b <\xC3\xA9t\xC3\xA9> \xE2\x82\xAC\"q\" ";
   const std::string path = PathOf("big.xml");
   {
     ZORXMLPPTestWriter w(path);
