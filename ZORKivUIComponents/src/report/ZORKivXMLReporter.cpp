@@ -19,7 +19,7 @@ using namespace ZORKivXMLReporterWriting;
 
 namespace {
 
-// Numbers the reports of unattended runs; only the test seam resets it.
+// Numbers the reports of unattended runs; reset only by ResetReportCounter.
 std::int16_t g_reportCounter = 0;
 
 bool FileExists(const std::string& i_path) {

@@ -9,7 +9,7 @@
 namespace ZORKivXMLReporterWriting {
 
 // Six colours of the style sheet; the default set at load, the blue set
-// once a report has asked for it.
+// once a report has asked for it, until ZORKivXMLReporter::ResetColourSet.
 struct Colours {
   ZORUnicodeString headerFill;
   ZORUnicodeString headerText;
