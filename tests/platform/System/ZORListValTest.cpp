@@ -28,7 +28,7 @@ TEST(ZORListVal, access_out_of_range_is_a_failed_check_not_a_stray_write) {
   values[0] = 7;
   values[3] = 7;
   EXPECT_EQ(Text(values), "1 2");
-  EXPECT_EQ(ZORCheckLog::Entries().size(), 2u);
+  checks.Expect("1 <= position <= Size();1 <= position <= Size()");
 }
 
 TEST(ZORListVal, removal_by_position_value_and_list) {
