@@ -55,6 +55,9 @@ class ZORKivGridViewColumnHeaderWithoutFilter : public ZORVidGridViewColumnHeade
   virtual ZORVidWidget* GetContent() const;
 
   ZORVidWidget* CreateItself() override { return nullptr; }
+  // The class name at level 0 (the style of its look in a grid's style
+  // sheet), the host header's answer for level - 1 above.
+  ZORString GetResourceFilename(int i_level) const override;
 
   void HeaderClicked(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
   void SendCheckBoxClicked(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);

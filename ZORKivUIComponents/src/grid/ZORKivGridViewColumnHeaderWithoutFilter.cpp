@@ -74,6 +74,10 @@ ZORKivGridViewColumnHeaderWithoutFilter::~ZORKivGridViewColumnHeaderWithoutFilte
   _pSending = nullptr;
 }
 
+ZORString ZORKivGridViewColumnHeaderWithoutFilter::GetResourceFilename(int i_level) const {
+  return i_level <= 0 ? ZORString(ClassName()) : ZORVidGridViewColumnHeader::GetResourceFilename(i_level - 1);
+}
+
 void ZORKivGridViewColumnHeaderWithoutFilter::SetLabel(const ZORUnicodeString& i_label) {
   if (i_label == _label) return;
   _label = i_label;
