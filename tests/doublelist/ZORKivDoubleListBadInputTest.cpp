@@ -1,7 +1,6 @@
 // Faulty templates, lists without selection or data model, and the other
 // inputs that must change nothing or lose nothing.
 #include "ZORKivDoubleListFixture.h"
-
 #include "ZORScopedEnvironment.h"
 #include "ZORVidMdlSelectionModel.h"
 #include "ZORVidPushButton.h"

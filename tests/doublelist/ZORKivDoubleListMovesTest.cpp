@@ -31,48 +31,64 @@ TEST_P(ExchangeTest, a_press_moves_the_selected_entries_in_pick_order_and_raises
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, ExchangeTest,
-    ::testing::Values(
-        ExchangeCase{"b_then_d_go_right_behind_x", {"a", "b", "c", "d"}, {"x"},
-                     [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) {
-                       l.ClickRow(1);
-                       l.CtrlClickRow(3);
-                     },
-                     "a,c|x,b,d"},
-        ExchangeCase{"d_then_b_keep_their_pick_order", {"a", "b", "c", "d"}, {"x"},
-                     [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) {
-                       l.ClickRow(3);
-                       l.CtrlClickRow(1);
-                     },
-                     "a,c|x,d,b"},
-        ExchangeCase{"every_right_entry_moves_left_and_empties_it", {"a"}, {"x", "y"},
-                     [](ZORVidCtlBasicList&, ZORVidCtlBasicList& r, ZORVidCtlButton&) {
-                       r.ClickRow(1);
-                       r.CtrlClickRow(0);
-                     },
-                     "a,y,x|"},
-        ExchangeCase{"the_second_of_equal_texts_moves_alone", {"a", "PE", "b", "PE"}, {"x"},
-                     [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) { l.ClickRow(1); },
-                     "a,b,PE|x,PE"},
-        ExchangeCase{"the_last_of_equal_texts_moves_alone", {"PE", "a", "PE"}, {"PE"},
-                     [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) { l.ClickRow(2); },
-                     "PE,a|PE,PE"},
-        ExchangeCase{"non_ascii_and_empty_texts_move_as_they_are", {"é", "", "日本"}, {"x"},
-                     [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) {
-                       l.ClickRow(2);
-                       l.CtrlClickRow(1);
-                     },
-                     "é|x,日本,"},
-        ExchangeCase{"an_enabled_button_without_direction_moves_nothing", {"a", "b"}, {"x"},
-                     [](ZORVidCtlBasicList&, ZORVidCtlBasicList&, ZORVidCtlButton& b) { b.SetEnableFlag(1); },
-                     "a,b|x"},
-        ExchangeCase{"a_selection_cleared_by_code_moves_nothing", {"a", "b"}, {"x"},
-                     [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) {
-                       l.ClickRow(0);
-                       l.LockUnlockSelectionChangedEvent(0);
-                       l.GetSelectionModel()->ClearSelection();
-                       l.LockUnlockSelectionChangedEvent(1);
-                     },
-                     "a,b|x"}),
+    ::testing::Values(ExchangeCase{"b_then_d_go_right_behind_x",
+                                   {"a", "b", "c", "d"},
+                                   {"x"},
+                                   [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) {
+                                     l.ClickRow(1);
+                                     l.CtrlClickRow(3);
+                                   },
+                                   "a,c|x,b,d"},
+                      ExchangeCase{"d_then_b_keep_their_pick_order",
+                                   {"a", "b", "c", "d"},
+                                   {"x"},
+                                   [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) {
+                                     l.ClickRow(3);
+                                     l.CtrlClickRow(1);
+                                   },
+                                   "a,c|x,d,b"},
+                      ExchangeCase{"every_right_entry_moves_left_and_empties_it",
+                                   {"a"},
+                                   {"x", "y"},
+                                   [](ZORVidCtlBasicList&, ZORVidCtlBasicList& r, ZORVidCtlButton&) {
+                                     r.ClickRow(1);
+                                     r.CtrlClickRow(0);
+                                   },
+                                   "a,y,x|"},
+                      ExchangeCase{"the_second_of_equal_texts_moves_alone",
+                                   {"a", "PE", "b", "PE"},
+                                   {"x"},
+                                   [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) { l.ClickRow(1); },
+                                   "a,b,PE|x,PE"},
+                      ExchangeCase{"the_last_of_equal_texts_moves_alone",
+                                   {"PE", "a", "PE"},
+                                   {"PE"},
+                                   [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) { l.ClickRow(2); },
+                                   "PE,a|PE,PE"},
+                      ExchangeCase{"non_ascii_and_empty_texts_move_as_they_are",
+                                   {"é", "", "日本"},
+                                   {"x"},
+                                   [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) {
+                                     l.ClickRow(2);
+                                     l.CtrlClickRow(1);
+                                   },
+                                   "é|x,日本,"},
+                      ExchangeCase{
+                          "an_enabled_button_without_direction_moves_nothing",
+                          {"a", "b"},
+                          {"x"},
+                          [](ZORVidCtlBasicList&, ZORVidCtlBasicList&, ZORVidCtlButton& b) { b.SetEnableFlag(1); },
+                          "a,b|x"},
+                      ExchangeCase{"a_selection_cleared_by_code_moves_nothing",
+                                   {"a", "b"},
+                                   {"x"},
+                                   [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) {
+                                     l.ClickRow(0);
+                                     l.LockUnlockSelectionChangedEvent(0);
+                                     l.GetSelectionModel()->ClearSelection();
+                                     l.LockUnlockSelectionChangedEvent(1);
+                                   },
+                                   "a,b|x"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST_F(ZORKivDoubleListFixture, walk_through_b_and_d_to_the_right) {
@@ -119,32 +135,33 @@ TEST_P(SelectionTest, one_list_at_most_holds_a_selection_and_the_button_shows_it
 
 INSTANTIATE_TEST_SUITE_P(
     States, SelectionTest,
-    ::testing::Values(
-        SelectionCase{"left_pick_points_right", [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) { l.ClickRow(0); },
-                      "I_EleArrowRight 1", 1, 0},
-        SelectionCase{"right_pick_points_left", [](ZORVidCtlBasicList&, ZORVidCtlBasicList& r, ZORVidCtlButton&) { r.ClickRow(1); },
-                      "I_EleArrowLeft 1", 0, 1},
-        // Clearing the right list does not call its handler, which would
-        // have set the no-selection state.
-        SelectionCase{"left_pick_clears_the_right_one_quietly",
-                      [](ZORVidCtlBasicList& l, ZORVidCtlBasicList& r, ZORVidCtlButton&) {
-                        r.ClickRow(0);
-                        r.CtrlClickRow(1);
-                        l.ClickRow(2);
-                      },
-                      "I_EleArrowRight 1", 1, 0},
-        SelectionCase{"right_pick_clears_the_left_one_quietly",
-                      [](ZORVidCtlBasicList& l, ZORVidCtlBasicList& r, ZORVidCtlButton&) {
-                        l.ClickRow(0);
-                        r.ClickRow(0);
-                      },
-                      "I_EleArrowLeft 1", 0, 1},
-        SelectionCase{"unpicking_the_last_entry_disables_the_button",
-                      [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) {
-                        l.ClickRow(1);
-                        l.CtrlClickRow(1);
-                      },
-                      "I_EleDoubleArrow 0", 0, 0}),
+    ::testing::Values(SelectionCase{"left_pick_points_right",
+                                    [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) { l.ClickRow(0); },
+                                    "I_EleArrowRight 1", 1, 0},
+                      SelectionCase{"right_pick_points_left",
+                                    [](ZORVidCtlBasicList&, ZORVidCtlBasicList& r, ZORVidCtlButton&) { r.ClickRow(1); },
+                                    "I_EleArrowLeft 1", 0, 1},
+                      // Clearing the right list does not call its handler, which would
+                      // have set the no-selection state.
+                      SelectionCase{"left_pick_clears_the_right_one_quietly",
+                                    [](ZORVidCtlBasicList& l, ZORVidCtlBasicList& r, ZORVidCtlButton&) {
+                                      r.ClickRow(0);
+                                      r.CtrlClickRow(1);
+                                      l.ClickRow(2);
+                                    },
+                                    "I_EleArrowRight 1", 1, 0},
+                      SelectionCase{"right_pick_clears_the_left_one_quietly",
+                                    [](ZORVidCtlBasicList& l, ZORVidCtlBasicList& r, ZORVidCtlButton&) {
+                                      l.ClickRow(0);
+                                      r.ClickRow(0);
+                                    },
+                                    "I_EleArrowLeft 1", 0, 1},
+                      SelectionCase{"unpicking_the_last_entry_disables_the_button",
+                                    [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) {
+                                      l.ClickRow(1);
+                                      l.CtrlClickRow(1);
+                                    },
+                                    "I_EleDoubleArrow 0", 0, 0}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 struct DoubleClickCase {
@@ -171,11 +188,12 @@ TEST_P(DoubleClickTest, a_double_click_moves_its_entry_and_sets_the_icon) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, DoubleClickTest,
-    ::testing::Values(DoubleClickCase{"left_entry_among_others", {"a", "b", "c"}, {"x"}, true, 1, "a,c|x,b", "I_DoubleArrow 0"},
-                      DoubleClickCase{"last_left_entry", {"a"}, {"x"}, true, 0, "|x,a", "I_LeftArrow 0"},
-                      DoubleClickCase{"last_right_entry", {"a"}, {"x"}, false, 0, "a,x|", "I_RightArrow 0"},
-                      DoubleClickCase{"right_entry_among_others", {"a"}, {"x", "y"}, false, 0, "a,x|y", "I_DoubleArrow 0"},
-                      DoubleClickCase{"one_of_equal_texts", {"PE", "a", "PE"}, {}, true, 2, "PE,a|PE", "I_DoubleArrow 0"}),
+    ::testing::Values(
+        DoubleClickCase{"left_entry_among_others", {"a", "b", "c"}, {"x"}, true, 1, "a,c|x,b", "I_DoubleArrow 0"},
+        DoubleClickCase{"last_left_entry", {"a"}, {"x"}, true, 0, "|x,a", "I_LeftArrow 0"},
+        DoubleClickCase{"last_right_entry", {"a"}, {"x"}, false, 0, "a,x|", "I_RightArrow 0"},
+        DoubleClickCase{"right_entry_among_others", {"a"}, {"x", "y"}, false, 0, "a,x|y", "I_DoubleArrow 0"},
+        DoubleClickCase{"one_of_equal_texts", {"PE", "a", "PE"}, {}, true, 2, "PE,a|PE", "I_DoubleArrow 0"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST_F(ZORKivDoubleListFixture, a_double_click_on_one_of_two_picked_entries_moves_nothing) {

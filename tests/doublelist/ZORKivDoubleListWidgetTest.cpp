@@ -1,7 +1,6 @@
 // The widget's surface: its meta class, properties by name and what its
 // template shows of them.
 #include "ZORKivDoubleListFixture.h"
-
 #include "ZORSYPBoxing.h"
 #include "ZORSYPMetaClass.h"
 #include "ZORSYPMetaClassBuilder.h"
@@ -40,7 +39,8 @@ TEST_F(ZORKivDoubleListFixture, introspection_declares_the_properties_event_and_
   EXPECT_EQ(ZORKivDoubleListWidget::ListUpdated()->GetPropagationMode(), 2);
   EXPECT_EQ(ZORKivDoubleListWidget::ListUpdated()->GetOwnerClass(), ZORString("ZORKivDoubleListWidget"));
   std::string handlers;
-  for (const auto& handler : meta->GetOwnHandlers()) handlers += handler.name.Str() + ":" + handler.argumentClass.Str() + " ";
+  for (const auto& handler : meta->GetOwnHandlers())
+    handlers += handler.name.Str() + ":" + handler.argumentClass.Str() + " ";
   EXPECT_EQ(handlers,
             "OnLeftListSelected:ZORSYPEventArgs OnRightListSelected:ZORSYPEventArgs "
             "OnLeftListDoubleClick:ZORSYPEventArgs OnRightListDoubleClick:ZORSYPEventArgs "

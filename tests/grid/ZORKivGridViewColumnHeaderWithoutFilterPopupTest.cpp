@@ -147,13 +147,14 @@ TEST_P(OtherKeyTest, any_other_key_does_nothing) {
   EXPECT_EQ(graphicWindow->GetKeyboardSubscriptionCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, OtherKeyTest,
-                         ::testing::Values(KeyCase{"letter_pressed", 'a', ZORKeybdEvent::Pressed},
-                                           KeyCase{"escape_released", ZORKeybdEvent::EscapeKey, ZORKeybdEvent::Released},
-                                           KeyCase{"escape_repeated", ZORKeybdEvent::EscapeKey, ZORKeybdEvent::Repeated},
-                                           KeyCase{"return_pressed", ZORKeybdEvent::ReturnKey, ZORKeybdEvent::Pressed},
-                                           KeyCase{"code_zero", 0, 0}),
-                         [](const auto& i_info) { return std::string(i_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, OtherKeyTest,
+    ::testing::Values(KeyCase{"letter_pressed", 'a', ZORKeybdEvent::Pressed},
+                      KeyCase{"escape_released", ZORKeybdEvent::EscapeKey, ZORKeybdEvent::Released},
+                      KeyCase{"escape_repeated", ZORKeybdEvent::EscapeKey, ZORKeybdEvent::Repeated},
+                      KeyCase{"return_pressed", ZORKeybdEvent::ReturnKey, ZORKeybdEvent::Pressed},
+                      KeyCase{"code_zero", 0, 0}),
+    [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST_F(PopupTest, auto_hide_hides_the_window_and_sends_one_close_notification) {
   Show();
@@ -235,13 +236,13 @@ TEST_P(FailedLookupTest, no_graphic_window_means_no_subscription) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lookups, FailedLookupTest,
-    ::testing::Values(LookupCase{"no_layout", [] { return ZORVar<ZORFrmLayout>(); }},
-                      LookupCase{"no_current_window", [] { return ZORNew<ZORFrmLayout>(); }},
-                      LookupCase{"window_without_viewer",
-                                 [] { return ZORNew<ZORFrmLayout>(ZORNew<ZORFrmWindow>().get()); }},
-                      LookupCase{"viewer_without_support", [] { return ZORNew<ZORFrmLayout>(WindowOn(nullptr).get()); }},
-                      LookupCase{"support_that_is_no_graphic_window",
-                                 [] { return ZORNew<ZORFrmLayout>(WindowOn(ZORNew<ZORSupport>().get()).get()); }}),
+    ::testing::Values(
+        LookupCase{"no_layout", [] { return ZORVar<ZORFrmLayout>(); }},
+        LookupCase{"no_current_window", [] { return ZORNew<ZORFrmLayout>(); }},
+        LookupCase{"window_without_viewer", [] { return ZORNew<ZORFrmLayout>(ZORNew<ZORFrmWindow>().get()); }},
+        LookupCase{"viewer_without_support", [] { return ZORNew<ZORFrmLayout>(WindowOn(nullptr).get()); }},
+        LookupCase{"support_that_is_no_graphic_window",
+                   [] { return ZORNew<ZORFrmLayout>(WindowOn(ZORNew<ZORSupport>().get()).get()); }}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST_F(PopupTest, the_subscription_leaves_the_window_it_was_added_to) {

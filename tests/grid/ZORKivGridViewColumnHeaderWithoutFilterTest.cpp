@@ -108,7 +108,8 @@ TEST_F(HeaderWithoutFilterTest, meta_class_declares_every_property_itself_in_ord
             "ShortTooltipTemplateName:ZORUnicodeString LongTooltipTemplateName:ZORUnicodeString "
             "ShortTooltipStyleSheet:ZORUnicodeString LongTooltipStyleSheet:ZORUnicodeString ");
   std::string handlers;
-  for (const auto& handler : meta->GetOwnHandlers()) handlers += handler.name.Str() + ":" + handler.argumentClass.Str() + " ";
+  for (const auto& handler : meta->GetOwnHandlers())
+    handlers += handler.name.Str() + ":" + handler.argumentClass.Str() + " ";
   EXPECT_EQ(handlers,
             "SendCheckBoxClicked:ZORSYPEventArgs FilterColumnCheckBoxClicked:ZORSYPEventArgs "
             "HeaderClicked:ZORSYPEventArgs ");
@@ -156,24 +157,24 @@ TEST_P(HeaderPropertyTest, writing_by_name_takes_a_good_value_and_refuses_a_bad_
   EXPECT_EQ(checks.Reported(), "");
 }
 
-#define ZOR_HOST_TEXT_CASE(Name) PropertyCase{#Name, "text", "int", ""}
+#define ZOR_HOST_TEXT_CASE(Name) \
+  PropertyCase { #Name, "text", "int", "" }
 INSTANTIATE_TEST_SUITE_P(
     Properties, HeaderPropertyTest,
-    ::testing::Values(PropertyCase{"ContentFilterColumnCheckBox", "widget", "object", "ContentFilterColumnCheckBox;"},
-                      PropertyCase{"Content", "widget", "object", "Content;"},
-                      PropertyCase{"TooltipImageDimension", "point", "int", ""},
-                      PropertyCase{"TooltipShortHelpImageDimension", "point", "text", ""},
-                      PropertyCase{"TooltipLongHelpImageDimension", "point", "string", ""},
-                      PropertyCase{"TooltipProvider", "provider", "widget", ""},
-                      PropertyCase{"Name", "string", "text", ""},
-                      PropertyCase{"FilterColumnCheckBoxVisibleFlag", "off", "text", "FilterColumnCheckBoxVisibleFlag;"},
-                      PropertyCase{"AutoDetectTooltipTypeFlag", "one", "string", ""},
-                      PropertyCase{"Label", "text", "int", "Label;"}, ZOR_HOST_TEXT_CASE(TooltipTitle),
-                      ZOR_HOST_TEXT_CASE(TooltipShortHelp), ZOR_HOST_TEXT_CASE(TooltipLongHelp),
-                      ZOR_HOST_TEXT_CASE(TooltipImage), ZOR_HOST_TEXT_CASE(TooltipShortHelpImage),
-                      ZOR_HOST_TEXT_CASE(TooltipLongHelpImage), ZOR_HOST_TEXT_CASE(ShortTooltipTemplateName),
-                      ZOR_HOST_TEXT_CASE(LongTooltipTemplateName), ZOR_HOST_TEXT_CASE(ShortTooltipStyleSheet),
-                      ZOR_HOST_TEXT_CASE(LongTooltipStyleSheet)),
+    ::testing::Values(
+        PropertyCase{"ContentFilterColumnCheckBox", "widget", "object", "ContentFilterColumnCheckBox;"},
+        PropertyCase{"Content", "widget", "object", "Content;"},
+        PropertyCase{"TooltipImageDimension", "point", "int", ""},
+        PropertyCase{"TooltipShortHelpImageDimension", "point", "text", ""},
+        PropertyCase{"TooltipLongHelpImageDimension", "point", "string", ""},
+        PropertyCase{"TooltipProvider", "provider", "widget", ""}, PropertyCase{"Name", "string", "text", ""},
+        PropertyCase{"FilterColumnCheckBoxVisibleFlag", "off", "text", "FilterColumnCheckBoxVisibleFlag;"},
+        PropertyCase{"AutoDetectTooltipTypeFlag", "one", "string", ""}, PropertyCase{"Label", "text", "int", "Label;"},
+        ZOR_HOST_TEXT_CASE(TooltipTitle), ZOR_HOST_TEXT_CASE(TooltipShortHelp), ZOR_HOST_TEXT_CASE(TooltipLongHelp),
+        ZOR_HOST_TEXT_CASE(TooltipImage), ZOR_HOST_TEXT_CASE(TooltipShortHelpImage),
+        ZOR_HOST_TEXT_CASE(TooltipLongHelpImage), ZOR_HOST_TEXT_CASE(ShortTooltipTemplateName),
+        ZOR_HOST_TEXT_CASE(LongTooltipTemplateName), ZOR_HOST_TEXT_CASE(ShortTooltipStyleSheet),
+        ZOR_HOST_TEXT_CASE(LongTooltipStyleSheet)),
     [](const auto& i_info) { return std::string(i_info.param.property); });
 #undef ZOR_HOST_TEXT_CASE
 
@@ -240,7 +241,8 @@ TEST_F(HeaderTemplateTest, a_right_click_announces_header_clicked_then_sends_one
   ASSERT_NE(Part<ZORVidCtlClickArea>("HeaderFace"), nullptr);
   EXPECT_EQ(Part<ZORVidLabel>("HeaderLabel")->GetText(), ZORUnicodeString("Type"));
   ASSERT_TRUE(Part<ZORVidCtlClickArea>("HeaderFace")->RightClick());
-  EXPECT_EQ(listener->heard, "HeaderClicked;ZORKivCommonUIHeaderRightClickNotification(ZORKivCommonUIHeaderRightClickNotification);");
+  EXPECT_EQ(listener->heard,
+            "HeaderClicked;ZORKivCommonUIHeaderRightClickNotification(ZORKivCommonUIHeaderRightClickNotification);");
   ASSERT_TRUE(Part<ZORVidCtlClickArea>("HeaderFace")->Click());
   ASSERT_TRUE(Part<ZORVidCtlClickArea>("HeaderFace")->RightClick());
   EXPECT_EQ(listener->heard,

@@ -140,7 +140,8 @@ void ZORKivDoubleListWidget::InitList(ZORListValZORUnicodeString i_leftTexts, ZO
 
 void ZORKivDoubleListWidget::GetLeftList(ZORListValZORUnicodeString& o_texts) {
   if (!_ArePartsSet()) return;
-  if (ZORVar<ZORVidCtlBasicList> left = ZORSysDynamicCast<ZORVidCtlBasicList>(_leftList.Get())) ReadTexts(*left, o_texts);
+  if (ZORVar<ZORVidCtlBasicList> left = ZORSysDynamicCast<ZORVidCtlBasicList>(_leftList.Get()))
+    ReadTexts(*left, o_texts);
 }
 
 void ZORKivDoubleListWidget::GetRightList(ZORListValZORUnicodeString& o_texts) {

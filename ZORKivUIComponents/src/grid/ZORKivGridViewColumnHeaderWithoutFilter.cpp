@@ -32,7 +32,8 @@ void BuildZORKivGridViewColumnHeaderWithoutFilter(ZORSYPMetaClassBuilder& io_bui
                            &Host::SetTooltipProvider);
   io_builder.SetProperties("Name", "ZORString", false, &Host::GetName, &Host::SetName);
   io_builder.SetProperties_int("FilterColumnCheckBoxVisibleFlag", "bool", false,
-                               &Header::GetFilterColumnCheckBoxVisibleFlag, &Header::SetFilterColumnCheckBoxVisibleFlag);
+                               &Header::GetFilterColumnCheckBoxVisibleFlag,
+                               &Header::SetFilterColumnCheckBoxVisibleFlag);
   io_builder.SetProperties_int("AutoDetectTooltipTypeFlag", "bool", false, &Host::GetAutoDetectTooltipTypeFlag,
                                &Host::SetAutoDetectTooltipTypeFlag);
   io_builder.SetProperties_ZORUnicodeString("Label", "ZORUnicodeString", false, &Header::GetLabel, &Header::SetLabel);
@@ -62,7 +63,8 @@ const bool kIntrospectionDeclared = [] {
   return true;
 }();
 }  // namespace
-ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORKivGridViewColumnHeaderWithoutFilter, BuildZORKivGridViewColumnHeaderWithoutFilter)
+ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORKivGridViewColumnHeaderWithoutFilter,
+                                    BuildZORKivGridViewColumnHeaderWithoutFilter)
 
 ZORKivGridViewColumnHeaderWithoutFilter::ZORKivGridViewColumnHeaderWithoutFilter() = default;
 

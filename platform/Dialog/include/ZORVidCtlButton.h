@@ -14,8 +14,7 @@ class ZORVidCtlButton : public ZORVidCtl {
   ZOR_DECLARE_CLASS(ZORVidCtlButton)
  public:
   ZORVidCtlButton() = default;
-  explicit ZORVidCtlButton(ZORCommand* i_father, const ZORString& i_name = ZORString())
-      : ZORVidCtl(i_father, i_name) {}
+  explicit ZORVidCtlButton(ZORCommand* i_father, const ZORString& i_name = ZORString()) : ZORVidCtl(i_father, i_name) {}
 
   static ZORSYPEvent* Pressed();
 

@@ -22,8 +22,7 @@ class ZORVidLaySideAttachConstraints {
     _position.SetCoord(i_position.GetX(), i_position.GetY());
   }
 
-  friend bool operator==(const ZORVidLaySideAttachConstraints& a,
-                         const ZORVidLaySideAttachConstraints& b) = default;
+  friend bool operator==(const ZORVidLaySideAttachConstraints& a, const ZORVidLaySideAttachConstraints& b) = default;
 
  private:
   bool _float = false;

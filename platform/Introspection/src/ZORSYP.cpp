@@ -29,8 +29,7 @@ HRESULT ZORSYP::LoadResources(ZORISYPIntrospectable* i_introspectable) {
       // The current value is the default text: a missing key changes nothing.
       const ZORUnicodeString text =
           ZORMsgCatalog::BuildMessage(catalog, property.name, ZORListValZORUnicodeString(), current);
-      if (text != current)
-        i_introspectable->SetProperty(property.name.View(), ZORBoxingOfZORUnicodeString::Box(text));
+      if (text != current) i_introspectable->SetProperty(property.name.View(), ZORBoxingOfZORUnicodeString::Box(text));
     }
   return S_OK;
 }

@@ -26,7 +26,8 @@ class EventSpy : public ZORBaseUnknown {
  public:
   void OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
     heard += i_args->GetEvent()->GetName().Str();
-    if (auto* mouse = ZORSysDynamicCast<ZORVidMouseEventArgs>(i_args)) heard += "(" + std::to_string(mouse->GetButton()) + ")";
+    if (auto* mouse = ZORSysDynamicCast<ZORVidMouseEventArgs>(i_args))
+      heard += "(" + std::to_string(mouse->GetButton()) + ")";
     heard += ";";
   }
   std::string heard;
@@ -175,7 +176,9 @@ class TestColumnDescription : public ZORVidGridViewColumnHeader {
     ZOR_ANNOUNCE_PROPERTY(this, "Caption");
   }
   void OnRightClicked(ZORBaseUnknown*, ZORSYPEventArgs*) { heard += "right;"; }
-  void OnClicked(ZORBaseUnknown*, ZORVidMouseEventArgs* i_args) { heard += "left" + std::to_string(i_args->GetButton()) + ";"; }
+  void OnClicked(ZORBaseUnknown*, ZORVidMouseEventArgs* i_args) {
+    heard += "left" + std::to_string(i_args->GetButton()) + ";";
+  }
   ZORString GetResourceFilename(int i_level) const override {
     return i_level <= 0 ? ZORString(ClassName()) : ZORVidGridViewColumnHeader::GetResourceFilename(i_level - 1);
   }

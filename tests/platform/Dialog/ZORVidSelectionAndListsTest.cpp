@@ -45,7 +45,8 @@ class BasicListTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* text : {"a", "b", "c", "d"}) list->AppendItem(text);
-    for (ZORSYPEvent* event : {ZORVidCtlAbstractItemsView::SelectionChanged(), ZORVidCtlAbstractItemsView::ItemDoubleClicked()})
+    for (ZORSYPEvent* event :
+         {ZORVidCtlAbstractItemsView::SelectionChanged(), ZORVidCtlAbstractItemsView::ItemDoubleClicked()})
       list->AddHandler(event, ZORSYPEventHandler::Create(spy.get(), &EventSpy::OnEvent));
   }
   void TearDown() override { ZORDelayedDestruction::Flush(); }
@@ -96,57 +97,57 @@ TEST_P(ClickTest, user_clicks_select_rows_in_pick_order) {
   EXPECT_EQ(spy->heard, GetParam().heard);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clicks, ClickTest,
-    ::testing::Values(
-        ClickCase{"click_selects_one_row", [](ZORVidCtlBasicList& l) { l.ClickRow(2); }, "2", "SelectionChanged;"},
-        ClickCase{"click_again_changes_nothing",
-                  [](ZORVidCtlBasicList& l) {
-                    l.ClickRow(2);
-                    l.ClickRow(2);
-                  },
-                  "2", "SelectionChanged;"},
-        ClickCase{"ctrl_click_extends_in_pick_order",
-                  [](ZORVidCtlBasicList& l) {
-                    l.ClickRow(3);
-                    l.CtrlClickRow(1);
-                  },
-                  "3 1", "SelectionChanged;SelectionChanged;"},
-        ClickCase{"ctrl_click_on_a_selected_row_takes_it_out",
-                  [](ZORVidCtlBasicList& l) {
-                    l.ClickRow(3);
-                    l.CtrlClickRow(1);
-                    l.CtrlClickRow(3);
-                  },
-                  "1", "SelectionChanged;SelectionChanged;SelectionChanged;"},
-        ClickCase{"double_click_selects_the_row_first",
-                  [](ZORVidCtlBasicList& l) {
-                    l.ClickRow(0);
-                    l.DoubleClickRow(2);
-                  },
-                  "2", "SelectionChanged;SelectionChanged;ItemDoubleClicked;"},
-        ClickCase{"double_click_on_one_of_several_keeps_them",
-                  [](ZORVidCtlBasicList& l) {
-                    l.ClickRow(0);
-                    l.CtrlClickRow(2);
-                    l.DoubleClickRow(2);
-                  },
-                  "0 2", "SelectionChanged;SelectionChanged;ItemDoubleClicked;"},
-        ClickCase{"row_out_of_range_does_nothing",
-                  [](ZORVidCtlBasicList& l) {
-                    l.ClickRow(4);
-                    l.CtrlClickRow(-1);
-                    l.DoubleClickRow(4);
-                  },
-                  "", ""},
-        ClickCase{"disabled_list_ignores_the_user",
-                  [](ZORVidCtlBasicList& l) {
-                    l.SetEnableFlag(0);
-                    l.ClickRow(1);
-                    l.DoubleClickRow(1);
-                  },
-                  "", ""}),
-    [](const auto& i_info) { return std::string(i_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clicks, ClickTest,
+                         ::testing::Values(ClickCase{"click_selects_one_row",
+                                                     [](ZORVidCtlBasicList& l) { l.ClickRow(2); }, "2",
+                                                     "SelectionChanged;"},
+                                           ClickCase{"click_again_changes_nothing",
+                                                     [](ZORVidCtlBasicList& l) {
+                                                       l.ClickRow(2);
+                                                       l.ClickRow(2);
+                                                     },
+                                                     "2", "SelectionChanged;"},
+                                           ClickCase{"ctrl_click_extends_in_pick_order",
+                                                     [](ZORVidCtlBasicList& l) {
+                                                       l.ClickRow(3);
+                                                       l.CtrlClickRow(1);
+                                                     },
+                                                     "3 1", "SelectionChanged;SelectionChanged;"},
+                                           ClickCase{"ctrl_click_on_a_selected_row_takes_it_out",
+                                                     [](ZORVidCtlBasicList& l) {
+                                                       l.ClickRow(3);
+                                                       l.CtrlClickRow(1);
+                                                       l.CtrlClickRow(3);
+                                                     },
+                                                     "1", "SelectionChanged;SelectionChanged;SelectionChanged;"},
+                                           ClickCase{"double_click_selects_the_row_first",
+                                                     [](ZORVidCtlBasicList& l) {
+                                                       l.ClickRow(0);
+                                                       l.DoubleClickRow(2);
+                                                     },
+                                                     "2", "SelectionChanged;SelectionChanged;ItemDoubleClicked;"},
+                                           ClickCase{"double_click_on_one_of_several_keeps_them",
+                                                     [](ZORVidCtlBasicList& l) {
+                                                       l.ClickRow(0);
+                                                       l.CtrlClickRow(2);
+                                                       l.DoubleClickRow(2);
+                                                     },
+                                                     "0 2", "SelectionChanged;SelectionChanged;ItemDoubleClicked;"},
+                                           ClickCase{"row_out_of_range_does_nothing",
+                                                     [](ZORVidCtlBasicList& l) {
+                                                       l.ClickRow(4);
+                                                       l.CtrlClickRow(-1);
+                                                       l.DoubleClickRow(4);
+                                                     },
+                                                     "", ""},
+                                           ClickCase{"disabled_list_ignores_the_user",
+                                                     [](ZORVidCtlBasicList& l) {
+                                                       l.SetEnableFlag(0);
+                                                       l.ClickRow(1);
+                                                       l.DoubleClickRow(1);
+                                                     },
+                                                     "", ""}),
+                         [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST_F(BasicListTest, a_selection_follows_the_rows_it_holds) {
   list->ClickRow(3);

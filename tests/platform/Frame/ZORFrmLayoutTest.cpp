@@ -42,7 +42,8 @@ TEST(ZORFrmLayout, the_seam_replaces_or_removes_the_current_layout) {
   }
   EXPECT_NE(ZORFrmLayout::GetCurrentLayout(), nullptr);
   // A layout whose viewer draws off screen has no graphic window.
-  auto offScreen = ZORNew<ZORFrmLayout>(ZORNew<ZORFrmWindow>(ZORNew<ZORFrmViewer>(ZORNew<ZORSupport>().get()).get()).get());
+  auto offScreen =
+      ZORNew<ZORFrmLayout>(ZORNew<ZORFrmWindow>(ZORNew<ZORFrmViewer>(ZORNew<ZORSupport>().get()).get()).get());
   {
     ZORScopedCurrentLayout replaced(offScreen);
     EXPECT_EQ(ZORFrmLayout::GetCurrentLayout(), offScreen.get());
