@@ -226,7 +226,10 @@ TEST_F(GridHeaderControlTest, the_template_of_the_description_calls_it_and_follo
 }
 
 TEST_F(GridHeaderControlTest, another_description_brings_its_own_look) {
+  // The sheet has no look for a header without a description: that is noted.
   control->SetStyleSheetName("ZORTestGridSheet.sypstyle");
+  EXPECT_NE(checks.Reported().find("no template \"Default\" in style \"ZORVidCtlGridViewColumnHeader\""),
+            std::string::npos);
   EXPECT_EQ(control->GetTemplateSubject(), control.get());
   control->SetDescription(description);
   ASSERT_NE(Part<ZORVidCtlClickArea>("HeaderFace"), nullptr);
