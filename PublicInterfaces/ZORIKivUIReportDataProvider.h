@@ -14,12 +14,14 @@
 // writer asks for the same cell more than once).
 #pragma once
 
+#include <string_view>
+
 #include "ZORBaseUnknown.h"
 #include "ZORUnicodeString.h"
 #include "ZORVar.h"
 
 // The nine characters that join the lines of a multi-line cell text.
-inline constexpr const char* ZORKivReportLineSeparator = "-0$XLS$0-";
+inline constexpr std::string_view ZORKivReportLineSeparator = "-0$XLS$0-";
 
 class ZORIKivUIReportDataProvider : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORIKivUIReportDataProvider)

@@ -2,11 +2,11 @@
 // workbook, names report files and opens them with the desktop.
 //
 // Supports: one worksheet per provider, in order (entries of a list that
-// are no provider are skipped); theme flags 2 (alternate row fills), 4
-// (selected rows styled) and 8 (blue colours, which also sets 2; the blue
-// set then stays for the rest of the process); multi-line cells spread
-// over extra rows with the single-line cells merged down; worksheet names
-// made unique within a workbook (" (2)", " (3)"...). The report streams:
+// are no provider are skipped); the theme flags below (the blue colour set
+// stays for the rest of the process once a report asks for it); multi-line
+// cells (ZORKivReportLineSeparator between the lines) spread over extra
+// rows with the single-line cells merged down; worksheet names made unique
+// within a workbook (" (2)", " (3)"...). The report streams:
 // only the column titles and the split columns of the current row are
 // held, whatever the row count.
 //
@@ -24,6 +24,11 @@
 
 class ZORKivXMLReporter {
  public:
+  // Theme flags of Report, combined with |; other bits have no effect.
+  static constexpr unsigned int ThemeAlternateRows = 2;  // odd and even data rows filled differently
+  static constexpr unsigned int ThemeSelectedRows = 4;   // the rows the provider selects take their own style
+  static constexpr unsigned int ThemeBlue = 8;           // the blue colour set; implies ThemeAlternateRows
+
   // The path of a new report: in the temporary folder, the base name
   // ("ElectricalReport" when empty), the time as "_%Y%m%d_%H%M%S" and
   // ".xml", never the path of an existing file ("_2", "_3"... before
@@ -40,6 +45,13 @@ class ZORKivXMLReporter {
   // Asks the desktop to open the file; 0 without opening in unattended
   // mode, else the shell's answer (greater than 32 when it started).
   static int Launch(const ZORUnicodeString& i_filePath);
+
+  // Seams for tests, and for hosts that reload the library's state without
+  // unloading it: the process-wide report counter of unattended runs back
+  // to 0, and the colour set back to the default set that a ThemeBlue
+  // report replaced. Reports never call them.
+  static void ResetReportCounter();
+  static void ResetColourSet();
 
  private:
   static HRESULT _GenerateToExcel(const ZORUnicodeString& i_filePath, unsigned int i_themeFlags,

@@ -17,7 +17,7 @@ void BM_BuildTemplateOfTwentyParts(benchmark::State& io_state) {
   auto panel = ZORNew<ZORVidCtl>(nullptr, "panel");
   panel->SetCustomStyle("ZORBenchPanel.sypstyle", "Default");
   if (panel->GetChildCount() != 20 || !ZORCheckLog::Entries().empty()) io_state.SkipWithError("template not built");
-  for (auto _ : io_state) {
+  for ([[maybe_unused]] auto _ : io_state) {
     panel->BuildTemplate();
     ZORDelayedDestruction::Flush();
   }
@@ -30,7 +30,7 @@ void BM_BoundPropertyAnnouncedToTwentyParts(benchmark::State& io_state) {
   auto panel = ZORNew<ZORVidCtl>(nullptr, "panel");
   panel->SetCustomStyle("ZORBenchPanel.sypstyle", "Default");
   int round = 0;
-  for (auto _ : io_state) panel->SetShortHelp((round++ % 2) ? "odd" : "even");
+  for ([[maybe_unused]] auto _ : io_state) panel->SetShortHelp((round++ % 2) ? "odd" : "even");
   io_state.SetItemsProcessed(io_state.iterations() * 20);
   ZORDelayedDestruction::Flush();
 }
@@ -38,7 +38,7 @@ BENCHMARK(BM_BoundPropertyAnnouncedToTwentyParts);
 
 void BM_CatalogueLookUp(benchmark::State& io_state) {
   unsetenv("ZOR_RESOURCE_PATH");
-  for (auto _ : io_state)
+  for ([[maybe_unused]] auto _ : io_state)
     benchmark::DoNotOptimize(ZORMsgCatalog::BuildMessage("ZORKivPointOnCurveLengthEditor", "LabelRatio"));
 }
 BENCHMARK(BM_CatalogueLookUp);

@@ -141,7 +141,7 @@ void W2Gather(benchmark::State& io_state) {
   const int rows = static_cast<int>(io_state.range(0));
   W2Model& model = ModelOf(rows);
   Descriptors values;
-  for (auto _ : io_state) {
+  for ([[maybe_unused]] auto _ : io_state) {
     model.proxy->GetFilterInfoForColumn("Type", values);
     benchmark::DoNotOptimize(values.Size());
   }
@@ -153,7 +153,7 @@ void W2FilterOne(benchmark::State& io_state) {
   const int rows = static_cast<int>(io_state.range(0));
   W2Model& model = ModelOf(rows);
   model.proxy->ApplyFilterForColumn("Status", model.statusAll);
-  for (auto _ : io_state) model.proxy->ApplyFilterForColumn("Type", model.typeValues);
+  for ([[maybe_unused]] auto _ : io_state) model.proxy->ApplyFilterForColumn("Type", model.typeValues);
   Report(io_state, rows, Shown(model));
 }
 
@@ -161,7 +161,7 @@ void W2FilterTwo(benchmark::State& io_state) {
   const int rows = static_cast<int>(io_state.range(0));
   W2Model& model = ModelOf(rows);
   model.proxy->ApplyFilterForColumn("Type", model.typeValues);
-  for (auto _ : io_state) model.proxy->ApplyFilterForColumn("Status", model.statusValues);
+  for ([[maybe_unused]] auto _ : io_state) model.proxy->ApplyFilterForColumn("Status", model.statusValues);
   Report(io_state, rows, Shown(model));
 }
 
@@ -169,7 +169,7 @@ void W2FilterTwo(benchmark::State& io_state) {
 void W2Clear(benchmark::State& io_state) {
   const int rows = static_cast<int>(io_state.range(0));
   W2Model& model = ModelOf(rows);
-  for (auto _ : io_state) {
+  for ([[maybe_unused]] auto _ : io_state) {
     io_state.PauseTiming();
     model.proxy->ApplyFilterForColumn("Type", model.typeValues);
     model.proxy->ApplyFilterForColumn("Status", model.statusValues);
@@ -201,7 +201,7 @@ void W2PopupText(benchmark::State& io_state) {
     io_state.SkipWithError("the popup's template has no filter field");
     return;
   }
-  for (auto _ : io_state) {
+  for ([[maybe_unused]] auto _ : io_state) {
     io_state.PauseTiming();
     editor->Type("");
     io_state.ResumeTiming();

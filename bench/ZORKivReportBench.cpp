@@ -20,6 +20,9 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// W1 alternates its rows and styles the selected ones.
+constexpr unsigned int kW1Theme = ZORKivXMLReporter::ThemeAlternateRows | ZORKivXMLReporter::ThemeSelectedRows;
+
 constexpr std::string_view kWords[] = {"cable", "harness", "connector", "splice", "terminal", "wire", "bundle", "segment"};
 
 class W1Provider : public ZORAKivUIReportDataProvider {
@@ -68,7 +71,7 @@ class W1Provider : public ZORAKivUIReportDataProvider {
       }
       at = Put(Put(Put(at, "r"sv), row), "c"sv);
       at = Put(Put(Put(at, kColumnDigits[column]), " "sv), kWords[(7 * i_row + column) % 8]);
-      if (column == 3 && i_row % 10 == 0) at = Put(Put(at, "-0$XLS$0-second line of r"sv), row);
+      if (column == 3 && i_row % 10 == 0) at = Put(Put(Put(at, ZORKivReportLineSeparator), "second line of r"sv), row);
     }
     _starts[10] = static_cast<std::size_t>(at - _texts);
   }
@@ -105,12 +108,12 @@ void W1Report(benchmark::State& io_state) {
   const std::string path = std::string(ZORGetTempDirectory().View()) + "/zorkiv-bench-w1-" +
                            std::to_string(::getpid()) + ".xml";
   std::int64_t bytes = 0;
-  for (auto _ : io_state) {
+  for ([[maybe_unused]] auto _ : io_state) {
     io_state.PauseTiming();
     std::remove(path.c_str());  // a new file each run: overwriting would drop its pages inside the timing
     ZORIKivUIReportDataProvider_var provider(ZORNew<W1Provider>(rows).get());
     io_state.ResumeTiming();
-    if (FAILED(ZORKivXMLReporter::Report(ZORUnicodeString(path), 2u | 4u, provider))) {
+    if (FAILED(ZORKivXMLReporter::Report(ZORUnicodeString(path), kW1Theme, provider))) {
       io_state.SkipWithError("the report could not be written");
       break;
     }
@@ -130,10 +133,10 @@ void W1ReportWithoutDisk(benchmark::State& io_state) {
     return S_OK;
   });
   DiscardOutput::written = 0;
-  for (auto _ : io_state) {
+  for ([[maybe_unused]] auto _ : io_state) {
     ZORIKivUIReportDataProvider_var provider(ZORNew<W1Provider>(rows).get());
     // The rename at the end fails (no file was made); the writing is what counts here.
-    benchmark::DoNotOptimize(ZORKivXMLReporter::Report("/nonexistent/w1.xml", 2u | 4u, provider));
+    benchmark::DoNotOptimize(ZORKivXMLReporter::Report("/nonexistent/w1.xml", kW1Theme, provider));
   }
   ZORXMLPPSeams::SetOutputOpener(previous);
   io_state.SetBytesProcessed(DiscardOutput::written);

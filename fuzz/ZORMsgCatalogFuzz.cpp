@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* i_data, std::size_t i_
       std::filesystem::temp_directory_path() / ("zor-fuzz-msg-" + std::to_string(getpid()));
   static const bool ready = [] {
     std::filesystem::create_directories(folder / "msg");
+    // The folder goes when the run ends.
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    });
     return setenv("ZOR_RESOURCE_PATH", folder.c_str(), 1) == 0;
   }();
   if (!ready) return 0;

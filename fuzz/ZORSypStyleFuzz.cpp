@@ -1,8 +1,12 @@
 // Builds a template from arbitrary style-file bytes: the file is written
-// for real and read through SetCustomStyle, as a component would.
+// for real and read through SetCustomStyle, as a component would. The XML
+// parser is not instrumented, so a run needs seeds that parse (the style
+// files in resources/ and tests/platform/Dialog/styles/, see the README).
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +19,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* i_data, std::size_t i_size) {
   static const std::string path =
       (std::filesystem::temp_directory_path() / ("zor-fuzz-" + std::to_string(getpid()) + ".sypstyle")).string();
+  // The file goes when the run ends.
+  [[maybe_unused]] static const int removal = std::atexit([] { std::remove(path.c_str()); });
   std::ofstream(path, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(i_data), static_cast<std::streamsize>(i_size));
   {

@@ -29,8 +29,9 @@ bool MeansSelected(std::string i_value) {
 
 // Line breaks become the report's line separator.
 void ReplaceLineBreaks(std::string& io_text) {
-  for (std::size_t at = io_text.find('\n'); at != std::string::npos; at = io_text.find('\n', at + 9))
-    io_text.replace(at, 1, "-0$XLS$0-");
+  for (std::size_t at = io_text.find('\n'); at != std::string::npos;
+       at = io_text.find('\n', at + ZORKivReportLineSeparator.size()))
+    io_text.replace(at, 1, ZORKivReportLineSeparator);
 }
 
 }  // namespace

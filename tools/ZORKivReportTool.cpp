@@ -168,7 +168,9 @@ int ZORKivRunReportTool(const std::vector<std::string>& i_arguments, ZORKivRepor
   if (sample) {
     if (options.selectedColumn.empty()) options.selectedColumn = "Selected";
     if (options.hidden.empty()) options.hidden = {"Part number"};
-    if (!options.flags) options.flags = 2u | 4u | 8u;
+    if (!options.flags)
+      options.flags = ZORKivXMLReporter::ThemeAlternateRows | ZORKivXMLReporter::ThemeSelectedRows |
+                      ZORKivXMLReporter::ThemeBlue;
   }
   std::vector<LoadedFile> files;
   if (!LoadInputs(options, io_streams, files, error) || !CheckColumnNames(options, files, error))

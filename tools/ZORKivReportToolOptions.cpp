@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "ZORKivXMLReporter.h"
+
 const char* const ZORKivReportToolUsage =
     "usage: zorkiv-report [-o PATH] [--theme LIST | --flags N] [--selected-column NAME]\n"
     "                     [--hidden NAMES] [--open] [FILE...]\n";
@@ -23,9 +25,9 @@ namespace {
 bool ParseTheme(const std::string& i_list, unsigned int& o_flags, std::string& o_error) {
   o_flags = 0;
   for (const std::string& word : ZORKivSplitList(i_list)) {
-    if (word == "alternate") o_flags |= 2u;
-    else if (word == "selected") o_flags |= 4u;
-    else if (word == "blue") o_flags |= 8u;
+    if (word == "alternate") o_flags |= ZORKivXMLReporter::ThemeAlternateRows;
+    else if (word == "selected") o_flags |= ZORKivXMLReporter::ThemeSelectedRows;
+    else if (word == "blue") o_flags |= ZORKivXMLReporter::ThemeBlue;
     else {
       o_error = "unknown theme '" + word + "' (alternate, selected or blue)";
       return false;

@@ -34,8 +34,11 @@ TEST(UniquePropValueDescriptorTest, move_construction_empties_the_source_strings
   EXPECT_EQ(moved.GetValueKey(), ZORUnicodeString("red.png_T1"));
   EXPECT_EQ(moved.columnId, ZORUnicodeString("Type"));
   EXPECT_EQ(moved.checkState, 0);
+  // The moved-from state is what this test checks.
+  // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
   EXPECT_TRUE(source.columnId.IsEmpty() && source.icon.IsEmpty() && source.text.IsEmpty());
   EXPECT_EQ(source.checkState, 0);
+  // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
 }
 
 TEST(UniquePropValueDescriptorTest, move_assignment_exchanges_the_strings_and_copies_the_state) {
@@ -45,9 +48,12 @@ TEST(UniquePropValueDescriptorTest, move_assignment_exchanges_the_strings_and_co
   EXPECT_EQ(target.columnId, ZORUnicodeString("Type"));
   EXPECT_EQ(target.GetValueKey(), ZORUnicodeString("red.png_T1"));
   EXPECT_EQ(target.checkState, 0);
+  // The moved-from state is what this test checks.
+  // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
   EXPECT_EQ(source.columnId, ZORUnicodeString("Status"));
   EXPECT_EQ(source.GetValueKey(), ZORUnicodeString("_7"));
   EXPECT_EQ(source.checkState, 0);
+  // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
 }
 
 TEST(UniquePropValueDescriptorTest, value_key_is_icon_underscore_text) {

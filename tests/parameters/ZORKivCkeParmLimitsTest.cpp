@@ -111,6 +111,7 @@ TEST(ZORBoxingOfZORKivCkeParmLimits, equals_refuses_nan_and_other_types) {
   ZORKivCkeParmLimits nan;
   nan.SetMinValue(std::numeric_limits<double>::quiet_NaN());
   ZORISYPValues_var box = ZORBoxingOfZORKivCkeParmLimits::Box(nan);
+  ASSERT_TRUE(box);
   EXPECT_EQ(box->Equals(ZORBaseUnknown_var(box.get())), 0);
   EXPECT_EQ(box->Equals(ZORBoxingOfdouble::Box(0.0)), 0);
   EXPECT_EQ(box->Equals(nullptr), 0);

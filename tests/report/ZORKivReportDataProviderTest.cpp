@@ -10,7 +10,7 @@ class PlainObject : public ZORBaseUnknown {
 };
 ZOR_IMPLEMENT_CLASS(PlainObject, ZORBaseUnknown, "ZORNull")
 
-TEST(ReportDataProviderTest, InterfaceIsKnownByItsIdentifierFromLoad) {
+TEST(ReportDataProviderTest, interface_is_known_by_its_identifier_from_load) {
   EXPECT_EQ(ZORIIDToString(IID_ZORIKivUIReportDataProvider), "{EA02C0B9-B3CF-4A09-BC48-0F58CB52BD4D}");
   EXPECT_EQ(ZORIKivUIReportDataProvider::ClassId(), IID_ZORIKivUIReportDataProvider);
   EXPECT_STREQ(ZORIKivUIReportDataProvider::ClassName(), "ZORIKivUIReportDataProvider");
@@ -22,7 +22,7 @@ TEST(ReportDataProviderTest, InterfaceIsKnownByItsIdentifierFromLoad) {
   EXPECT_TRUE(ZORInterfaceDictionary::Provides("ZORIKivUIReportDataProvider", IID_ZORIKivUIReportDataProvider));
 }
 
-TEST(ReportDataProviderTest, HandleIsNullOnAnObjectWithoutTheInterface) {
+TEST(ReportDataProviderTest, handle_is_null_on_an_object_without_the_interface) {
   auto plain = ZORNew<PlainObject>();
   ZORIKivUIReportDataProvider_var none(plain.get());
   EXPECT_FALSE(none);
@@ -32,7 +32,7 @@ TEST(ReportDataProviderTest, HandleIsNullOnAnObjectWithoutTheInterface) {
   EXPECT_EQ(provider.get(), table.get());
 }
 
-TEST(ReportDataProviderTest, AdapterAnswersNeutrallyAndLeavesOutputsAlone) {
+TEST(ReportDataProviderTest, adapter_answers_neutrally_and_leaves_outputs_alone) {
   auto adapter = ZORNew<ZORAKivUIReportDataProvider>();
   ZORUnicodeString text("preset");
   int width = 77;
@@ -52,7 +52,7 @@ TEST(ReportDataProviderTest, AdapterAnswersNeutrallyAndLeavesOutputsAlone) {
 class AdapterReportTest : public ZORKivReportTest {};
 
 // A provider that overrides nothing: an empty sheet whose filter ends in column 0.
-TEST_F(AdapterReportTest, AnAdapterThatOverridesNothingGivesAnEmptySheet) {
+TEST_F(AdapterReportTest, an_adapter_that_overrides_nothing_gives_an_empty_sheet) {
   auto adapter = ZORNew<ZORAKivUIReportDataProvider>();
   ASSERT_EQ(Write(0, adapter.get()), S_OK);
   auto& doc = ReadBack();

@@ -4,7 +4,10 @@ ZOR_IMPLEMENT_CLASS(ZORKivTestTableProvider, ZORAKivUIReportDataProvider, "ZORNu
 
 std::string ZORKivLines(const std::vector<std::string>& i_lines) {
   std::string text;
-  for (std::size_t i = 0; i < i_lines.size(); ++i) text += (i ? "-0$XLS$0-" : "") + i_lines[i];
+  for (std::size_t i = 0; i < i_lines.size(); ++i) {
+    if (i > 0) text += ZORKivReportLineSeparator;
+    text += i_lines[i];
+  }
   return text;
 }
 

@@ -14,7 +14,7 @@
 #include "ZORTestEnvironment.h"
 #include "ZORXmlReadBack.h"
 
-// "-0$XLS$0-" between the lines.
+// The lines joined by ZORKivReportLineSeparator.
 std::string ZORKivLines(const std::vector<std::string>& i_lines);
 
 struct ZORKivTestColumn {
@@ -53,11 +53,19 @@ ZORKivTestTableProvider_var ZORKivMakeTable(const std::string& i_sheetName,
                                             const std::vector<std::vector<std::string>>& i_cells,
                                             int i_columns = -1);
 
+// Each test starts, and leaves the process, with the default colour set
+// and the report counter at 0.
 class ZORKivReportTest : public ::testing::Test {
  protected:
   ZORKivReportTest() {
     _env.Unset("WEV_TOJ_OUT");
     _env.Unset("TOJ_LOG_NAME");
+    ResetReporter();
+  }
+  ~ZORKivReportTest() override { ResetReporter(); }
+  static void ResetReporter() {
+    ZORKivXMLReporter::ResetColourSet();
+    ZORKivXMLReporter::ResetReportCounter();
   }
   // Writes one provider's report; the path is _path.
   HRESULT Write(unsigned int i_flags, ZORIKivUIReportDataProvider* i_provider) {

@@ -22,13 +22,13 @@ class FilePathTest : public ZORKivReportTest {
   }
 };
 
-TEST_F(FilePathTest, InteractiveNameIsBaseNameAndTimeInTheTemporaryFolder) {
+TEST_F(FilePathTest, interactive_name_is_base_name_and_time_in_the_temporary_folder) {
   EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8(), _folder / "Cables_20240131_154502.xml");
   EXPECT_EQ(ZORKivXMLReporter::GetFilePath("", 7).Utf8(), _folder / "ElectricalReport_20240131_154502.xml");
 }
 
 // Two reports in one second would otherwise overwrite each other.
-TEST_F(FilePathTest, InteractiveNameIsNeverThatOfAnExistingFile) {
+TEST_F(FilePathTest, interactive_name_is_never_that_of_an_existing_file) {
   std::vector<std::string> names;
   for (int i = 0; i < 3; ++i) {
     const ZORUnicodeString path = ZORKivXMLReporter::GetFilePath("Cables", 0);
@@ -42,27 +42,24 @@ TEST_F(FilePathTest, InteractiveNameIsNeverThatOfAnExistingFile) {
                                                          "Cables_20240131_154502_3.xml"}));
 }
 
-// Unattended runs; the counter is process-wide, so the expectations are
-// relative to its value on entry.
-TEST_F(FilePathTest, UnattendedNamesAreNumberedByTheReportCounter) {
+// Unattended runs; the fixture starts each test with the counter at 0.
+TEST_F(FilePathTest, unattended_names_are_numbered_by_the_report_counter) {
   ZORTemporaryFolder out;
   _env.Set("WEV_TOJ_OUT", out.Path());
   _env.Set("TOJ_LOG_NAME", "Run7");
-  const std::string first = ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8();
   const std::string prefix = out / "Run7_Cables_EXPORT_";
-  ASSERT_EQ(first.rfind(prefix, 0), 0u) << first;
-  const int start = std::stoi(first.substr(prefix.size()));
-  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8(), prefix + std::to_string(start + 1) + ".xml");
-  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", -3).Utf8(), prefix + std::to_string(start + 2) + ".xml");
+  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8(), prefix + "1.xml");
+  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8(), prefix + "2.xml");
+  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", -3).Utf8(), prefix + "3.xml");
   EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 5).Utf8(), prefix + "5.xml");
-  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8(), prefix + std::to_string(start + 3) + ".xml");
+  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8(), prefix + "4.xml");
   _env.Unset("TOJ_LOG_NAME");
   EXPECT_EQ(ZORKivXMLReporter::GetFilePath("", 9).Utf8(), out / "__EXPORT_9.xml");
 }
 
 // An output variable set to nothing names the current folder, never the
 // root; a folder written with its trailing slash gets no second one.
-TEST_F(FilePathTest, UnattendedFolderJoinsTheNameWithOneSlash) {
+TEST_F(FilePathTest, unattended_folder_joins_the_name_with_one_slash) {
   _env.Set("TOJ_LOG_NAME", "Run7");
   _env.Set("WEV_TOJ_OUT", "");
   EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 4).Utf8(), "Run7_Cables_EXPORT_4.xml");
@@ -71,15 +68,15 @@ TEST_F(FilePathTest, UnattendedFolderJoinsTheNameWithOneSlash) {
   EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 4).Utf8(), out / "Run7_Cables_EXPORT_4.xml");
 }
 
-TEST_F(FilePathTest, TheFirstUnattendedReportOfAProcessIsNumberOne) {
+// A host that reloads the library's state numbers its reports from 1 again.
+TEST_F(FilePathTest, a_reset_counter_numbers_the_next_report_one) {
   ZORTemporaryFolder out;
   _env.Set("WEV_TOJ_OUT", out.Path());
   _env.Set("TOJ_LOG_NAME", "L");
-  if (::testing::GTEST_FLAG(repeat) != 1 || ::testing::UnitTest::GetInstance()->test_to_run_count() != 1)
-    GTEST_SKIP() << "needs a process of its own (ctest runs each test alone)";
   EXPECT_EQ(ZORKivXMLReporter::GetFilePath("B", 0).Utf8(), out / "L_B_EXPORT_1.xml");
   EXPECT_EQ(ZORKivXMLReporter::GetFilePath("B", 0).Utf8(), out / "L_B_EXPORT_2.xml");
-  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("B", 0).Utf8(), out / "L_B_EXPORT_3.xml");
+  ZORKivXMLReporter::ResetReportCounter();
+  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("B", 0).Utf8(), out / "L_B_EXPORT_1.xml");
 }
 
 class LaunchTest : public ZORKivReportTest {
@@ -95,7 +92,7 @@ class LaunchTest : public ZORKivReportTest {
   std::intptr_t _answer = 42;
 };
 
-TEST_F(LaunchTest, OpensThePathAsItStandsAndPassesTheAnswerOn) {
+TEST_F(LaunchTest, opens_the_path_as_it_stands_and_passes_the_answer_on) {
   EXPECT_EQ(ZORKivXMLReporter::Launch("/tmp/r.xml"), 42);
   // Slashes are this system's separator: a leading "//" stays as it is.
   EXPECT_EQ(ZORKivXMLReporter::Launch("//server/share/r.xml"), 42);
@@ -104,7 +101,7 @@ TEST_F(LaunchTest, OpensThePathAsItStandsAndPassesTheAnswerOn) {
   EXPECT_EQ(_opened, (std::vector<std::string>{"/tmp/r.xml", "//server/share/r.xml", "/tmp/missing handler.xml"}));
 }
 
-TEST_F(LaunchTest, OpensNothingInUnattendedMode) {
+TEST_F(LaunchTest, opens_nothing_in_unattended_mode) {
   _env.Set("WEV_TOJ_OUT", _folder.Path());
   EXPECT_EQ(ZORKivXMLReporter::Launch("/tmp/r.xml"), 0);
   EXPECT_TRUE(_opened.empty());
@@ -112,7 +109,7 @@ TEST_F(LaunchTest, OpensNothingInUnattendedMode) {
 
 class ReportEntryTest : public ZORKivReportTest {};
 
-TEST_F(ReportEntryTest, ANullProviderOrAnEmptyPathWritesNothing) {
+TEST_F(ReportEntryTest, a_null_provider_or_an_empty_path_writes_nothing) {
   ZORIKivUIReportDataProvider_var none;
   EXPECT_EQ(ZORKivXMLReporter::Report(ZORUnicodeString(_path), 0, none), E_FAIL);
   ZORIKivUIReportDataProvider_var provider(ZORKivMakeTable("t", {}).get());
@@ -122,7 +119,7 @@ TEST_F(ReportEntryTest, ANullProviderOrAnEmptyPathWritesNothing) {
   EXPECT_TRUE(_folder.Entries().empty());
 }
 
-TEST_F(ReportEntryTest, AReportReplacesTheFileAtItsPathWhole) {
+TEST_F(ReportEntryTest, a_report_replaces_the_file_at_its_path_whole) {
   ZORWriteWholeFile(_path, std::string(100000, 'z'));
   ASSERT_EQ(Write(0, ZORKivMakeTable("new", {{"a"}}).get()), S_OK);
   EXPECT_EQ(ReadBack().Text("/ss:Workbook/ss:Worksheet/@ss:Name"), "new");

@@ -6,7 +6,7 @@ namespace {
 
 class MultiLineTest : public ZORKivReportTest {};
 
-TEST_F(MultiLineTest, SingleLineCellsAreMergedDownOverTheExtraRow) {
+TEST_F(MultiLineTest, single_line_cells_are_merged_down_over_the_extra_row) {
   ASSERT_EQ(Write(0, ZORKivMakeTable("t", {{"A", ZORKivLines({"x", "y"}), "B"}}).get()), S_OK);
   auto& doc = ReadBack();
   EXPECT_EQ(doc.Count("//ss:Table/ss:Row"), 3);
@@ -37,7 +37,7 @@ void PrintTo(const SpreadCase& i_case, std::ostream* o_stream) { *o_stream << i_
 // reaches the sheet.
 class MultiLineSpreadTest : public ZORKivReportTest, public ::testing::WithParamInterface<SpreadCase> {};
 
-TEST_P(MultiLineSpreadTest, EveryLineOfEveryCellIsWritten) {
+TEST_P(MultiLineSpreadTest, every_line_of_every_cell_is_written) {
   ASSERT_EQ(Write(0, ZORKivMakeTable("t", {GetParam().cells}).get()), S_OK);
   auto& doc = ReadBack();
   std::vector<std::vector<std::string>> rows;
@@ -55,31 +55,31 @@ TEST_P(MultiLineSpreadTest, EveryLineOfEveryCellIsWritten) {
   }
   EXPECT_EQ(rows, GetParam().rows);
   EXPECT_EQ(merges, GetParam().mergeDown);
-  EXPECT_EQ(doc.Count("//ss:Data[contains(., '$XLS$')]"), 0);
+  EXPECT_EQ(doc.Count("//ss:Data[contains(., '" + std::string(ZORKivReportLineSeparator) + "')]"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, MultiLineSpreadTest,
     ::testing::Values(
-        SpreadCase{"NoSeparator", {"a", "b"}, {{"1=a", "2=b"}}, {"", ""}},
-        SpreadCase{"LongerCellAfterShorterOne",
+        SpreadCase{"no_separator", {"a", "b"}, {{"1=a", "2=b"}}, {"", ""}},
+        SpreadCase{"longer_cell_after_shorter_one",
                    {"a", ZORKivLines({"x", "y"}), ZORKivLines({"p", "q", "s"})},
                    {{"1=a", "2=x", "3=p"}, {"2=y", "3=q"}, {"2=", "3=s"}},
                    {"2", "", ""}},
-        SpreadCase{"LongerCellFirst",
+        SpreadCase{"longer_cell_first",
                    {ZORKivLines({"p", "q", "s"}), "b", ZORKivLines({"x", "y"})},
                    {{"1=p", "2=b", "3=x"}, {"1=q", "3=y"}, {"1=s", "3="}},
                    {"", "2", ""}},
-        SpreadCase{"EmptyLines", {"a", ZORKivLines({"", "", "z"})}, {{"1=a", "2="}, {"2="}, {"2=z"}}, {"2", ""}},
-        SpreadCase{"EmptyFirstCellWithLinesIsNotRenumbered",
+        SpreadCase{"empty_lines", {"a", ZORKivLines({"", "", "z"})}, {{"1=a", "2="}, {"2="}, {"2=z"}}, {"2", ""}},
+        SpreadCase{"empty_first_cell_with_lines_is_not_renumbered",
                    {ZORKivLines({"", "b"}), "c"},
                    {{"1=", "2=c"}, {"1=b"}},
                    {"", "1"}},
-        SpreadCase{"DashesAndPartsOfTheSeparatorAreText",
+        SpreadCase{"dashes_and_parts_of_the_separator_are_text",
                    {"a-b-c-0$XLS", "x-0$XLS 0-", "-0$XLS-0$XL$0-"},
                    {{"1=a-b-c-0$XLS", "2=x-0$XLS 0-", "3=-0$XLS-0$XL$0-"}},
                    {"", "", ""}},
-        SpreadCase{"SeparatorsAtAnyPlaceOfShortAndLongTexts",
+        SpreadCase{"separators_at_any_place_of_short_and_long_texts",
                    {ZORKivLines({"1234567", "tail-end"}), ZORKivLines({std::string(31, 'x'), ""}),
                     ZORKivLines({std::string(70, 'y') + "-", "z"})},
                    {{"1=1234567", "2=" + std::string(31, 'x'), "3=" + std::string(70, 'y') + "-"},
@@ -89,11 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The order in which the writer asks: every cell of a row for its line
 // count, every cell again for the row, then the split cells per extra row.
-TEST_F(MultiLineTest, AsksTheProviderInOrder) {
+TEST_F(MultiLineTest, asks_the_provider_in_order) {
   std::vector<std::string> calls;
   auto table = ZORKivMakeTable("t", {{"a", ZORKivLines({"x", "y"})}, {"c", "d"}});
   table->log = &calls;
-  ASSERT_EQ(Write(4, table.get()), S_OK);
+  ASSERT_EQ(Write(ZORKivXMLReporter::ThemeSelectedRows, table.get()), S_OK);
   EXPECT_EQ(calls, (std::vector<std::string>{
                        "GetSheetName", "GetNbColumns", "GetNbRows", "GetColumnProperties(1)", "GetColumnProperties(2)",
                        "IsRowSelected(1)", "GetCellValue(1,1)", "GetCellValue(1,2)", "GetCellValue(1,1)",
@@ -116,7 +116,7 @@ class ForgetfulProvider : public ZORKivTestTableProvider {
 };
 ZOR_IMPLEMENT_CLASS(ForgetfulProvider, ZORKivTestTableProvider, "ZORNull")
 
-TEST_F(MultiLineTest, AnExtraRowIsEmptyWhenTheProviderStopsAnswering) {
+TEST_F(MultiLineTest, an_extra_row_is_empty_when_the_provider_stops_answering) {
   auto table = ZORNew<ForgetfulProvider>();
   table->columns = {{"A", 0, 0}, {"B", 0, 0}};
   table->cells = {{"a", ZORKivLines({"x", "y"})}};

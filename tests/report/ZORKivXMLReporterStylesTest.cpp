@@ -8,7 +8,7 @@ const std::string kStyles = "/ss:Workbook/ss:Styles/ss:Style";
 
 class WorkbookSkeletonTest : public ZORKivReportTest {};
 
-TEST_F(WorkbookSkeletonTest, WritesTheProcessingInstructionNamespacesPropertiesAndWindow) {
+TEST_F(WorkbookSkeletonTest, writes_the_processing_instruction_namespaces_properties_and_window) {
   ASSERT_EQ(Write(0, ZORKivMakeTable("t", {{"a"}}).get()), S_OK);
   auto& doc = ReadBack();
   EXPECT_EQ(doc.Text("/processing-instruction('mso-application')"), "progid=\"Excel.Sheet\"");
@@ -31,7 +31,7 @@ TEST_F(WorkbookSkeletonTest, WritesTheProcessingInstructionNamespacesPropertiesA
             (std::vector<std::string>{"12270", "15195", "480", "15", "False", "False"}));
 }
 
-TEST_F(WorkbookSkeletonTest, StylesHaveTheirBordersFontsAndFillsInOrder) {
+TEST_F(WorkbookSkeletonTest, styles_have_their_borders_fonts_and_fills_in_order) {
   ASSERT_EQ(Write(0, ZORKivMakeTable("t", {})), S_OK);
   auto& doc = ReadBack();
   EXPECT_EQ(doc.Attributes(kStyles + "[1]"), (std::vector<std::string>{"ss:Name=Normal", "ss:ID=Default"}));
@@ -66,7 +66,7 @@ void PrintTo(const StyleCase& i_case, std::ostream* o_stream) { *o_stream << i_c
 
 class DefaultColourStylesTest : public ZORKivReportTest, public ::testing::WithParamInterface<StyleCase> {};
 
-TEST_P(DefaultColourStylesTest, FlagsChooseTheStyles) {
+TEST_P(DefaultColourStylesTest, flags_choose_the_styles) {
   ASSERT_EQ(Write(GetParam().flags, ZORKivMakeTable("t", {{"a"}}).get()), S_OK);
   auto& doc = ReadBack();
   EXPECT_EQ(doc.Texts(kStyles + "/@ss:ID"), GetParam().ids);
@@ -79,11 +79,15 @@ const std::vector<std::string> kFiveIds{"Default", "sStyleTableHeader", "sStyleT
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, DefaultColourStylesTest,
-    ::testing::Values(StyleCase{"None", 0, kFourIds, {"#BCBCBD", "#D4D4D5", "#BCBCBD"}},
-                      StyleCase{"Alternate", 2, kFourIds, {"#BCBCBD", "#D4D4D5", "#BCBCBD"}},
-                      StyleCase{"Selected", 4, kFiveIds, {"#BCBCBD", "#D4D4D5", "#BCBCBD", "#288FD1"}},
-                      StyleCase{"AlternateAndSelected", 6, kFiveIds, {"#BCBCBD", "#D4D4D5", "#BCBCBD", "#288FD1"}},
-                      StyleCase{"OtherBitsIgnored", 1u | 16u | 0x80000000u, kFourIds,
+    ::testing::Values(StyleCase{"none", 0, kFourIds, {"#BCBCBD", "#D4D4D5", "#BCBCBD"}},
+                      StyleCase{"alternate", ZORKivXMLReporter::ThemeAlternateRows, kFourIds,
+                                {"#BCBCBD", "#D4D4D5", "#BCBCBD"}},
+                      StyleCase{"selected", ZORKivXMLReporter::ThemeSelectedRows, kFiveIds,
+                                {"#BCBCBD", "#D4D4D5", "#BCBCBD", "#288FD1"}},
+                      StyleCase{"alternate_and_selected",
+                                ZORKivXMLReporter::ThemeAlternateRows | ZORKivXMLReporter::ThemeSelectedRows, kFiveIds,
+                                {"#BCBCBD", "#D4D4D5", "#BCBCBD", "#288FD1"}},
+                      StyleCase{"other_bits_ignored", 1u | 16u | 0x80000000u, kFourIds,
                                 {"#BCBCBD", "#D4D4D5", "#BCBCBD"}}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 

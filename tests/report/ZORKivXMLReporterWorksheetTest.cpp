@@ -8,7 +8,7 @@ const std::string kSheet = "/ss:Workbook/ss:Worksheet[1]";
 
 class WorksheetTest : public ZORKivReportTest {};
 
-TEST_F(WorksheetTest, WritesNameTableHeaderOptionsAndFilter) {
+TEST_F(WorksheetTest, writes_name_table_header_options_and_filter) {
   auto table = ZORKivMakeTable("Cables", {{"W1", "2.5"}});
   table->columns[0].title = "Name";
   table->columns[1].title = ZORKivLines({"Section", "mm2"});
@@ -20,7 +20,7 @@ TEST_F(WorksheetTest, WritesNameTableHeaderOptionsAndFilter) {
   EXPECT_EQ(doc.Texts(Row(1) + "/ss:Cell/@ss:StyleID"),
             (std::vector<std::string>{"sStyleTableHeader", "sStyleTableHeader"}));
   // Titles are written as given: a separator in a title is not a line break.
-  EXPECT_EQ(doc.Texts(Row(1) + "/ss:Cell/ss:Data"), (std::vector<std::string>{"Name", "Section-0$XLS$0-mm2"}));
+  EXPECT_EQ(doc.Texts(Row(1) + "/ss:Cell/ss:Data"), (std::vector<std::string>{"Name", ZORKivLines({"Section", "mm2"})}));
   EXPECT_EQ(doc.Texts(Row(1) + "/ss:Cell/ss:Data/@ss:Type"), (std::vector<std::string>{"String", "String"}));
   EXPECT_EQ(doc.ChildNames(kSheet + "/x:WorksheetOptions"),
             (std::vector<std::string>{"ProtectObjects", "ProtectScenarios"}));
@@ -42,7 +42,7 @@ void PrintTo(const ColumnCase& i_case, std::ostream* o_stream) { *o_stream << i_
 
 class ColumnModelTest : public ZORKivReportTest, public ::testing::WithParamInterface<ColumnCase> {};
 
-TEST_P(ColumnModelTest, WidthAndHiddenFlagOfAColumn) {
+TEST_P(ColumnModelTest, width_and_hidden_flag_of_a_column) {
   auto table = ZORKivMakeTable("t", {{"a"}});
   table->columns[0].width = GetParam().width;
   table->columns[0].hidden = GetParam().hidden;
@@ -59,15 +59,15 @@ TEST_P(ColumnModelTest, WidthAndHiddenFlagOfAColumn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Columns, ColumnModelTest,
-    ::testing::Values(ColumnCase{"Untouched", std::nullopt, std::nullopt, {"ss:Width=100"}, false},
-                      ColumnCase{"WidthZeroIsOneHundred", 0, 0, {"ss:Width=100"}, false},
-                      ColumnCase{"WidthKept", 250, 0, {"ss:Width=250"}, false},
-                      ColumnCase{"NegativeWidthKept", -5, 0, {"ss:Width=-5"}, false},
-                      ColumnCase{"HiddenFlagOne", 80, 1, {"ss:Width=80", "ss:Hidden=1"}, true},
-                      ColumnCase{"HiddenFlagTwoIsVisible", 80, 2, {"ss:Width=80"}, false}),
+    ::testing::Values(ColumnCase{"untouched", std::nullopt, std::nullopt, {"ss:Width=100"}, false},
+                      ColumnCase{"width_zero_is_one_hundred", 0, 0, {"ss:Width=100"}, false},
+                      ColumnCase{"width_kept", 250, 0, {"ss:Width=250"}, false},
+                      ColumnCase{"negative_width_kept", -5, 0, {"ss:Width=-5"}, false},
+                      ColumnCase{"hidden_flag_one", 80, 1, {"ss:Width=80", "ss:Hidden=1"}, true},
+                      ColumnCase{"hidden_flag_two_is_visible", 80, 2, {"ss:Width=80"}, false}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
-TEST_F(WorksheetTest, NoColumnsGivesEmptyRowsAndAFilterEndingInColumnZero) {
+TEST_F(WorksheetTest, no_columns_gives_empty_rows_and_a_filter_ending_in_column_zero) {
   auto table = ZORKivMakeTable("t", {{}, {}}, 0);
   ASSERT_EQ(Write(0, table.get()), S_OK);
   auto& doc = ReadBack();
@@ -77,9 +77,9 @@ TEST_F(WorksheetTest, NoColumnsGivesEmptyRowsAndAFilterEndingInColumnZero) {
   EXPECT_EQ(doc.Text(kSheet + "/x:AutoFilter/@x:Range"), "R1C1:R1C0");
 }
 
-TEST_F(WorksheetTest, NoRowsGivesTheHeaderRowOnly) {
+TEST_F(WorksheetTest, no_rows_gives_the_header_row_only) {
   auto table = ZORKivMakeTable("t", {}, 3);
-  ASSERT_EQ(Write(6, table.get()), S_OK);
+  ASSERT_EQ(Write(ZORKivXMLReporter::ThemeAlternateRows | ZORKivXMLReporter::ThemeSelectedRows, table.get()), S_OK);
   auto& doc = ReadBack();
   EXPECT_EQ(doc.Count(kSheet + "/ss:Table/ss:Column"), 3);
   EXPECT_EQ(doc.Count(kSheet + "/ss:Table/ss:Row"), 1);
@@ -87,7 +87,7 @@ TEST_F(WorksheetTest, NoRowsGivesTheHeaderRowOnly) {
   EXPECT_EQ(doc.Text(kSheet + "/x:AutoFilter/@x:Range"), "R1C1:R1C3");
 }
 
-TEST_F(WorksheetTest, AnEmptyFirstCellShowsTheRowNumber) {
+TEST_F(WorksheetTest, an_empty_first_cell_shows_the_row_number) {
   auto table = ZORKivMakeTable("t", {{"a", ""}, {"", ""}, {"", "c"}});
   ASSERT_EQ(Write(0, table.get()), S_OK);
   auto& doc = ReadBack();
@@ -108,7 +108,7 @@ void PrintTo(const RowStyleCase& i_case, std::ostream* o_stream) { *o_stream << 
 class RowStyleTest : public ZORKivReportTest, public ::testing::WithParamInterface<RowStyleCase> {};
 
 // Five rows, row 2 selected and spread over two spreadsheet rows.
-TEST_P(RowStyleTest, FlagsChooseTheStyleOfEveryCell) {
+TEST_P(RowStyleTest, flags_choose_the_style_of_every_cell) {
   auto table = ZORKivMakeTable("t", {{"a", "1"}, {"b", ZORKivLines({"x", "y"})}, {"c", "3"}, {"d", "4"}, {"e", "5"}});
   table->selectedRows = {2};
   ASSERT_EQ(Write(GetParam().flags, table.get()), S_OK);
@@ -126,18 +126,21 @@ TEST_P(RowStyleTest, FlagsChooseTheStyleOfEveryCell) {
 const std::string E = "sStyleTableEven", U = "sStyleTableUnEven", S = "sStyleSelectedRow";
 
 INSTANTIATE_TEST_SUITE_P(Flags, RowStyleTest,
-                         ::testing::Values(RowStyleCase{"None", 0, {E, E, E, E, E, E}},
-                                           RowStyleCase{"Alternate", 2, {U, E, E, U, E, U}},
-                                           RowStyleCase{"Selected", 4, {E, S, S, E, E, E}},
-                                           RowStyleCase{"AlternateAndSelected", 6, {U, S, S, U, E, U}}),
+                         ::testing::Values(RowStyleCase{"none", 0, {E, E, E, E, E, E}},
+                                           RowStyleCase{"alternate", ZORKivXMLReporter::ThemeAlternateRows, {U, E, E, U, E, U}},
+                                           RowStyleCase{"selected", ZORKivXMLReporter::ThemeSelectedRows, {E, S, S, E, E, E}},
+                                           RowStyleCase{"alternate_and_selected",
+                                                        ZORKivXMLReporter::ThemeAlternateRows |
+                                                            ZORKivXMLReporter::ThemeSelectedRows,
+                                                        {U, S, S, U, E, U}}),
                          [](const auto& i_info) { return std::string(i_info.param.name); });
 
-TEST_F(WorksheetTest, SelectionIsNotAskedWithoutFlagFour) {
+TEST_F(WorksheetTest, selection_is_not_asked_without_the_selected_rows_theme) {
   std::vector<std::string> calls;
   auto table = ZORKivMakeTable("t", {{"a"}, {"b"}});
   table->selectedRows = {1, 2};
   table->log = &calls;
-  ASSERT_EQ(Write(2, table.get()), S_OK);
+  ASSERT_EQ(Write(ZORKivXMLReporter::ThemeAlternateRows, table.get()), S_OK);
   EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const auto& c) { return c.rfind("IsRowSelected", 0) == 0; }), 0);
   EXPECT_EQ(ReadBack().Count("//ss:Cell[@ss:StyleID='sStyleSelectedRow']"), 0);
 }
@@ -147,7 +150,7 @@ class PlainObject : public ZORBaseUnknown {
 };
 ZOR_IMPLEMENT_CLASS(PlainObject, ZORBaseUnknown, "ZORNull")
 
-TEST_F(WorksheetTest, AListEntryThatIsNoProviderCostsOnlyItsSheet) {
+TEST_F(WorksheetTest, a_list_entry_that_is_no_provider_costs_only_its_sheet) {
   ZORListValZORBaseUnknown_var list;
   list.Append(ZORBaseUnknown_var(ZORKivMakeTable("first", {{"1"}}).get()));
   list.Append(ZORBaseUnknown_var(ZORNew<PlainObject>().get()));
@@ -159,16 +162,16 @@ TEST_F(WorksheetTest, AListEntryThatIsNoProviderCostsOnlyItsSheet) {
   EXPECT_EQ(doc.Text(Cell(2, 1, 2) + "/ss:Data"), "3");
 }
 
-TEST_F(WorksheetTest, AnEmptyListGivesAWorkbookWithoutSheets) {
+TEST_F(WorksheetTest, an_empty_list_gives_a_workbook_without_sheets) {
   ZORListValZORBaseUnknown_var list;
-  ASSERT_EQ(WriteList(4, list), S_OK);
+  ASSERT_EQ(WriteList(ZORKivXMLReporter::ThemeSelectedRows, list), S_OK);
   auto& doc = ReadBack();
   EXPECT_EQ(doc.ChildNames("/ss:Workbook"), (std::vector<std::string>{"DocumentProperties", "ExcelWorkbook", "Styles"}));
   EXPECT_EQ(doc.Count("/ss:Workbook/ss:Styles/ss:Style"), 5);
 }
 
 // Spreadsheet programs refuse, or merge, two sheets of one name.
-TEST_F(WorksheetTest, RepeatedSheetNamesAreNumbered) {
+TEST_F(WorksheetTest, repeated_sheet_names_are_numbered) {
   ZORListValZORBaseUnknown_var list;
   for (const char* name : {"cables", "cables", "cables (2)", "wires", "cables"})
     list.Append(ZORBaseUnknown_var(ZORKivMakeTable(name, {{"x"}}).get()));
@@ -179,7 +182,7 @@ TEST_F(WorksheetTest, RepeatedSheetNamesAreNumbered) {
 
 // Texts go through as given: reserved characters come back, characters
 // that XML cannot carry come back as U+FFFD, and the file parses.
-TEST_F(WorksheetTest, ReservedAndInvalidCharactersReadBack) {
+TEST_F(WorksheetTest, reserved_and_invalid_characters_read_back) {
   const std::string fffd = "\xEF\xBF\xBD";
   auto table = ZORKivMakeTable("A&B <\x01>", {{"A&B <13> \"q\"", "bad \xFF byte", "bell\x07"}});
   table->columns[0].title = "<T&itle>";

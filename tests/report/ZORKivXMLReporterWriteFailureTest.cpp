@@ -25,10 +25,10 @@ class ReportWriteFaultTest : public WriteFailureTest, public ::testing::WithPara
 
 // A report that cannot be written whole is a failure, leaves no file and
 // keeps the file that was there before.
-TEST_P(ReportWriteFaultTest, FailsAndLeavesThePreviousFileAlone) {
+TEST_P(ReportWriteFaultTest, fails_and_leaves_the_previous_file_alone) {
   ZORWriteWholeFile(_path, "previous");
   ZORFaultyOutputOpener faults(GetParam().failAtByte, GetParam().failClose);
-  EXPECT_EQ(Write(6, LargeTable().get()), E_FAIL);
+  EXPECT_EQ(Write(ZORKivXMLReporter::ThemeAlternateRows | ZORKivXMLReporter::ThemeSelectedRows, LargeTable().get()), E_FAIL);
   EXPECT_EQ(ZORReadWholeFile(_path), "previous");
   EXPECT_EQ(_folder.Entries(), (std::vector<std::string>{"report.xml"}));
   ASSERT_EQ(faults.openedPaths.size(), 1u);
@@ -37,24 +37,24 @@ TEST_P(ReportWriteFaultTest, FailsAndLeavesThePreviousFileAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ReportWriteFaultTest,
-                         ::testing::Values(FaultCase{"AtFirstByte", 0, false}, FaultCase{"InTheStyles", 2000, false},
-                                           FaultCase{"AfterSeveralFlushes", 3u << 20, false},
-                                           FaultCase{"DiskFullOnClose", std::numeric_limits<std::size_t>::max(), true}),
+                         ::testing::Values(FaultCase{"at_first_byte", 0, false}, FaultCase{"in_the_styles", 2000, false},
+                                           FaultCase{"after_several_flushes", 3u << 20, false},
+                                           FaultCase{"disk_full_on_close", std::numeric_limits<std::size_t>::max(), true}),
                          [](const auto& i_info) { return std::string(i_info.param.name); });
 
-TEST_F(WriteFailureTest, AMissingFolderFailsWithoutWritingAnything) {
+TEST_F(WriteFailureTest, a_missing_folder_fails_without_writing_anything) {
   _path = _folder / "missing/report.xml";
   EXPECT_EQ(Write(0, ZORKivMakeTable("t", {{"a"}}).get()), E_FAIL);
   EXPECT_TRUE(_folder.Entries().empty());
 }
 
-TEST_F(WriteFailureTest, APathThatNamesAFolderFailsAndLeavesNoTemporaryFile) {
+TEST_F(WriteFailureTest, a_path_that_names_a_folder_fails_and_leaves_no_temporary_file) {
   _path = _folder.Path();
   EXPECT_EQ(Write(0, ZORKivMakeTable("t", {{"a"}}).get()), E_FAIL);
   EXPECT_TRUE(_folder.Entries().empty());
 }
 
-TEST_F(WriteFailureTest, AnOutputThatCannotOpenGivesItsResult) {
+TEST_F(WriteFailureTest, an_output_that_cannot_open_gives_its_result) {
   const auto previous = ZORXMLPPSeams::SetOutputOpener(
       [](const ZORUnicodeString&, ZORIXMLPPOutput_var&) { return static_cast<HRESULT>(0x80070005u); });
   EXPECT_EQ(Write(0, ZORKivMakeTable("t", {{"a"}}).get()), static_cast<HRESULT>(0x80070005u));
@@ -72,7 +72,7 @@ void PrintTo(const CreationCase& i_case, std::ostream* o_stream) { *o_stream << 
 
 class WriterCreationTest : public WriteFailureTest, public ::testing::WithParamInterface<CreationCase> {};
 
-TEST_P(WriterCreationTest, AFailedCreationEndsTheReport) {
+TEST_P(WriterCreationTest, a_failed_creation_ends_the_report) {
   const auto previous = ZORXMLPPSeams::SetFactoryMaker([](ZORIXMLPPFactory_var&, const CLSID&) {
     return GetParam().factoryResult;
   });
@@ -82,8 +82,8 @@ TEST_P(WriterCreationTest, AFailedCreationEndsTheReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Creation, WriterCreationTest,
-                         ::testing::Values(CreationCase{"FactoryFails", E_OUTOFMEMORY, E_OUTOFMEMORY},
-                                           CreationCase{"NoFactoryButSuccess", S_OK, E_FAIL}),
+                         ::testing::Values(CreationCase{"factory_fails", E_OUTOFMEMORY, E_OUTOFMEMORY},
+                                           CreationCase{"no_factory_but_success", S_OK, E_FAIL}),
                          [](const auto& i_info) { return std::string(i_info.param.name); });
 
 }  // namespace

@@ -24,7 +24,7 @@ ProcessResult RunTool(const ZORTemporaryFolder& i_folder, const std::string& i_a
           ZORReadWholeFile(i_folder / "stderr")};
 }
 
-TEST(ReportToolProcessTest, PrintsThePathAloneAndExitsWithZero) {
+TEST(ReportToolProcessTest, prints_the_path_alone_and_exits_with_zero) {
   ZORTemporaryFolder folder;
   ZORWriteWholeFile(folder / "in.csv", "a,b\n\"x\ny\",2\n");
   const ProcessResult result = RunTool(folder, "-o '" + (folder / "out.xml") + "' '" + (folder / "in.csv") + "'");
@@ -36,7 +36,7 @@ TEST(ReportToolProcessTest, PrintsThePathAloneAndExitsWithZero) {
   EXPECT_EQ(doc.Text("/ss:Workbook/ss:Worksheet/ss:Table/ss:Row[3]/ss:Cell/ss:Data"), "y");
 }
 
-TEST(ReportToolProcessTest, AFaultGivesANonZeroStatusAndOneLine) {
+TEST(ReportToolProcessTest, a_fault_gives_a_non_zero_status_and_one_line) {
   ZORTemporaryFolder folder;
   const ProcessResult result = RunTool(folder, "--bogus");
   EXPECT_NE(result.status, 0);

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "ZORKivReportTool.h"
+#include "ZORKivXMLReporter.h"
 #include "ZORShell.h"
 #include "ZORTestEnvironment.h"
 #include "ZORXmlReadBack.h"
@@ -11,11 +12,20 @@ namespace {
 
 const std::string kRows = "/ss:Workbook/ss:Worksheet[1]/ss:Table/ss:Row";
 
+// The sample is blue, and unattended runs count their reports: each test
+// starts, and leaves the process, with the default colours and the counter
+// at 0.
 class ReportToolTest : public ::testing::Test {
  protected:
   ReportToolTest() {
     _env.Unset("WEV_TOJ_OUT");
     _env.Set("TMPDIR", _folder.Path());
+    ResetReporter();
+  }
+  ~ReportToolTest() override { ResetReporter(); }
+  static void ResetReporter() {
+    ZORKivXMLReporter::ResetColourSet();
+    ZORKivXMLReporter::ResetReportCounter();
   }
   // Runs the tool; "{dir}" in an argument stands for the test folder.
   int Run(std::vector<std::string> i_arguments, const std::string& i_stdin = "") {
@@ -38,7 +48,7 @@ class ReportToolTest : public ::testing::Test {
   std::ostringstream _out, _err;
 };
 
-TEST_F(ReportToolTest, CsvFilesRoundTripIntoWorksheets) {
+TEST_F(ReportToolTest, csv_files_round_trip_into_worksheets) {
   File("cables.csv",
        "\xEF\xBB\xBFName,Cores,Note,Sel\n"
        "W1,\"L1\nN\nPE\",\"A&B <1> \"\"q\"\"\",yes\n"
@@ -71,14 +81,14 @@ TEST_F(ReportToolTest, CsvFilesRoundTripIntoWorksheets) {
             (std::vector<std::string>{"w-1", "red"}));
 }
 
-TEST_F(ReportToolTest, StandardInputIsASheetNamedStdin) {
+TEST_F(ReportToolTest, standard_input_is_a_sheet_named_stdin) {
   ASSERT_EQ(Run({"-o", "{dir}/in.xml", "--flags", "0", "-"}, "a,b\n1,2\n"), 0) << _err.str();
   ZORXmlReadBack doc(_folder / "in.xml");
   EXPECT_EQ(doc.Text("/ss:Workbook/ss:Worksheet/@ss:Name"), "stdin");
   EXPECT_EQ(doc.Texts(kRows + "[2]/ss:Cell/ss:Data"), (std::vector<std::string>{"1", "2"}));
 }
 
-TEST_F(ReportToolTest, WithoutOutputTheReportIsNamedAfterTheFirstFile) {
+TEST_F(ReportToolTest, without_output_the_report_is_named_after_the_first_file) {
   _env.Set("TZ", "UTC");
   File("panel.csv", "a\n1\n");
   ASSERT_EQ(Run({"{dir}/panel.csv"}), 0) << _err.str();
@@ -88,7 +98,7 @@ TEST_F(ReportToolTest, WithoutOutputTheReportIsNamedAfterTheFirstFile) {
   EXPECT_TRUE(ZORXmlReadBack(path).Parsed());
 }
 
-TEST_F(ReportToolTest, UnattendedModeNumbersTheReportAndOpensNothing) {
+TEST_F(ReportToolTest, unattended_mode_numbers_the_report_and_opens_nothing) {
   ZORTemporaryFolder out;
   _env.Set("WEV_TOJ_OUT", out.Path());
   _env.Set("TOJ_LOG_NAME", "Nightly");
@@ -97,11 +107,11 @@ TEST_F(ReportToolTest, UnattendedModeNumbersTheReportAndOpensNothing) {
   File("t.csv", "a\n1\n");
   ASSERT_EQ(Run({"--open", "{dir}/t.csv"}), 0) << _err.str();
   ZORShellSetOpener({});
-  EXPECT_EQ(_out.str().rfind(out / "Nightly_t_EXPORT_", 0), 0u) << _out.str();
+  EXPECT_EQ(_out.str(), out / "Nightly_t_EXPORT_1.xml" + "\n");
   EXPECT_EQ(opened, 0);
 }
 
-TEST_F(ReportToolTest, OpenLaunchesTheWrittenFile) {
+TEST_F(ReportToolTest, open_launches_the_written_file) {
   std::vector<std::string> opened;
   ZORShellSetOpener([&opened](const char* i_path) -> std::intptr_t { return opened.push_back(i_path), 42; });
   File("t.csv", "a\n1\n");
@@ -110,7 +120,7 @@ TEST_F(ReportToolTest, OpenLaunchesTheWrittenFile) {
   EXPECT_EQ(opened, (std::vector<std::string>{_folder / "o.xml"}));
 }
 
-TEST_F(ReportToolTest, WithoutFilesItWritesTheSampleCableList) {
+TEST_F(ReportToolTest, without_files_it_writes_the_sample_cable_list) {
   ASSERT_EQ(Run({"-o", "{dir}/sample.xml"}), 0) << _err.str();
   ZORXmlReadBack doc(_folder / "sample.xml");
   ASSERT_TRUE(doc.Parsed());
@@ -133,7 +143,7 @@ void PrintTo(const ErrorCase& i_case, std::ostream* o_stream) { *o_stream << i_c
 class ReportToolErrorTest : public ReportToolTest, public ::testing::WithParamInterface<ErrorCase> {};
 
 // Each fault: one line on the error stream, a failing status, no workbook.
-TEST_P(ReportToolErrorTest, SaysWhatIsWrongOnOneLineAndWritesNothing) {
+TEST_P(ReportToolErrorTest, says_what_is_wrong_on_one_line_and_writes_nothing) {
   File("good.csv", "Name,Sel\nW1,1\n");
   File("quote.csv", "a,b\n1,x\"y\n");
   File("long.csv", "a,b\n1,2\n1,2,3\n");
@@ -150,25 +160,25 @@ TEST_P(ReportToolErrorTest, SaysWhatIsWrongOnOneLineAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, ReportToolErrorTest,
     ::testing::Values(
-        ErrorCase{"MissingFile", {"-o", "{dir}/o.xml", "{dir}/nope.csv"},
+        ErrorCase{"missing_file", {"-o", "{dir}/o.xml", "{dir}/nope.csv"},
                   "cannot read '{dir}/nope.csv': No such file or directory"},
-        ErrorCase{"UnreadableFile", {"-o", "{dir}/o.xml", "{dir}"}, "cannot read '{dir}': Is a directory"},
-        ErrorCase{"QuoteInField", {"-o", "{dir}/o.xml", "{dir}/quote.csv"},
+        ErrorCase{"unreadable_file", {"-o", "{dir}/o.xml", "{dir}"}, "cannot read '{dir}': Is a directory"},
+        ErrorCase{"quote_in_field", {"-o", "{dir}/o.xml", "{dir}/quote.csv"},
                   "{dir}/quote.csv:2:4: quote inside an unquoted field"},
-        ErrorCase{"LongRow", {"-o", "{dir}/o.xml", "{dir}/good.csv", "{dir}/long.csv"},
+        ErrorCase{"long_row", {"-o", "{dir}/o.xml", "{dir}/good.csv", "{dir}/long.csv"},
                   "{dir}/long.csv:3:5: row has 3 fields, the header 2"},
-        ErrorCase{"EmptyFile", {"-o", "{dir}/o.xml", "{dir}/empty.csv"}, "{dir}/empty.csv:1:1: no header line"},
-        ErrorCase{"UnknownOption", {"--colour", "{dir}/good.csv"}, "unknown option '--colour'"},
-        ErrorCase{"MissingValue", {"{dir}/good.csv", "-o"}, "-o needs a value"},
-        ErrorCase{"UnknownTheme", {"--theme", "alternate,green", "{dir}/good.csv"},
+        ErrorCase{"empty_file", {"-o", "{dir}/o.xml", "{dir}/empty.csv"}, "{dir}/empty.csv:1:1: no header line"},
+        ErrorCase{"unknown_option", {"--colour", "{dir}/good.csv"}, "unknown option '--colour'"},
+        ErrorCase{"missing_value", {"{dir}/good.csv", "-o"}, "-o needs a value"},
+        ErrorCase{"unknown_theme", {"--theme", "alternate,green", "{dir}/good.csv"},
                   "unknown theme 'green' (alternate, selected or blue)"},
-        ErrorCase{"BadFlags", {"--flags", "6x", "{dir}/good.csv"}, "--flags takes a number, not '6x'"},
-        ErrorCase{"ThemeAndFlags", {"--theme", "blue", "--flags", "2", "{dir}/good.csv"}, "give --theme or --flags, once"},
-        ErrorCase{"UnknownSelectedColumn", {"--selected-column", "Picked", "{dir}/good.csv"},
+        ErrorCase{"bad_flags", {"--flags", "6x", "{dir}/good.csv"}, "--flags takes a number, not '6x'"},
+        ErrorCase{"theme_and_flags", {"--theme", "blue", "--flags", "2", "{dir}/good.csv"}, "give --theme or --flags, once"},
+        ErrorCase{"unknown_selected_column", {"--selected-column", "Picked", "{dir}/good.csv"},
                   "no column named 'Picked' (--selected-column)"},
-        ErrorCase{"UnknownHiddenColumn", {"--hidden", "Name,Size", "{dir}/good.csv"}, "no column named 'Size' (--hidden)"},
-        ErrorCase{"StdinTwice", {"-o", "{dir}/o.xml", "-", "-"}, "standard input ('-') can be read only once"},
-        ErrorCase{"UnwritableOutput", {"-o", "{dir}/missing/o.xml", "{dir}/good.csv"},
+        ErrorCase{"unknown_hidden_column", {"--hidden", "Name,Size", "{dir}/good.csv"}, "no column named 'Size' (--hidden)"},
+        ErrorCase{"stdin_twice", {"-o", "{dir}/o.xml", "-", "-"}, "standard input ('-') can be read only once"},
+        ErrorCase{"unwritable_output", {"-o", "{dir}/missing/o.xml", "{dir}/good.csv"},
                   "cannot write '{dir}/missing/o.xml'"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 

@@ -27,6 +27,7 @@ const std::vector<ZORKivDemoRoad>& ZORKivDemoRoads() {
       {1, "Column filter", ZORKivDemoFilterRoad},
       {2, "Report", ZORKivDemoReportRoad},
       {3, "Parameter tweaker", ZORKivDemoTweakerRoad},
+      {5, "Two-list chooser", ZORKivDemoChooserRoad},
   };
   return roads;
 }

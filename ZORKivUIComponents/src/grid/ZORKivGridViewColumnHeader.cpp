@@ -77,9 +77,7 @@ ZORSYPEvent* ZORKivGridViewColumnHeader::HeaderClicked() {
 }
 
 void ZORKivGridViewColumnHeader::SetColumnId(const ZORUnicodeString& i_columnId) {
-  if (i_columnId == _columnId) return;
-  _columnId = i_columnId;
-  ZOR_ANNOUNCE_PROPERTY(this, "ColumnId");
+  ZORSYPSetAndAnnounce(this, _columnId, i_columnId, "ColumnId");
 }
 
 void ZORKivGridViewColumnHeader::SetColumnLabel(const ZORUnicodeString& i_label) {
@@ -98,9 +96,7 @@ void ZORKivGridViewColumnHeader::SetFilterOn(int i_filterOn) {
 }
 
 void ZORKivGridViewColumnHeader::SetFilterPopupVisibility(const int& i_visibility) {
-  if (i_visibility == _filterPopupVisibility) return;
-  _filterPopupVisibility = i_visibility;
-  ZOR_ANNOUNCE_PROPERTY(this, "FilterPopupVisibility");
+  ZORSYPSetAndAnnounce(this, _filterPopupVisibility, i_visibility, "FilterPopupVisibility");
 }
 
 void ZORKivGridViewColumnHeader::SetFilterPopupWidget(ZORVidWidget* i_widget) {

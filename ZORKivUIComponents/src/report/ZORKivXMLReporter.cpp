@@ -19,7 +19,7 @@ using namespace ZORKivXMLReporterWriting;
 
 namespace {
 
-// Numbers the reports of unattended runs; never reset.
+// Numbers the reports of unattended runs; reset only by ResetReportCounter.
 std::int16_t g_reportCounter = 0;
 
 bool FileExists(const std::string& i_path) {
@@ -103,6 +103,8 @@ int ZORKivXMLReporter::Launch(const ZORUnicodeString& i_filePath) {
   // as it stands (rewriting them to backslashes would name another file).
   return static_cast<int>(ZORShellOpen(i_filePath.ConvertToChar()));
 }
+
+void ZORKivXMLReporter::ResetReportCounter() { g_reportCounter = 0; }
 
 HRESULT ZORKivXMLReporter::_GenerateToExcel(const ZORUnicodeString& i_filePath, unsigned int i_themeFlags,
                                             ZORListValZORBaseUnknown_var& i_providers) {

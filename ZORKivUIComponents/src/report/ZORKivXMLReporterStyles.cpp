@@ -30,9 +30,9 @@ void WriteInterior(ZORIXMLPPWriter* i_writer, const ZORUnicodeString& i_fill) {
   Close(i_writer);
 }
 
-void WriteRowStyle(ZORIXMLPPWriter* i_writer, const char* i_id, const ZORUnicodeString& i_fill) {
+void WriteRowStyle(ZORIXMLPPWriter* i_writer, CellStyle i_style, const ZORUnicodeString& i_fill) {
   Open(i_writer, "Style");
-  Attribute(i_writer, "ss:ID", i_id);
+  Attribute(i_writer, "ss:ID", StyleId(i_style));
   WriteBorders(i_writer);
   Open(i_writer, "Font");
   Attribute(i_writer, "ss:Size", "11");
@@ -54,9 +54,13 @@ void ZORKivXMLReporterWriting::LoadBlueColours() {
   ReportColours() = {"#42a2da", "#000000", "#000000", "#ffffff", "#d5e8f2", "#78befa"};
 }
 
+void ZORKivXMLReporterWriting::LoadDefaultColours() { ReportColours() = DefaultColours(); }
+
+void ZORKivXMLReporter::ResetColourSet() { LoadDefaultColours(); }
+
 void ZORKivXMLReporter::_setTheme(unsigned int& io_themeFlags) {
-  if (!(io_themeFlags & 8u)) return;
-  io_themeFlags |= 2u;
+  if (!(io_themeFlags & ThemeBlue)) return;
+  io_themeFlags |= ThemeAlternateRows;
   LoadBlueColours();
 }
 
@@ -82,14 +86,14 @@ HRESULT ZORKivXMLReporter::_WriteSheetStyles(ZORIXMLPPWriter_var& i_writer, unsi
   const Colours& colours = ReportColours();
   Open(writer, "Style");
   Attribute(writer, "ss:Name", "Normal");
-  Attribute(writer, "ss:ID", "Default");
+  Attribute(writer, "ss:ID", StyleId(CellStyle::Default));
   Open(writer, "Alignment");
   Attribute(writer, "ss:Vertical", "Bottom");
   Close(writer);
   Close(writer);
 
   Open(writer, "Style");
-  Attribute(writer, "ss:ID", "sStyleTableHeader");
+  Attribute(writer, "ss:ID", StyleId(CellStyle::Header));
   WriteBorders(writer);
   Open(writer, "Font");
   Attribute(writer, "ss:Bold", "1");
@@ -99,8 +103,8 @@ HRESULT ZORKivXMLReporter::_WriteSheetStyles(ZORIXMLPPWriter_var& i_writer, unsi
   WriteInterior(writer, colours.headerFill);
   Close(writer);
 
-  WriteRowStyle(writer, "sStyleTableEven", colours.evenFill);
-  WriteRowStyle(writer, "sStyleTableUnEven", colours.oddFill);
-  if (i_themeFlags & 4u) WriteRowStyle(writer, "sStyleSelectedRow", colours.selectedFill);
+  WriteRowStyle(writer, CellStyle::EvenRow, colours.evenFill);
+  WriteRowStyle(writer, CellStyle::OddRow, colours.oddFill);
+  if (i_themeFlags & ThemeSelectedRows) WriteRowStyle(writer, CellStyle::SelectedRow, colours.selectedFill);
   return S_OK;
 }

@@ -18,7 +18,7 @@ const ZORKivXMLReporterWriting::Names& ZORKivXMLReporterWriting::N() {
 
 namespace {
 
-constexpr std::string_view kSeparator = "-0$XLS$0-";
+constexpr std::string_view kSeparator = ZORKivReportLineSeparator;
 
 // True when the bytes may hold a '-', the first byte of the separator.
 // Most cells are short and hold none: a few 8-byte words tell it without
@@ -155,9 +155,10 @@ void WriteExtraRows(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvider* i_pr
 
 void WriteDataRow(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvider* i_provider, unsigned int i_flags,
                   int i_row, int i_columns, RowScratch& io_scratch) {
-  const Names& n = N();
-  const ZORUnicodeString* style = ((i_flags & 2u) && i_row % 2 == 1) ? &n.oddStyle : &n.evenStyle;
-  if ((i_flags & 4u) && i_provider->IsRowSelected(i_row) == 1) style = &n.selectedStyle;
+  const bool odd = (i_flags & ZORKivXMLReporter::ThemeAlternateRows) && i_row % 2 == 1;
+  const ZORUnicodeString* style = &StyleId(odd ? CellStyle::OddRow : CellStyle::EvenRow);
+  if ((i_flags & ZORKivXMLReporter::ThemeSelectedRows) && i_provider->IsRowSelected(i_row) == 1)
+    style = &StyleId(CellStyle::SelectedRow);
   const int lines = LineCountOfRow(i_provider, i_row, i_columns, io_scratch);
   WriteFirstRowOfDataRow(i_writer, i_provider, i_row, i_columns, lines, *style, io_scratch);
   if (lines > 0 && io_scratch.splitColumns.Size() > 0)
@@ -188,7 +189,7 @@ bool WriteColumnsAndHeader(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvide
   Open(i_writer, n.row);
   for (const ZORUnicodeString& title : titles) {
     Open(i_writer, n.cell);
-    WriteDataCell(i_writer, n, n.headerStyle, title);
+    WriteDataCell(i_writer, n, StyleId(CellStyle::Header), title);
   }
   Close(i_writer);
   return anyHidden;

@@ -1,6 +1,6 @@
 // Private helpers of ZORKivXMLReporter: the names it writes, kept as
 // strings built once (so that writing a cell allocates nothing), the
-// report colours, and short forms of the writer calls.
+// cell styles, the report colours, and short forms of the writer calls.
 #pragma once
 
 #include "ZORIXMLPPWriter.h"
@@ -9,7 +9,7 @@
 namespace ZORKivXMLReporterWriting {
 
 // Six colours of the style sheet; the default set at load, the blue set
-// once a report has asked for it.
+// once a report has asked for it, until ZORKivXMLReporter::ResetColourSet.
 struct Colours {
   ZORUnicodeString headerFill;
   ZORUnicodeString headerText;
@@ -20,6 +20,16 @@ struct Colours {
 };
 Colours& ReportColours();
 void LoadBlueColours();
+void LoadDefaultColours();
+
+// The cell styles of a report: the style sheet writes each under its ID,
+// and the cells name it by the same ID.
+enum class CellStyle { Default, Header, EvenRow, OddRow, SelectedRow };
+inline const ZORUnicodeString& StyleId(CellStyle i_style) {
+  static const ZORUnicodeString ids[] = {"Default", "sStyleTableHeader", "sStyleTableEven", "sStyleTableUnEven",
+                                         "sStyleSelectedRow"};
+  return ids[static_cast<int>(i_style)];
+}
 
 inline const ZORUnicodeString& Empty() {
   static const ZORUnicodeString empty;
@@ -48,9 +58,7 @@ struct Names {
   ZORUnicodeString worksheet{"Worksheet"}, table{"Table"}, column{"Column"}, row{"Row"}, cell{"Cell"},
       data{"Data"}, ssName{"ss:Name"}, ssWidth{"ss:Width"}, ssHidden{"ss:Hidden"}, ssStyleID{"ss:StyleID"},
       ssType{"ss:Type"}, string{"String"}, ssMergeDown{"ss:MergeDown"}, ssIndex{"ss:Index"}, one{"1"},
-      xFullColumns{"x:FullColumns"}, xFullRows{"x:FullRows"}, headerStyle{"sStyleTableHeader"},
-      evenStyle{"sStyleTableEven"}, oddStyle{"sStyleTableUnEven"}, selectedStyle{"sStyleSelectedRow"},
-      notKnown{"NOT KNOWN"}, lineSeparator{"-0$XLS$0-"};
+      xFullColumns{"x:FullColumns"}, xFullRows{"x:FullRows"}, notKnown{"NOT KNOWN"};
 };
 const Names& N();
 

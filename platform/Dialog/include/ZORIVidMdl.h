@@ -43,6 +43,9 @@ class ZORIVidMdl : public ZORBaseUnknown {
   virtual ZORVidMdlIndex GetParent(const ZORVidMdlIndex& i_index) const = 0;
   // The row element of the index's row, or null.
   virtual ZORBaseUnknown_var GetElement(const ZORVidMdlIndex& i_index) const = 0;
+  // Empties the model (every row goes, as the model's events tell);
+  // E_NOTIMPL for a model that cannot be emptied from outside.
+  virtual HRESULT Reset() { return E_NOTIMPL; }
 
   HRESULT AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag = 0);
   HRESULT RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler);

@@ -16,24 +16,27 @@
 // handler is attached to the view element, as a row template would connect
 // it; it gets the view element as sender.
 // User simulation: PressRow(row); false when the list view cannot be
-// reached by the user or there is no such row.
+// reached by the user or there is no such row. Selection and its user
+// simulation come from ZORVidCtlAbstractItemsView;
+// LockUnlockSelectionChangedEvent(0) suspends the view's
+// "SelectionChanged" and (1) resumes it.
 //
-// Not supported: columns, selection, scrolling; child rows of a tree model.
+// Not supported: columns, scrolling; child rows of a tree model.
 #pragma once
 
 #include <vector>
 
 #include "ZORIVidMdl.h"
-#include "ZORVidCtl.h"
+#include "ZORVidCtlAbstractItemsView.h"
 
 class ZORVidMdlStructureChangedEventArgs;
 
-class ZORVidCtlListView : public ZORVidCtl {
+class ZORVidCtlListView : public ZORVidCtlAbstractItemsView {
   ZOR_DECLARE_CLASS(ZORVidCtlListView)
  public:
   ZORVidCtlListView() = default;
   explicit ZORVidCtlListView(ZORCommand* i_father, const ZORString& i_name = ZORString())
-      : ZORVidCtl(i_father, i_name) {}
+      : ZORVidCtlAbstractItemsView(i_father, i_name) {}
   ~ZORVidCtlListView() override;
 
   static ZORSYPEvent* RowItemPressed();
@@ -41,7 +44,9 @@ class ZORVidCtlListView : public ZORVidCtl {
   ZORIVidMdl* GetModel() const { return _model.get(); }
   void SetModel(ZORIVidMdl* i_model);
 
-  int GetRowCount() const;
+  int GetRowCount() const override;
+  // 0 suspends the "SelectionChanged" event, 1 resumes it.
+  void LockUnlockSelectionChangedEvent(int i_unlock) { _selectionEventsSuspended = i_unlock == 0; }
   // The view element of a shown row, made on demand; null out of range.
   ZORVidWidget* GetViewElement(int i_row);
   // The row element that the view element stands for, or null.

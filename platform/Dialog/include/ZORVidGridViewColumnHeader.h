@@ -7,12 +7,14 @@
 // Introspectable: the properties of the same names ("Name", "TooltipTitle",
 // ...) are declared by its meta class, and subclasses inherit them. The
 // setters store what they are given and announce nothing. "TooltipProvider"
-// takes null or an object that is a kind of "ZORISYPIntrospectableProvider".
+// takes null or a ZORISYPIntrospectableProvider (any other object is
+// refused by name with E_INVALIDARG), and the header holds it.
 // GetResourceFilename(0) is the class name; the class has no resource
 // above level 0. CreateItself makes the header's widget: none here.
 #pragma once
 
 #include "ZORBaseUnknown.h"
+#include "ZORISYPIntrospectableProvider.h"
 #include "ZORMathPoint2Df.h"
 #include "ZORString.h"
 #include "ZORUnicodeString.h"
@@ -32,8 +34,8 @@ class ZORVidGridViewColumnHeader : public ZORBaseUnknown {
   void SetName(const ZORString& i_name) { _name = i_name; }
   int GetAutoDetectTooltipTypeFlag() const { return _autoDetectTooltipType; }
   void SetAutoDetectTooltipTypeFlag(int i_flag) { _autoDetectTooltipType = i_flag ? 1 : 0; }
-  ZORBaseUnknown* GetTooltipProvider() const { return _tooltipProvider.get(); }
-  void SetTooltipProvider(ZORBaseUnknown* i_provider);
+  ZORISYPIntrospectableProvider* GetTooltipProvider() const { return _tooltipProvider.get(); }
+  void SetTooltipProvider(ZORISYPIntrospectableProvider* i_provider) { _tooltipProvider = i_provider; }
 
 #define ZOR_HEADER_TEXT(Name)                                                   \
   const ZORUnicodeString& Get##Name() const { return _texts[k##Name]; }         \
@@ -76,7 +78,7 @@ class ZORVidGridViewColumnHeader : public ZORBaseUnknown {
 
   ZORString _name;
   int _autoDetectTooltipType = 0;
-  ZORBaseUnknown_var _tooltipProvider;
+  ZORISYPIntrospectableProvider_var _tooltipProvider;
   ZORUnicodeString _texts[kTextCount];
   ZORMathPoint2Df _dimensions[kDimensionCount];
 };

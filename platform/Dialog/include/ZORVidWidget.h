@@ -77,6 +77,11 @@ class ZORVidWidget : public ZORCommand {
   virtual ZORString GetResourceFilename(int i_level) const;
   // Runs after every build (also one that found nothing).
   virtual void TemplateDataUpdated();
+  // The object whose handlers the template's connections call and whose
+  // properties its bindings follow: the widget itself, unless the widget
+  // presents another object (a grid column header control presents its
+  // header description).
+  virtual ZORBaseUnknown* GetTemplateSubject();
   // A named part of the current template, or null.
   ZORBaseUnknown* TryRetrieveSypNamedObject(std::string_view i_name) const;
   // The same, reporting a check when the part is missing.

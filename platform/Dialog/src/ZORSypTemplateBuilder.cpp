@@ -88,11 +88,12 @@ void ZORSypTemplateBuilder::_Connect(ZORBaseUnknown* i_part, const ZORSypObjectD
 // the event gives (it would be refused at every dispatch).
 ZORSYPEventHandler_var ZORSypTemplateBuilder::_OwnerHandlerFor(ZORSYPEvent* i_event,
                                                                const ZORSypObjectDecl::Connection& i_connection) {
-  const ZORSYPMetaClass* ownerMeta = ZORSYPMetaClass::Of(&_owner);
+  ZORBaseUnknown* subject = _owner.GetTemplateSubject();
+  const ZORSYPMetaClass* ownerMeta = ZORSYPMetaClass::Of(subject);
   const ZORSYPHandlerDecl* declared = ownerMeta ? ownerMeta->FindHandler(i_connection.handler) : nullptr;
-  ZORSYPEventHandler_var handler = declared && declared->factory ? declared->factory(&_owner) : nullptr;
+  ZORSYPEventHandler_var handler = declared && declared->factory ? declared->factory(subject) : nullptr;
   if (!handler) {
-    _Report(i_connection.line, std::string(_owner.IsA()) + " declares no handler " + Quoted(i_connection.handler));
+    _Report(i_connection.line, std::string(subject->IsA()) + " declares no handler " + Quoted(i_connection.handler));
     return nullptr;
   }
   const ZORString& given = i_event->GetArgumentClass();
@@ -108,7 +109,8 @@ ZORSYPEventHandler_var ZORSypTemplateBuilder::_OwnerHandlerFor(ZORSYPEvent* i_ev
 
 void ZORSypTemplateBuilder::_Bind(ZORBaseUnknown* i_part, const ZORSypObjectDecl::Binding& i_binding) {
   auto binding =
-      ZORNew<ZORSypPropertyBinding>(&_owner, i_binding.ownerProperty, i_part, i_binding.property, i_binding.twoWay);
+      ZORNew<ZORSypPropertyBinding>(_owner.GetTemplateSubject(), i_binding.ownerProperty, i_part, i_binding.property,
+                                    i_binding.twoWay);
   std::string problem;
   const bool connected = binding->Connect(problem);
   if (!problem.empty()) _Report(i_binding.line, "binding of " + Quoted(i_binding.property) + ": " + problem);

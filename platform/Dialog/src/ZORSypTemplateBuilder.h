@@ -7,10 +7,11 @@
 // declared type of each property and set by name; its events are
 // connected to the owner's handlers, found by name in the owner's
 // introspection meta class; its bindings are connected; then its nested
-// parts are built. Whatever cannot be made (an unknown class, property,
-// event or handler, a value that does not convert) is reported with the
-// file and line and left out; a part left out takes its nested parts with
-// it.
+// parts are built. The owner's side of connections and bindings is its
+// template subject (the owner itself, or the object it presents).
+// Whatever cannot be made (an unknown class, property, event or handler, a
+// value that does not convert) is reported with the file and line and left
+// out; a part left out takes its nested parts with it.
 #pragma once
 
 #include <string>

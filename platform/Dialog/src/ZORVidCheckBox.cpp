@@ -26,21 +26,15 @@ ZORSYPEvent* ZORVidCheckBox::Clicked() {
 }
 
 void ZORVidCheckBox::SetTitle(const ZORUnicodeString& i_title) {
-  if (_title == i_title) return;
-  _title = i_title;
-  ZOR_ANNOUNCE_PROPERTY(this, "Title");
+  ZORSYPSetAndAnnounce(this, _title, i_title, "Title");
 }
 
 void ZORVidCheckBox::SetCheckState(int i_state) {
-  if (_checkState == i_state) return;
-  _checkState = i_state;
-  ZOR_ANNOUNCE_PROPERTY(this, "CheckState");
+  ZORSYPSetAndAnnounce(this, _checkState, i_state, "CheckState");
 }
 
 void ZORVidCheckBox::SetMixedState(int i_state) {
-  if (_mixedState == i_state) return;
-  _mixedState = i_state;
-  ZOR_ANNOUNCE_PROPERTY(this, "MixedState");
+  ZORSYPSetAndAnnounce(this, _mixedState, i_state, "MixedState");
 }
 
 bool ZORVidCheckBox::Click() {

@@ -6,13 +6,13 @@
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORVidMdlStructureChangedEventArgs.h"
 
-ZOR_IMPLEMENT_CLASS(ZORVidCtlListView, ZORVidCtl, "ZORNull")
+ZOR_IMPLEMENT_CLASS(ZORVidCtlListView, ZORVidCtlAbstractItemsView, "ZORNull")
 
 namespace {
 void BuildZORVidCtlListView(ZORSYPMetaClassBuilder& io_builder) {
   io_builder.SetProperties("Model", "ZORIVidMdl", false, &ZORVidCtlListView::GetModel, &ZORVidCtlListView::SetModel);
   io_builder.SetEvents("RowItemPressed", &ZORVidCtlListView::RowItemPressed);
-  io_builder.CreateMetaClass(&ZORObjectModel::Create<ZORVidCtlListView>, "ZORVidCtl");
+  io_builder.CreateMetaClass(&ZORObjectModel::Create<ZORVidCtlListView>, "ZORVidCtlAbstractItemsView");
 }
 
 ZORSYPEvent* const* ModelEvents() {
@@ -36,7 +36,7 @@ ZORSYPEvent* ZORVidCtlListView::RowItemPressed() {
 }
 
 ZORString ZORVidCtlListView::GetResourceFilename(int i_level) const {
-  return i_level <= 0 ? ZORString(ClassName()) : ZORVidCtl::GetResourceFilename(i_level - 1);
+  return i_level <= 0 ? ZORString(ClassName()) : ZORVidCtlAbstractItemsView::GetResourceFilename(i_level - 1);
 }
 
 void ZORVidCtlListView::SetModel(ZORIVidMdl* i_model) {
@@ -45,6 +45,7 @@ void ZORVidCtlListView::SetModel(ZORIVidMdl* i_model) {
   _DropViewElements();
   _model = i_model;
   _Attach();
+  _SetItemsModel(_model.get());
   ZOR_ANNOUNCE_PROPERTY(this, "Model");
 }
 

@@ -18,9 +18,7 @@ void BuildZORVidCtlTweakerZORUnicodeString(ZORSYPMetaClassBuilder& io_builder) {
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidCtlTweakerZORUnicodeString, BuildZORVidCtlTweakerZORUnicodeString)
 
 void ZORVidCtlTweakerZORUnicodeString::SetString(const ZORUnicodeString& i_string) {
-  if (_string == i_string) return;
-  _string = i_string;
-  ZOR_ANNOUNCE_PROPERTY(this, "TweakerData");
+  ZORSYPSetAndAnnounce(this, _string, i_string, "TweakerData");
 }
 
 ZORBaseUnknown_var ZORVidCtlTweakerZORUnicodeString::GetData() { return ZORBoxingOfZORUnicodeString::Box(_string); }

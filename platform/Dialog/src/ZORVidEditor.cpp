@@ -34,9 +34,7 @@ ZORSYPEvent* ZORVidEditor::EscapePressed() {
 }
 
 void ZORVidEditor::SetText(const ZORUnicodeString& i_text) {
-  if (_text == i_text) return;
-  _text = i_text;
-  ZOR_ANNOUNCE_PROPERTY(this, "Text");
+  ZORSYPSetAndAnnounce(this, _text, i_text, "Text");
 }
 
 bool ZORVidEditor::Type(const ZORUnicodeString& i_text) {

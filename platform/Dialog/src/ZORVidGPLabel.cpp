@@ -17,15 +17,11 @@ void BuildZORVidGPLabel(ZORSYPMetaClassBuilder& io_builder) {
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidGPLabel, BuildZORVidGPLabel)
 
 void ZORVidGPLabel::SetTitle(const ZORUnicodeString& i_title) {
-  if (_title == i_title) return;
-  _title = i_title;
-  ZOR_ANNOUNCE_PROPERTY(this, "Title");
+  ZORSYPSetAndAnnounce(this, _title, i_title, "Title");
 }
 
 void ZORVidGPLabel::SetCropPolicy(int i_policy) {
-  if (_cropPolicy == i_policy) return;
-  _cropPolicy = i_policy;
-  ZOR_ANNOUNCE_PROPERTY(this, "CropPolicy");
+  ZORSYPSetAndAnnounce(this, _cropPolicy, i_policy, "CropPolicy");
 }
 
 ZORString ZORVidGPLabel::GetResourceFilename(int i_level) const {

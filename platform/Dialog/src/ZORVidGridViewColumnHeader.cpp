@@ -42,8 +42,3 @@ ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidGridViewColumnHeader, BuildZORVidGridV
 ZORString ZORVidGridViewColumnHeader::GetResourceFilename(int i_level) const {
   return i_level <= 0 ? ZORString(ClassName()) : ZORString();
 }
-
-void ZORVidGridViewColumnHeader::SetTooltipProvider(ZORBaseUnknown* i_provider) {
-  if (i_provider && !i_provider->IsAKindOf("ZORISYPIntrospectableProvider")) return;
-  _tooltipProvider = i_provider;
-}

@@ -17,15 +17,11 @@ void BuildZORVidLabel(ZORSYPMetaClassBuilder& io_builder) {
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidLabel, BuildZORVidLabel)
 
 void ZORVidLabel::SetText(const ZORUnicodeString& i_text) {
-  if (_text == i_text) return;
-  _text = i_text;
-  ZOR_ANNOUNCE_PROPERTY(this, "Text");
+  ZORSYPSetAndAnnounce(this, _text, i_text, "Text");
 }
 
 void ZORVidLabel::SetTooltip(const ZORUnicodeString& i_tooltip) {
-  if (_tooltip == i_tooltip) return;
-  _tooltip = i_tooltip;
-  ZOR_ANNOUNCE_PROPERTY(this, "Tooltip");
+  ZORSYPSetAndAnnounce(this, _tooltip, i_tooltip, "Tooltip");
 }
 
 ZORString ZORVidLabel::GetResourceFilename(int i_level) const {

@@ -24,15 +24,11 @@ ZORSYPEvent* ZORVidPushButton::Activated() {
 }
 
 void ZORVidPushButton::SetTitle(const ZORUnicodeString& i_title) {
-  if (_title == i_title) return;
-  _title = i_title;
-  ZOR_ANNOUNCE_PROPERTY(this, "Title");
+  ZORSYPSetAndAnnounce(this, _title, i_title, "Title");
 }
 
 void ZORVidPushButton::SetIcon(const ZORUnicodeString& i_icon) {
-  if (_icon == i_icon) return;
-  _icon = i_icon;
-  ZOR_ANNOUNCE_PROPERTY(this, "Icon");
+  ZORSYPSetAndAnnounce(this, _icon, i_icon, "Icon");
 }
 
 bool ZORVidPushButton::Press() { return _FireUserEvent(Activated()); }

@@ -55,27 +55,19 @@ ZORSYPEventFactory& ZORVidWidget::GetEventFactory() {
 }
 
 void ZORVidWidget::SetVisibleFlag(int i_visible) {
-  if (_visible == i_visible) return;
-  _visible = i_visible;
-  ZOR_ANNOUNCE_PROPERTY(this, "VisibleFlag");
+  ZORSYPSetAndAnnounce(this, _visible, i_visible, "VisibleFlag");
 }
 
 void ZORVidWidget::SetEnableFlag(int i_enabled) {
-  if (_enabled == i_enabled) return;
-  _enabled = i_enabled;
-  ZOR_ANNOUNCE_PROPERTY(this, "EnableFlag");
+  ZORSYPSetAndAnnounce(this, _enabled, i_enabled, "EnableFlag");
 }
 
 void ZORVidWidget::SetShortHelp(const ZORUnicodeString& i_text) {
-  if (_shortHelp == i_text) return;
-  _shortHelp = i_text;
-  ZOR_ANNOUNCE_PROPERTY(this, "ShortHelp");
+  ZORSYPSetAndAnnounce(this, _shortHelp, i_text, "ShortHelp");
 }
 
 void ZORVidWidget::SetLongHelp(const ZORUnicodeString& i_text) {
-  if (_longHelp == i_text) return;
-  _longHelp = i_text;
-  ZOR_ANNOUNCE_PROPERTY(this, "LongHelp");
+  ZORSYPSetAndAnnounce(this, _longHelp, i_text, "LongHelp");
 }
 
 bool ZORVidWidget::IsReachableByUser() const {

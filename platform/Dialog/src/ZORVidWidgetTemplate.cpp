@@ -59,6 +59,8 @@ ZORString ZORVidWidget::GetResourceFilename(int i_level) const {
 
 void ZORVidWidget::TemplateDataUpdated() {}
 
+ZORBaseUnknown* ZORVidWidget::GetTemplateSubject() { return this; }
+
 HRESULT ZORVidWidget::BuildTemplate() {
   if (!ZOR_CHECK_TRUE(!_building)) return E_FAIL;
   ZORVar<ZORVidWidget> keep(this);

@@ -3,12 +3,15 @@
 //
 // It reads and writes the object's properties through its meta class and
 // keeps the handlers of the object's "PropertiesChanged". A component
-// announces a property after storing it with ZOR_ANNOUNCE_PROPERTY; a
-// component without the adapter has its announcement refused with the
-// check "Bad Introspectable implementation!", and nothing is sent.
+// announces a property after storing it with ZOR_ANNOUNCE_PROPERTY, or,
+// for a property announced only when its value changes, compares, stores
+// and announces with ZORSYPSetAndAnnounce; a component without the adapter
+// has its announcement refused with the check "Bad Introspectable
+// implementation!", and nothing is sent.
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "ZORISYPIntrospectable.h"
 #include "ZORSYPEventHandlersSupport.h"
@@ -42,3 +45,16 @@ class ZORSYPIntrospectableAdapter : public ZORISYPIntrospectable {
 };
 
 #define ZOR_ANNOUNCE_PROPERTY(object, name) ZORSYPIntrospectableAdapter::Announce(object, name, __FILE__, __LINE__)
+
+// The setter of a property that is announced only when it changes: when
+// i_value differs from io_member, stores it and announces i_name of
+// i_object, and answers true; otherwise changes and sends nothing. A
+// failed announcement is reported at the caller's file and line.
+template <class Member, class Value>
+bool ZORSYPSetAndAnnounce(ZORBaseUnknown* i_object, Member& io_member, Value&& i_value, std::string_view i_name,
+                          const char* i_file = __builtin_FILE(), int i_line = __builtin_LINE()) {
+  if (io_member == i_value) return false;
+  io_member = std::forward<Value>(i_value);
+  ZORSYPIntrospectableAdapter::Announce(i_object, i_name, i_file, i_line);
+  return true;
+}

@@ -12,7 +12,10 @@
 // as providing ZORISYPIntrospectable through ZORSYPIntrospectableAdapter,
 // the extension that reads and writes the properties and announces their
 // changes. A property value of the wrong type changes nothing; an int
-// property typed "bool" is a flag and also takes a boxed bool.
+// property typed "bool" is a flag and also takes a boxed bool. A flag of
+// another integer type (an unsigned char) reads as a boxed int and takes a
+// boxed int, a boxed bool or a box of its own type, so that it binds to
+// the toolkit's int flags ("VisibleFlag").
 #pragma once
 
 #include <memory>
@@ -63,11 +66,23 @@ bool ReadInto(V&& i_value, ZORSYPPropertyValue& o_value) {
   return o_value.kind != ZORSYPPropertyValue::Kind::None;
 }
 
+// A flag of another integer type than int (an unsigned char, say): it
+// travels as an int, as the flags of the toolkit do.
+template <class T>
+constexpr bool kIsNarrowFlag = std::is_integral_v<T> && !std::is_same_v<T, int> && !std::is_same_v<T, bool>;
+
+// A flag also takes a boxed bool, and a flag of another integer type a
+// boxed int (any non-zero value is on).
 template <class T>
 bool UnboxFlag(const ZORBaseUnknown_var& i_value, T& o_value) {
   bool flag = false;
-  if (!SUCCEEDED(ZORBoxingOfbool::Unbox(i_value, flag))) return false;
-  o_value = flag ? 1 : 0;
+  int number = 0;
+  if (SUCCEEDED(ZORBoxingOfbool::Unbox(i_value, flag))) {
+    o_value = flag ? 1 : 0;
+    return true;
+  }
+  if (!kIsNarrowFlag<T> || !SUCCEEDED(ZORBoxingOfint::Unbox(i_value, number))) return false;
+  o_value = number != 0 ? 1 : 0;
   return true;
 }
 }  // namespace ZORSYPDetail
@@ -127,16 +142,29 @@ void ZORSYPMetaClassBuilder::SetProperties(const char* i_name, const char* i_typ
   property.name = i_name;
   property.typeName = i_typeName;
   property.readOnly = i_readOnly;
-  property.get = [i_getter](ZORBaseUnknown* object) {
-    return ZORSYPValueTraits<Value>::Box_((static_cast<typename Getter::Class*>(object)->*i_getter)());
-  };
-  property.read = [i_getter](ZORBaseUnknown* object, ZORSYPPropertyValue& value) {
-    return ZORSYPDetail::ReadInto((static_cast<typename Getter::Class*>(object)->*i_getter)(), value);
-  };
+  const bool isFlag = std::string_view(i_typeName) == "bool";
+  if constexpr (ZORSYPDetail::kIsNarrowFlag<Value>) {
+    if (isFlag) {
+      property.get = [i_getter](ZORBaseUnknown* object) {
+        return ZORBoxingOfint::Box(static_cast<int>((static_cast<typename Getter::Class*>(object)->*i_getter)()));
+      };
+      property.read = [i_getter](ZORBaseUnknown* object, ZORSYPPropertyValue& value) {
+        value.SetInt(static_cast<int>((static_cast<typename Getter::Class*>(object)->*i_getter)()));
+        return true;
+      };
+    }
+  }
+  if (!property.get) {
+    property.get = [i_getter](ZORBaseUnknown* object) {
+      return ZORSYPValueTraits<Value>::Box_((static_cast<typename Getter::Class*>(object)->*i_getter)());
+    };
+    property.read = [i_getter](ZORBaseUnknown* object, ZORSYPPropertyValue& value) {
+      return ZORSYPDetail::ReadInto((static_cast<typename Getter::Class*>(object)->*i_getter)(), value);
+    };
+  }
   if constexpr (!std::is_null_pointer_v<S>) {
     using Setter = ZORSYPDetail::MemberTraits<S>;
     using Arg = typename Setter::Arg;
-    const bool isFlag = std::string_view(i_typeName) == "bool";
     if (!i_readOnly)
       property.set = [i_setter, isFlag](ZORBaseUnknown* object, const ZORBaseUnknown_var& value) -> HRESULT {
         Arg unboxed{};

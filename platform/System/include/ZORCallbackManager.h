@@ -44,7 +44,11 @@ class ZORCallbackManager : public ZORBaseUnknown {
   // Removes every callback of the subscriber; gives how many were removed.
   int RemoveSubscriberCallbacks(ZORBaseUnknown* i_subscriber);
   void DispatchCallbacks(const char* i_event, ZORNotification* i_notification, ZORBaseUnknown* i_sender);
+  // Dispatches under the notification's class name (nothing for null).
+  void DispatchCallbacks(ZORNotification* i_notification, ZORBaseUnknown* i_sender);
   int GetCallbackCount() const;
+  // The callbacks of one event name.
+  int GetCallbackCount(const char* i_event) const;
 
  private:
   using Invoker = std::function<void(const char*, void*, ZORNotification*, void*, int)>;
@@ -64,4 +68,9 @@ class ZORCallbackManager : public ZORBaseUnknown {
 
 inline ZORCallbackManager* ZORGetDefaultCallbackManager(ZORBaseUnknown* i_publisher) {
   return i_publisher ? i_publisher->GetCallbackManager() : nullptr;
+}
+// The same, under the host's name: the callback manager of any object,
+// commands and widgets included.
+inline ZORCallbackManager* GetDefaultCallbackManager(ZORBaseUnknown* i_publisher) {
+  return ZORGetDefaultCallbackManager(i_publisher);
 }

@@ -47,11 +47,27 @@ class ZORListVal {
     if (position) RemovePosition(position);
     return position;
   }
-  // Removes every value that the other list holds; gives how many went.
+  // Removes every value equal to one the other list holds, each
+  // occurrence; gives how many went.
   int RemoveList(const ZORListVal& i_values) {
     const auto before = _items.size();
     std::erase_if(_items, [&](const T& value) { return i_values.Locate(value) != 0; });
     return static_cast<int>(before - _items.size());
+  }
+  // Removes one value for each value of i_values, taken in their order:
+  // the first equal value still in this list. Equal values beyond those
+  // counted stay, so removing {"PE"} from "a, PE, b, PE" leaves
+  // "a, b, PE" (RemoveList would leave "a, b"). Gives how many went.
+  int Remove(const ZORListVal& i_values) {
+    if (&i_values == this) {
+      const int count = Size();
+      RemoveAll();
+      return count;
+    }
+    int removed = 0;
+    for (const T& value : i_values._items)
+      if (RemoveValue(value)) ++removed;
+    return removed;
   }
   void RemoveAll() { _items.clear(); }
   bool Swap(int i_first, int i_second) {

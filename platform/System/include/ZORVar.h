@@ -33,7 +33,7 @@ class ZORVar {
   ~ZORVar() { _Release(); }
 
   ZORVar& operator=(const ZORVar& i_other) {
-    ZORVar(i_other).swap(*this);
+    if (this != &i_other) ZORVar(i_other).swap(*this);
     return *this;
   }
   ZORVar& operator=(ZORVar&& i_other) noexcept {

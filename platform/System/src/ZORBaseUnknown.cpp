@@ -44,7 +44,11 @@ ZORBaseUnknown::ZORBaseUnknown() = default;
 // A copy is a new object: its own count of one, no links, no extensions.
 ZORBaseUnknown::ZORBaseUnknown(const ZORBaseUnknown&) {}
 
-ZORBaseUnknown& ZORBaseUnknown::operator=(const ZORBaseUnknown&) { return *this; }
+// Assignment keeps the object's own count, links and extensions: it copies
+// nothing, so assigning an object to itself is harmless.
+ZORBaseUnknown& ZORBaseUnknown::operator=(const ZORBaseUnknown&) {  // NOLINT(bugprone-unhandled-self-assignment)
+  return *this;
+}
 
 ZORBaseUnknown::~ZORBaseUnknown() { _Destroy(); }
 

@@ -33,7 +33,8 @@ constexpr auto kRawTable = [] {
   return table;
 }();
 
-constexpr char kReplacement[] = "\xEF\xBF\xBD";
+// U+FFFD in UTF-8: three bytes copied into the output, not a C string.
+constexpr char kReplacement[3] = {'\xEF', '\xBF', '\xBD'};
 
 std::string_view EntityOf(unsigned char i_byte) {
   switch (i_byte) {
@@ -134,13 +135,13 @@ char* EscapeOne(const unsigned char*& io_p, const unsigned char* i_end, const st
       // lead or continuation, an overlong form, a surrogate) byte by byte.
       if (i_end - io_p >= 3 && *io_p == 0xEF && io_p[1] == 0xBF && (io_p[2] == 0xBE || io_p[2] == 0xBF)) io_p += 2;
       ++io_p;
-      std::memcpy(o_dest, kReplacement, 3);
-      return o_dest + 3;
+      std::memcpy(o_dest, kReplacement, sizeof kReplacement);
+      return o_dest + sizeof kReplacement;
     }
     default:
       ++io_p;
-      std::memcpy(o_dest, kReplacement, 3);
-      return o_dest + 3;
+      std::memcpy(o_dest, kReplacement, sizeof kReplacement);
+      return o_dest + sizeof kReplacement;
   }
 }
 

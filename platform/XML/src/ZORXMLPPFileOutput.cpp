@@ -6,7 +6,7 @@
 
 namespace {
 
-class ZORXMLPPFileOutput : public ZORIXMLPPOutput {
+class ZORXMLPPFileOutput final : public ZORIXMLPPOutput {
   ZOR_DECLARE_CLASS(ZORXMLPPFileOutput)
  public:
   explicit ZORXMLPPFileOutput(std::FILE* i_file = nullptr) : _file(i_file) {}

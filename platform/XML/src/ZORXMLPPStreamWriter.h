@@ -100,7 +100,7 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
     return std::string_view(_indentLine.data(), _wroteSomething ? width + 1 : 0);
   }
   // No indentation, as a view that _CopyPadded may read from.
-  std::string_view _NoIndentation() const { return std::string_view(_indentLine.data(), 0); }
+  std::string_view _NoIndentation() const { return std::string_view(_indentLine).substr(0, 0); }
   // Marks the innermost open element as having a child element and gives
   // the indentation that the child starts with (none inside a text).
   std::string_view _OpenChild() {

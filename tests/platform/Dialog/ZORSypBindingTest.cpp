@@ -107,7 +107,7 @@ TEST_F(BindingTest, two_way_part_takes_back_the_value_that_the_owner_kept) {
 }
 
 TEST_F(BindingTest, bindings_that_cannot_hold_are_reported) {
-  ZORCheckLog::Clear();
+  checks.Expect("");
   EXPECT_EQ(panel->SetCustomStyle("ZORTestPanel.sypstyle", "BadBindings"), S_FALSE);
   const std::string reported = checks.Reported();
   EXPECT_NE(reported.find("\"Level\" refused the value of \"Caption\""), std::string::npos) << reported;

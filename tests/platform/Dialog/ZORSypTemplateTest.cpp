@@ -121,10 +121,11 @@ TEST_F(TemplateTest, faulty_entries_are_reported_and_left_out_the_rest_is_built)
   EXPECT_EQ(Tree(panel.get()), "panel[OkButton Survivor Survivor]");
   EXPECT_EQ(panel->TryRetrieveSypNamedObject("GhostChild"), nullptr);
   const std::string reported = checks.Reported();
+  const char* const wrongArguments =
+      "the handler \"OnCaptionChanged\" takes ZORSYPPropertiesChangedEventArgs, the event \"Activated\" gives "
+      "ZORSYPEventArgs";
   for (const char* expected :
-       {"declares no handler \"OnUndeclared\"",
-        "the handler \"OnCaptionChanged\" takes ZORSYPPropertiesChangedEventArgs, the event \"Activated\" gives "
-        "ZORSYPEventArgs",
+       {"declares no handler \"OnUndeclared\"", wrongArguments,
         "no class \"NoSuchClass\"", "has no property \"NoSuchProperty\"", "has no event \"NoSuchEvent\"",
         "the owner has no property \"NoSuchOwnerProperty\"", "\"Sideways\"", "unknown element <Colour>",
         "the name \"Survivor\" is taken"})
@@ -147,7 +148,7 @@ class MissingTemplateTest : public TemplateTest, public ::testing::WithParamInte
 TEST_P(MissingTemplateTest, leaves_the_component_without_parts_and_reports) {
   // Given parts of an earlier build, a build that finds nothing drops them.
   panel->SetCustomStyle("ZORTestPanel.sypstyle", "Default", "Compact");
-  ZORCheckLog::Clear();
+  checks.Expect("");
   EXPECT_EQ(panel->SetCustomStyle(GetParam().file, GetParam().style, GetParam().templateName), E_FAIL);
   EXPECT_EQ(panel->GetChildCount(), 0);
   EXPECT_EQ(OkButton(), nullptr);

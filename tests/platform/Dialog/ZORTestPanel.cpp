@@ -43,9 +43,7 @@ ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORTestPanel, BuildZORTestPanel)
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORTestGauge, BuildZORTestGauge)
 
 void ZORTestPanel::SetCaption(const ZORUnicodeString& i_caption) {
-  if (_caption == i_caption) return;
-  _caption = i_caption;
-  ZOR_ANNOUNCE_PROPERTY(this, "Caption");
+  ZORSYPSetAndAnnounce(this, _caption, i_caption, "Caption");
 }
 
 void ZORTestPanel::SetFilter(const ZORUnicodeString& i_filter) {
@@ -56,16 +54,12 @@ void ZORTestPanel::SetFilter(const ZORUnicodeString& i_filter) {
 }
 
 void ZORTestPanel::SetAllChecked(int i_state) {
-  if (_allChecked == i_state) return;
-  _allChecked = i_state;
-  ZOR_ANNOUNCE_PROPERTY(this, "AllChecked");
+  ZORSYPSetAndAnnounce(this, _allChecked, i_state, "AllChecked");
 }
 
 void ZORTestPanel::SetLevel(int i_level) {
   const int clamped = i_level < 0 ? 0 : (i_level > 10 ? 10 : i_level);
-  if (_level == clamped) return;
-  _level = clamped;
-  ZOR_ANNOUNCE_PROPERTY(this, "Level");
+  ZORSYPSetAndAnnounce(this, _level, clamped, "Level");
 }
 
 ZORBaseUnknown* ZORTestPanel::GetSourceModel() {
@@ -102,13 +96,9 @@ ZORString ZORTestDerivedPanel::GetResourceFilename(int i_level) const {
 }
 
 void ZORTestGauge::SetLevel(int i_value) {
-  if (level == i_value) return;
-  level = i_value;
-  ZOR_ANNOUNCE_PROPERTY(this, "Level");
+  ZORSYPSetAndAnnounce(this, level, i_value, "Level");
 }
 
 void ZORTestGauge::SetCaption(const ZORUnicodeString& i_value) {
-  if (caption == i_value) return;
-  caption = i_value;
-  ZOR_ANNOUNCE_PROPERTY(this, "Caption");
+  ZORSYPSetAndAnnounce(this, caption, i_value, "Caption");
 }

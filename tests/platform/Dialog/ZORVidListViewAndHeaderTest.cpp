@@ -115,11 +115,13 @@ TEST_F(ListViewTest, a_structure_change_drops_the_view_elements) {
   EXPECT_EQ(view->GetViewElement(0), nullptr);
 }
 
-// A stand-in for a tooltip provider.
-class ZORISYPIntrospectableProvider : public ZORBaseUnknown {
-  ZOR_DECLARE_CLASS(ZORISYPIntrospectableProvider)
+// A tooltip provider with nothing to show.
+class TestTooltipProvider : public ZORISYPIntrospectableProvider {
+  ZOR_DECLARE_CLASS(TestTooltipProvider)
+ public:
+  ZORISYPIntrospectable_var GetIntrospectable() override { return nullptr; }
 };
-ZOR_IMPLEMENT_CLASS(ZORISYPIntrospectableProvider, ZORBaseUnknown, "ZORNull")
+ZOR_IMPLEMENT_CLASS(TestTooltipProvider, ZORISYPIntrospectableProvider, "ZORNull")
 
 struct TooltipCase {
   const char* property;
@@ -153,12 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ColumnHeaderDescriptionProviderTest, provider_takes_null_or_a_provider) {
   auto header = ZORNew<ZORVidGridViewColumnHeader>();
-  auto provider = ZORNew<ZORISYPIntrospectableProvider>();
-  header->SetTooltipProvider(provider);
+  ZORISYPIntrospectable_var introspectable(header.get());
+  auto provider = ZORNew<TestTooltipProvider>();
+  EXPECT_EQ(introspectable->SetProperty("TooltipProvider", provider.get()), S_OK);
   EXPECT_EQ(header->GetTooltipProvider(), provider.get());
-  header->SetTooltipProvider(ZORNew<PressCounter>());
+  EXPECT_EQ(introspectable->SetProperty("TooltipProvider", ZORNew<PressCounter>().get()), E_INVALIDARG);
   EXPECT_EQ(header->GetTooltipProvider(), provider.get());
-  header->SetTooltipProvider(nullptr);
+  EXPECT_EQ(introspectable->SetProperty("TooltipProvider", nullptr), S_OK);
   EXPECT_EQ(header->GetTooltipProvider(), nullptr);
   EXPECT_EQ(header->GetResourceFilename(0), ZORString("ZORVidGridViewColumnHeader"));
   EXPECT_EQ(header->CreateItself(), nullptr);

@@ -14,6 +14,8 @@ std::string spy;
 
 class TestPart : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(TestPart)
+ public:
+  int level = 0;
 };
 ZOR_IMPLEMENT_CLASS(TestPart, ZORBaseUnknown, "ZORNull")
 
@@ -28,11 +30,8 @@ class TestComponent : public ZORBaseUnknown {
     ZOR_ANNOUNCE_PROPERTY(this, "Label");
   }
   int GetEnabled() const { return _enabled; }
-  void SetEnabled(int i_enabled) {
-    if (_enabled == i_enabled) return;
-    _enabled = i_enabled;
-    ZOR_ANNOUNCE_PROPERTY(this, "Enabled");
-  }
+  void SetEnabled(int i_enabled) { changed = ZORSYPSetAndAnnounce(this, _enabled, i_enabled, "Enabled"); }
+  bool changed = false;  // what the last SetEnabled answered
   ZORUnicodeString GetIcon() const { return _enabled ? "on.png" : "off.png"; }
   TestPart* GetPart() const { return _part; }
   void SetPart(TestPart* i_part) { _part = i_part; }
@@ -186,6 +185,25 @@ TEST_F(IntrospectionTest, class_without_builder_cannot_announce) {
   auto part = ZORNew<TestPart>();
   EXPECT_FALSE(ZORISYPIntrospectable_var(part.get()));
   EXPECT_FALSE(ZOR_ANNOUNCE_PROPERTY(part.get(), "Anything"));
+  EXPECT_EQ(checks.Last(), "ZORSYPIntrospectionTest:Bad Introspectable implementation!");
+}
+
+TEST_F(IntrospectionTest, set_and_announce_announces_only_a_changed_value) {
+  component->SetEnabled(1);
+  EXPECT_TRUE(component->changed);
+  component->SetEnabled(1);
+  EXPECT_FALSE(component->changed);
+  component->SetEnabled(0);
+  EXPECT_TRUE(component->changed);
+  EXPECT_EQ(component->GetEnabled(), 0);
+  EXPECT_EQ(spy, "PropertiesChanged(TestComponent:Enabled);PropertiesChanged(TestComponent:Enabled);");
+}
+
+// The value is stored all the same; the report names the setter's file.
+TEST_F(IntrospectionTest, set_and_announce_without_builder_stores_and_reports_at_the_caller) {
+  auto part = ZORNew<TestPart>();
+  EXPECT_TRUE(ZORSYPSetAndAnnounce(part.get(), part->level, 3, "Level"));
+  EXPECT_EQ(part->level, 3);
   EXPECT_EQ(checks.Last(), "ZORSYPIntrospectionTest:Bad Introspectable implementation!");
 }
 

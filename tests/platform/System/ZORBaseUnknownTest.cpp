@@ -182,10 +182,10 @@ TEST_F(ObjectModelTest, checks_record_expression_file_and_line_and_return) {
   const bool held = ZOR_CHECK_POINTER(static_cast<void*>(nullptr));
   EXPECT_FALSE(held);
   ZOR_CHECK_FAILURE("Bad thing");
-  ASSERT_EQ(ZORCheckLog::Entries().size(), 2u);
-  EXPECT_EQ(ZORCheckLog::Entries()[0].file, "ZORBaseUnknownTest");
-  EXPECT_EQ(ZORCheckLog::Entries()[0].line, line);
-  EXPECT_EQ(ZORCheckLog::Entries()[0].kind, ZORCheckKind::Pointer);
+  ASSERT_EQ(checks.Entries().size(), 2u);
+  EXPECT_EQ(checks.Entries()[0].file, "ZORBaseUnknownTest");
+  EXPECT_EQ(checks.Entries()[0].line, line);
+  EXPECT_EQ(checks.Entries()[0].kind, ZORCheckKind::Pointer);
   EXPECT_EQ(checks.Reported(), "static_cast<void*>(nullptr);Bad thing");
 }
 

@@ -79,4 +79,23 @@ TEST_F(CallbackTest, the_publisher_may_be_released_by_a_callback) {
   EXPECT_FALSE(publisher);
 }
 
+class TestNamedNotification : public ZORNotification {
+  ZOR_DECLARE_CLASS(TestNamedNotification)
+ public:
+  TestNamedNotification() : ZORNotification(0) {}
+};
+ZOR_IMPLEMENT_CLASS(TestNamedNotification, ZORNotification, "ZORNull")
+
+TEST_F(CallbackTest, a_notification_travels_under_its_class_name) {
+  manager->AddCallback(subscriber.get(), &TestSubscriber::OnEvent, "TestNamedNotification");
+  manager->AddCallback(subscriber.get(), &TestSubscriber::OnEvent, "ZORNotification");
+  auto named = ZORNew<TestNamedNotification>();
+  GetDefaultCallbackManager(publisher)->DispatchCallbacks(named.get(), publisher);
+  manager->DispatchCallbacks(nullptr, publisher);
+  EXPECT_EQ(subscriber->log, "TestNamedNotification(sender,notif,-,1);");
+  EXPECT_EQ(manager->GetCallbackCount("TestNamedNotification"), 1);
+  EXPECT_EQ(manager->GetCallbackCount(nullptr), 0);
+  EXPECT_EQ(named->GetAutomaticDeletion(), 0);
+}
+
 }  // namespace

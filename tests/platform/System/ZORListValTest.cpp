@@ -28,7 +28,7 @@ TEST(ZORListVal, access_out_of_range_is_a_failed_check_not_a_stray_write) {
   values[0] = 7;
   values[3] = 7;
   EXPECT_EQ(Text(values), "1 2");
-  EXPECT_EQ(ZORCheckLog::Entries().size(), 2u);
+  checks.Expect("1 <= position <= Size();1 <= position <= Size()");
 }
 
 TEST(ZORListVal, removal_by_position_value_and_list) {
@@ -47,6 +47,44 @@ TEST(ZORListVal, removal_by_position_value_and_list) {
   EXPECT_EQ(Text(values), "10 7 9 3");
   values.RemoveAll();
   EXPECT_TRUE(values.IsEmpty());
+}
+
+std::string Text(const ZORListValZORUnicodeString& i_list) {
+  std::string text;
+  for (int position = 1; position <= i_list.Size(); ++position)
+    text += (position > 1 ? ", " : "") + i_list[position].Utf8();
+  return text;
+}
+
+struct RemoveCase {
+  const char* name;
+  ZORListValZORUnicodeString list;
+  ZORListValZORUnicodeString removed;
+  int count;
+  const char* left;
+};
+
+class ZORListValRemoveTest : public ::testing::TestWithParam<RemoveCase> {};
+
+TEST_P(ZORListValRemoveTest, removes_one_occurrence_per_value_given) {
+  ZORListValZORUnicodeString list = GetParam().list;
+  EXPECT_EQ(list.Remove(GetParam().removed), GetParam().count);
+  EXPECT_EQ(Text(list), GetParam().left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ZORListValRemoveTest,
+    ::testing::Values(RemoveCase{"first_of_two_equal_goes", {"a", "PE", "b", "PE"}, {"PE"}, 1, "a, b, PE"},
+                      RemoveCase{"each_given_value_takes_one", {"PE", "a", "PE", "PE"}, {"PE", "PE"}, 2, "a, PE"},
+                      RemoveCase{"more_given_than_held", {"a", "PE"}, {"PE", "PE", "z"}, 1, "a"},
+                      RemoveCase{"empty_and_non_ascii_texts", {"", "é", "", "é"}, {"é", ""}, 2, ", é"},
+                      RemoveCase{"nothing_given", {"a", "b"}, {}, 0, "a, b"}),
+    [](const auto& i_info) { return std::string(i_info.param.name); });
+
+TEST(ZORListVal, removing_a_list_from_itself_empties_it) {
+  ZORListValZORUnicodeString list{"a", "a", "b"};
+  EXPECT_EQ(list.Remove(list), 3);
+  EXPECT_TRUE(list.IsEmpty());
 }
 
 TEST(ZORListVal, handle_lists_hold_references) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST(ProcessEnvironmentTest, GetEnvGivesTheValueOrNull) {
+TEST(ProcessEnvironmentTest, get_env_gives_the_value_or_null) {
   ZOREnvironmentGuard env;
   env.Set("ZOR_TEST_VARIABLE", "value with spaces");
   ASSERT_NE(ZORGetEnv("ZOR_TEST_VARIABLE"), nullptr);
@@ -38,7 +38,7 @@ void PrintTo(const TempCase& i_case, std::ostream* o_stream) { *o_stream << i_ca
 
 class TempDirectoryTest : public ::testing::TestWithParam<TempCase> {};
 
-TEST_P(TempDirectoryTest, FollowsTMPDIR) {
+TEST_P(TempDirectoryTest, follows_tmpdir) {
   ZOREnvironmentGuard env;
   if (GetParam().tmpdir) env.Set("TMPDIR", GetParam().tmpdir);
   else env.Unset("TMPDIR");
@@ -46,10 +46,10 @@ TEST_P(TempDirectoryTest, FollowsTMPDIR) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, TempDirectoryTest,
-                         ::testing::Values(TempCase{"Unset", nullptr, "/tmp"}, TempCase{"Empty", "", "/tmp"},
-                                           TempCase{"Set", "/var/tmp/me", "/var/tmp/me"},
-                                           TempCase{"TrailingSlashes", "/var/tmp/me//", "/var/tmp/me"},
-                                           TempCase{"Root", "/", "/"}),
+                         ::testing::Values(TempCase{"unset", nullptr, "/tmp"}, TempCase{"empty", "", "/tmp"},
+                                           TempCase{"set", "/var/tmp/me", "/var/tmp/me"},
+                                           TempCase{"trailing_slashes", "/var/tmp/me//", "/var/tmp/me"},
+                                           TempCase{"root", "/", "/"}),
                          [](const auto& i_info) { return std::string(i_info.param.name); });
 
 class TimeTest : public ::testing::Test {
@@ -67,7 +67,7 @@ class TimeTest : public ::testing::Test {
   std::optional<ZOREnvironmentGuard> _env;
 };
 
-TEST_F(TimeTest, ConvertToStringUsesStrftimeDirectives) {
+TEST_F(TimeTest, convert_to_string_uses_strftime_directives) {
   ZORTime::SetClock([] { return std::time_t{1706715902}; });  // 2024-01-31 15:45:02 UTC
   EXPECT_EQ(ZORTime().ConvertToString("_%Y%m%d_%H%M%S", 0).Utf8(), "_20240131_154502");
   EXPECT_EQ(ZORTime().ConvertToString("%d/%m %%", 0).Utf8(), "31/01 %");
@@ -75,7 +75,7 @@ TEST_F(TimeTest, ConvertToStringUsesStrftimeDirectives) {
   EXPECT_EQ(ZORTime().ConvertToString(nullptr, 0).Utf8(), "");
 }
 
-TEST_F(TimeTest, TheSystemClockIsBackWhenTheSeamIsCleared) {
+TEST_F(TimeTest, the_system_clock_is_back_when_the_seam_is_cleared) {
   ZORTime::SetClock([] { return std::time_t{0}; });
   EXPECT_EQ(ZORTime().GetSeconds(), 0);
   const ZORTime::Clock previous = ZORTime::SetClock({});
@@ -105,7 +105,7 @@ class ShellOpenTest : public ::testing::Test {
   std::string _record;
 };
 
-TEST_F(ShellOpenTest, PassesThePathAsOneArgumentWithoutAShell) {
+TEST_F(ShellOpenTest, passes_the_path_as_one_argument_without_a_shell) {
   _env.Set("PATH", _folder.Path() + ":/usr/bin:/bin");
   const std::string path = "/tmp/a b;touch " + _folder.Path() + "/injected $(id) `id` 'q'.xml";
   EXPECT_GT(ZORShellOpen(path.c_str()), 32);
@@ -113,13 +113,13 @@ TEST_F(ShellOpenTest, PassesThePathAsOneArgumentWithoutAShell) {
   EXPECT_NE(::access((_folder / "injected").c_str(), F_OK), 0);
 }
 
-TEST_F(ShellOpenTest, AnswersThirtyTwoOrLessWhenNoOpenerCanStart) {
+TEST_F(ShellOpenTest, answers_thirty_two_or_less_when_no_opener_can_start) {
   _env.Set("PATH", _folder.Path() + "/nowhere");
   EXPECT_LE(ZORShellOpen("/tmp/report.xml"), 32);
   EXPECT_LE(ZORShellOpen(""), 32);
 }
 
-TEST(ShellSeamTest, AnInstalledOpenerSeesTheCallInstead) {
+TEST(ShellSeamTest, an_installed_opener_sees_the_call_instead) {
   std::string seen;
   ZORShellSetOpener([&seen](const char* i_path) -> std::intptr_t {
     seen = i_path;

@@ -21,7 +21,7 @@ void PrintTo(const EscapeCase& i_case, std::ostream* o_stream) { *o_stream << i_
 // the file must parse and give back what the row says.
 class XMLEscapingTest : public ::testing::TestWithParam<EscapeCase> {};
 
-TEST_P(XMLEscapingTest, TheFileParsesAndTheTextReadsBack) {
+TEST_P(XMLEscapingTest, the_file_parses_and_the_text_reads_back) {
   ZORTemporaryFolder folder;
   const std::string path = folder / "e.xml";
   {
@@ -42,22 +42,22 @@ TEST_P(XMLEscapingTest, TheFileParsesAndTheTextReadsBack) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, XMLEscapingTest,
     ::testing::Values(
-        EscapeCase{"Plain", "cable W12", "cable W12", "cable W12"},
-        EscapeCase{"ReservedCharacters", "A&B <5> \"q\" 'a' ]]>", "A&B <5> \"q\" 'a' ]]>", "A&B <5> \"q\" 'a' ]]>"},
-        EscapeCase{"EntityLookalike", "&amp; &#38;", "&amp; &#38;", "&amp; &#38;"},
-        EscapeCase{"TabNewlineCarriageReturnKept", "a\tb\nc\rd\r\ne", "a\tb\nc\rd\r\ne", "a\tb\nc\rd\r\ne"},
-        EscapeCase{"MultiByteKept", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x94\x8C", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x94\x8C",
+        EscapeCase{"plain", "cable W12", "cable W12", "cable W12"},
+        EscapeCase{"reserved_characters", "A&B <5> \"q\" 'a' ]]>", "A&B <5> \"q\" 'a' ]]>", "A&B <5> \"q\" 'a' ]]>"},
+        EscapeCase{"entity_lookalike", "&amp; &#38;", "&amp; &#38;", "&amp; &#38;"},
+        EscapeCase{"tab_newline_carriage_return_kept", "a\tb\nc\rd\r\ne", "a\tb\nc\rd\r\ne", "a\tb\nc\rd\r\ne"},
+        EscapeCase{"multi_byte_kept", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x94\x8C", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x94\x8C",
                    "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x94\x8C"},
-        EscapeCase{"ControlCharacters", std::string("a\x01" "b\x1F" "c\x0B") + std::string(1, '\0') + "d",
+        EscapeCase{"control_characters", std::string("a\x01" "b\x1F" "c\x0B") + std::string(1, '\0') + "d",
                    "a" + kFFFD + "b" + kFFFD + "c" + kFFFD + kFFFD + "d", "a" + kFFFD + "b" + kFFFD + "c" + kFFFD + kFFFD + "d"},
-        EscapeCase{"LoneContinuationByte", "a\x80z", "a" + kFFFD + "z", "a" + kFFFD + "z"},
-        EscapeCase{"TruncatedSequenceAtEnd", "ab\xE2\x82", "ab" + kFFFD + kFFFD, "ab" + kFFFD + kFFFD},
-        EscapeCase{"OverlongSlash", "\xC0\xAF", kFFFD + kFFFD, kFFFD + kFFFD},
-        EscapeCase{"Surrogate", "\xED\xA0\x80", kFFFD + kFFFD + kFFFD, kFFFD + kFFFD + kFFFD},
-        EscapeCase{"BeyondUnicode", "\xF4\x90\x80\x80", kFFFD + kFFFD + kFFFD + kFFFD, kFFFD + kFFFD + kFFFD + kFFFD},
-        EscapeCase{"NonCharactersFFFEandFFFF", "x\xEF\xBF\xBEy\xEF\xBF\xBFz", "x" + kFFFD + "y" + kFFFD + "z",
+        EscapeCase{"lone_continuation_byte", "a\x80z", "a" + kFFFD + "z", "a" + kFFFD + "z"},
+        EscapeCase{"truncated_sequence_at_end", "ab\xE2\x82", "ab" + kFFFD + kFFFD, "ab" + kFFFD + kFFFD},
+        EscapeCase{"overlong_slash", "\xC0\xAF", kFFFD + kFFFD, kFFFD + kFFFD},
+        EscapeCase{"surrogate", "\xED\xA0\x80", kFFFD + kFFFD + kFFFD, kFFFD + kFFFD + kFFFD},
+        EscapeCase{"beyond_unicode", "\xF4\x90\x80\x80", kFFFD + kFFFD + kFFFD + kFFFD, kFFFD + kFFFD + kFFFD + kFFFD},
+        EscapeCase{"non_characters_fffe_and_ffff", "x\xEF\xBF\xBEy\xEF\xBF\xBFz", "x" + kFFFD + "y" + kFFFD + "z",
                    "x" + kFFFD + "y" + kFFFD + "z"},
-        EscapeCase{"DeleteIsAllowed", "a\x7F" "b", "a\x7F" "b", "a\x7F" "b"}),
+        EscapeCase{"delete_is_allowed", "a\x7F" "b", "a\x7F" "b", "a\x7F" "b"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 }  // namespace
@@ -67,7 +67,7 @@ namespace {
 // The escaping works on blocks of up to sixteen bytes: a character that
 // needs work must be found at every position of texts of every length
 // around those sizes, in texts and in attribute values.
-TEST(XMLEscapingPositionsTest, EveryPositionOfEveryLengthReadsBack) {
+TEST(XMLEscapingPositionsTest, every_position_of_every_length_reads_back) {
   struct Special {
     std::string input;
     std::string readBack;

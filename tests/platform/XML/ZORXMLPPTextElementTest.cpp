@@ -56,7 +56,7 @@ class XMLTextElementTest : public ::testing::TestWithParam<TextElementCase> {
   ZORTemporaryFolder _folder;
 };
 
-TEST_P(XMLTextElementTest, WritesWhatTheFourCallsWrite) {
+TEST_P(XMLTextElementTest, writes_what_the_four_calls_write) {
   const TextElementCase& c = GetParam();
   const ZORUnicodeString element(c.element), attributeName(c.attributeName), value(c.attributeValue), text(c.text);
   HRESULT inOneCall = S_OK, inFourCalls = S_OK;
@@ -85,44 +85,44 @@ TEST_P(XMLTextElementTest, WritesWhatTheFourCallsWrite) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, XMLTextElementTest,
     ::testing::Values(
-        TextElementCase{"AsTheRoot", nullptr, "Data", "type", "String", "r1c1 cable"},
-        TextElementCase{"InAStartTagStillOpen", OpenRoot, "Data", "type", "String", "r1c1 cable"},
-        TextElementCase{"AfterASibling",
+        TextElementCase{"as_the_root", nullptr, "Data", "type", "String", "r1c1 cable"},
+        TextElementCase{"in_a_start_tag_still_open", OpenRoot, "Data", "type", "String", "r1c1 cable"},
+        TextElementCase{"after_a_sibling",
                         [](ZORIXMLPPWriter* i_w) {
                           OpenRoot(i_w);
                           i_w->StartElement("sibling", E, E);
                           i_w->EndElement();
                         },
                         "Data", "type", "String", "x"},
-        TextElementCase{"InsideAText",
+        TextElementCase{"inside_a_text",
                         [](ZORIXMLPPWriter* i_w) {
                           OpenRoot(i_w);
                           i_w->Characters("lead ");
                         },
                         "b", "", "", "bold"},
-        TextElementCase{"Deep",
+        TextElementCase{"deep",
                         [](ZORIXMLPPWriter* i_w) {
                           for (int depth = 0; depth < 40; ++depth) i_w->StartElement("d", E, E);
                         },
                         "Data", "type", "String", "deep"},
-        TextElementCase{"WithoutAttribute", OpenRoot, "Version", "", "", "11.8107"},
-        TextElementCase{"EmptyText", OpenRoot, "Data", "type", "String", ""},
-        TextElementCase{"EmptyAttributeValue", OpenRoot, "Data", "type", "", "t"},
-        TextElementCase{"ShortTexts", OpenRoot, "D", "a", "1", "ab"},
-        TextElementCase{"TextsToEscape", OpenRoot, "Data", "note", "say \"A&B\"\t<now>\n",
+        TextElementCase{"without_attribute", OpenRoot, "Version", "", "", "11.8107"},
+        TextElementCase{"empty_text", OpenRoot, "Data", "type", "String", ""},
+        TextElementCase{"empty_attribute_value", OpenRoot, "Data", "type", "", "t"},
+        TextElementCase{"short_texts", OpenRoot, "D", "a", "1", "ab"},
+        TextElementCase{"texts_to_escape", OpenRoot, "Data", "note", "say \"A&B\"\t<now>\n",
                         "A&B <13> \"q\"\r\nend"},
-        TextElementCase{"TextOfSixteenBytesWithAnEscapeLast", OpenRoot, "Data", "v", "0123456789abcde<",
+        TextElementCase{"text_of_sixteen_bytes_with_an_escape_last", OpenRoot, "Data", "v", "0123456789abcde<",
                         "0123456789abcde&"},
-        TextElementCase{"TextOfThirtyTwoBytesWithAnEscapeInside", OpenRoot, "Data", "v",
+        TextElementCase{"text_of_thirty_two_bytes_with_an_escape_inside", OpenRoot, "Data", "v",
                         "0123456789abcdef\"123456789abcdef", "0123456789abcdef<123456789abcdef"},
-        TextElementCase{"MultiByteCharacters", OpenRoot, "Data", "v", "\xC3\xA9t\xC3\xA9", "\xE2\x82\xAC 5"},
-        TextElementCase{"LargerThanTheBuffer", OpenRoot, "Data", "v", "value", LargeText()},
-        TextElementCase{"NoName", OpenRoot, "", "v", "1", "t"}),
+        TextElementCase{"multi_byte_characters", OpenRoot, "Data", "v", "\xC3\xA9t\xC3\xA9", "\xE2\x82\xAC 5"},
+        TextElementCase{"larger_than_the_buffer", OpenRoot, "Data", "v", "value", LargeText()},
+        TextElementCase{"no_name", OpenRoot, "", "v", "1", "t"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 // Invalid bytes are replaced the same way in the one call, so the file
 // still parses.
-TEST(XMLTextElementFaultsTest, InvalidCharactersBecomeReplacementCharacters) {
+TEST(XMLTextElementFaultsTest, invalid_characters_become_replacement_characters) {
   ZORTemporaryFolder folder;
   const std::string path = folder / "invalid.xml";
   {
@@ -138,7 +138,7 @@ TEST(XMLTextElementFaultsTest, InvalidCharactersBecomeReplacementCharacters) {
   EXPECT_EQ(doc.Text("/root/Data/@v"), "a\xEF\xBF\xBD" "b");
 }
 
-TEST(XMLTextElementFaultsTest, RefusedAfterTheDocumentEnded) {
+TEST(XMLTextElementFaultsTest, refused_after_the_document_ended) {
   ZORTemporaryFolder folder;
   ZORXMLPPTestWriter w(folder / "ended.xml");
   w->StartDocument(nullptr, nullptr);

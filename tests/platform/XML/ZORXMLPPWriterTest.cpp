@@ -16,7 +16,7 @@ class XMLWriterTest : public ::testing::Test {
 
 // The layout that the workbook relies on: one element per line, indented
 // by depth, empty elements closed at once, text kept inline.
-TEST_F(XMLWriterTest, IndentsElementsAndKeepsTextInline) {
+TEST_F(XMLWriterTest, indents_elements_and_keeps_text_inline) {
   const std::string path = PathOf("layout.xml");
   {
     ZORXMLPPTestWriter w(path);
@@ -48,7 +48,7 @@ TEST_F(XMLWriterTest, IndentsElementsAndKeepsTextInline) {
 
 // Entities mean nothing inside a processing instruction: its data goes
 // through as it is, but for characters that XML cannot carry.
-TEST_F(XMLWriterTest, ProcessingInstructionDataIsNotEscaped) {
+TEST_F(XMLWriterTest, processing_instruction_data_is_not_escaped) {
   const std::string path = PathOf("pi.xml");
   {
     ZORXMLPPTestWriter w(path);
@@ -62,7 +62,7 @@ TEST_F(XMLWriterTest, ProcessingInstructionDataIsNotEscaped) {
   EXPECT_EQ(doc.Text("/processing-instruction('app')"), "a&b <c> \"d\"\xEF\xBF\xBD");
 }
 
-TEST_F(XMLWriterTest, EndDocumentClosesWhatIsStillOpen) {
+TEST_F(XMLWriterTest, end_document_closes_what_is_still_open) {
   const std::string path = PathOf("open.xml");
   {
     ZORXMLPPTestWriter w(path);
@@ -78,7 +78,7 @@ TEST_F(XMLWriterTest, EndDocumentClosesWhatIsStillOpen) {
 }
 
 // Calls out of order are refused and leave the document well formed.
-TEST_F(XMLWriterTest, RefusesCallsOutOfOrder) {
+TEST_F(XMLWriterTest, refuses_calls_out_of_order) {
   const std::string path = PathOf("order.xml");
   {
     ZORXMLPPTestWriter w(path);
@@ -103,9 +103,9 @@ TEST_F(XMLWriterTest, RefusesCallsOutOfOrder) {
 
 // Texts far larger than the buffer, with escapes and multi-byte
 // characters across every flush, read back unchanged.
-TEST_F(XMLWriterTest, TextsLargerThanTheBufferReadBackWhole) {
+TEST_F(XMLWriterTest, texts_larger_than_the_buffer_read_back_whole) {
   std::string big;
-  while (big.size() < 3 * 1024 * 1024) big += "a&b <\xC3\xA9t\xC3\xA9> \xE2\x82\xAC\"q\" ";
+  while (big.size() < std::size_t{3} * 1024 * 1024) big += "a&b <\xC3\xA9t\xC3\xA9> \xE2\x82\xAC\"q\" ";
   const std::string path = PathOf("big.xml");
   {
     ZORXMLPPTestWriter w(path);
@@ -137,7 +137,7 @@ void PrintTo(const OptionsCase& i_case, std::ostream* o_stream) { *o_stream << i
 
 class XMLWriterOptionsTest : public ::testing::TestWithParam<OptionsCase> {};
 
-TEST_P(XMLWriterOptionsTest, CreateWriterChecksItsOptions) {
+TEST_P(XMLWriterOptionsTest, create_writer_checks_its_options) {
   ZORTemporaryFolder folder;
   ZORIXMLPPFactory_var factory;
   ASSERT_EQ(CreateZORIXMLPPFactory(factory, CLSID_XML4C5_PP), S_OK);
@@ -151,18 +151,18 @@ TEST_P(XMLWriterOptionsTest, CreateWriterChecksItsOptions) {
 INSTANTIATE_TEST_SUITE_P(
     Options, XMLWriterOptionsTest,
     ::testing::Values(
-        OptionsCase{"AllThree", {"ZOREncoding", "ZORIndentation", "ZORIndentationCharacter"}, {"UTF-8", "2", " "}, S_OK},
-        OptionsCase{"None", {}, {}, S_OK},
-        OptionsCase{"TabIndentation", {"ZORIndentationCharacter"}, {"\t"}, S_OK},
-        OptionsCase{"OtherEncoding", {"ZOREncoding"}, {"ISO-8859-1"}, E_INVALIDARG},
-        OptionsCase{"NegativeIndentation", {"ZORIndentation"}, {"-1"}, E_INVALIDARG},
-        OptionsCase{"IndentationNotANumber", {"ZORIndentation"}, {"two"}, E_INVALIDARG},
-        OptionsCase{"IndentationCharacterLetter", {"ZORIndentationCharacter"}, {"x"}, E_INVALIDARG},
-        OptionsCase{"UnknownKey", {"ZORPretty"}, {"1"}, E_INVALIDARG},
-        OptionsCase{"ListsOfUnequalLength", {"ZOREncoding", "ZORIndentation"}, {"UTF-8"}, E_INVALIDARG}),
+        OptionsCase{"all_three", {"ZOREncoding", "ZORIndentation", "ZORIndentationCharacter"}, {"UTF-8", "2", " "}, S_OK},
+        OptionsCase{"none", {}, {}, S_OK},
+        OptionsCase{"tab_indentation", {"ZORIndentationCharacter"}, {"\t"}, S_OK},
+        OptionsCase{"other_encoding", {"ZOREncoding"}, {"ISO-8859-1"}, E_INVALIDARG},
+        OptionsCase{"negative_indentation", {"ZORIndentation"}, {"-1"}, E_INVALIDARG},
+        OptionsCase{"indentation_not_a_number", {"ZORIndentation"}, {"two"}, E_INVALIDARG},
+        OptionsCase{"indentation_character_letter", {"ZORIndentationCharacter"}, {"x"}, E_INVALIDARG},
+        OptionsCase{"unknown_key", {"ZORPretty"}, {"1"}, E_INVALIDARG},
+        OptionsCase{"lists_of_unequal_length", {"ZOREncoding", "ZORIndentation"}, {"UTF-8"}, E_INVALIDARG}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
-TEST(XMLWriterFactoryTest, OnlyTheWriterClassGivesAFactory) {
+TEST(XMLWriterFactoryTest, only_the_writer_class_gives_a_factory) {
   ZORIXMLPPFactory_var factory;
   EXPECT_EQ(CreateZORIXMLPPFactory(factory, ZORMakeIID("{00000000-0000-0000-0000-000000000001}")), E_NOINTERFACE);
   EXPECT_FALSE(factory);
@@ -186,7 +186,7 @@ class XMLWriterFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 // A write that fails anywhere (first byte, inside the first buffer, after
 // a flush) or a close that fails is never reported as success.
-TEST_P(XMLWriterFaultTest, AFailedWriteMakesEndDocumentFail) {
+TEST_P(XMLWriterFaultTest, a_failed_write_makes_end_document_fail) {
   ZORTemporaryFolder folder;
   ZORFaultyOutputOpener faults(GetParam().failAtByte, GetParam().failClose);
   ZORXMLPPTestWriter w(folder / "f.xml");
@@ -203,9 +203,9 @@ TEST_P(XMLWriterFaultTest, AFailedWriteMakesEndDocumentFail) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, XMLWriterFaultTest,
-                         ::testing::Values(FaultCase{"AtFirstByte", 0, false}, FaultCase{"InsideFirstBuffer", 100, false},
-                                           FaultCase{"AfterAFlush", (1u << 20) + 5, false},
-                                           FaultCase{"OnClose", std::numeric_limits<std::size_t>::max(), true}),
+                         ::testing::Values(FaultCase{"at_first_byte", 0, false}, FaultCase{"inside_first_buffer", 100, false},
+                                           FaultCase{"after_a_flush", (1u << 20) + 5, false},
+                                           FaultCase{"on_close", std::numeric_limits<std::size_t>::max(), true}),
                          [](const auto& i_info) { return std::string(i_info.param.name); });
 
 }  // namespace

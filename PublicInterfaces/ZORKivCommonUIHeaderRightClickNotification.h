@@ -1,0 +1,20 @@
+// ZORKivCommonUIHeaderRightClickNotification: sent by a
+// ZORKivGridViewColumnHeaderWithoutFilter to its callback subscribers when
+// its header is clicked ("HeaderClicked", which the header's template
+// connects to the right button).
+//
+// It travels under its class name: subscribers add, on the header,
+// GetDefaultCallbackManager(header)->AddCallback(subscriber, method,
+// ZORKivCommonUIHeaderRightClickNotification::ClassName()). It holds no data.
+#pragma once
+
+#include "ZORNotification.h"
+
+class ZORKivCommonUIHeaderRightClickNotification : public ZORNotification {
+  ZOR_DECLARE_CLASS(ZORKivCommonUIHeaderRightClickNotification)
+ public:
+  ZORKivCommonUIHeaderRightClickNotification() : ZORNotification(0) {}
+  ZORKivCommonUIHeaderRightClickNotification(const ZORKivCommonUIHeaderRightClickNotification& i_other) = default;
+  ZORKivCommonUIHeaderRightClickNotification& operator=(const ZORKivCommonUIHeaderRightClickNotification& i_other) =
+      default;
+};

@@ -1,0 +1,72 @@
+// ZORVidCtlAbstractItemsView: the base of the controls that show the rows
+// of a model and let the user select them (list views and their kinds).
+//
+// Selection. The view keeps a selection model over the model it shows,
+// made anew whenever the model changes (none without a model);
+// SetSelectionModel replaces it, or removes it with null (a view without
+// selection). Each change of the selection, by the user or by code, fires
+// the view's "SelectionChanged" (ZORSYPEventArgs, propagation 2), unless
+// the selection-changed event is suspended (ZORVidCtlListView::
+// LockUnlockSelectionChangedEvent): changes made meanwhile are not told
+// later.
+//
+// User simulation, each false when the user cannot reach the view or there
+// is no such row:
+//   ClickRow(row)       the row alone is selected (false without a
+//                       selection model over a model);
+//   CtrlClickRow(row)   extended selection: the row is added at the end of
+//                       the selection, or taken out when it was selected
+//                       (false as ClickRow);
+//   DoubleClickRow(row) the first click selects the row alone unless it is
+//                       selected already (so a double-click on one of
+//                       several selected rows keeps them all; a view that
+//                       cannot select skips this), then "ItemDoubleClicked"
+//                       (ZORSYPEventArgs, propagation 2) is fired.
+#pragma once
+
+#include "ZORIVidMdlSelectionModel.h"
+#include "ZORVidCtl.h"
+
+class ZORIVidMdl;
+
+class ZORVidCtlAbstractItemsView : public ZORVidCtl {
+  ZOR_DECLARE_CLASS(ZORVidCtlAbstractItemsView)
+ public:
+  ZORVidCtlAbstractItemsView() = default;
+  explicit ZORVidCtlAbstractItemsView(ZORCommand* i_father, const ZORString& i_name = ZORString())
+      : ZORVidCtl(i_father, i_name) {}
+  ~ZORVidCtlAbstractItemsView() override;
+
+  static ZORSYPEvent* SelectionChanged();
+  static ZORSYPEvent* ItemDoubleClicked();
+
+  // The selection model, or null when the view has none.
+  ZORIVidMdlSelectionModel_var GetSelectionModel() const { return _selection; }
+  void SetSelectionModel(ZORIVidMdlSelectionModel* i_selection);
+
+  // The number of top-level rows shown.
+  virtual int GetRowCount() const { return 0; }
+
+  bool ClickRow(int i_row);
+  bool CtrlClickRow(int i_row);
+  bool DoubleClickRow(int i_row);
+
+  void OnSelectionModelChanged(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
+  ZORString GetResourceFilename(int i_level) const override;
+
+ protected:
+  // A view gives the model it now shows: a new selection model follows it.
+  void _SetItemsModel(ZORIVidMdl* i_model);
+  // Whether selection changes are told as "SelectionChanged".
+  bool _selectionEventsSuspended = false;
+
+ private:
+  bool _IsUserRow(int i_row) const;
+  // The row's index when the user can act on it and select it, else invalid.
+  ZORVidMdlIndex _SelectableRow(int i_row) const;
+
+  ZORIVidMdlSelectionModel_var _selection;
+  ZORSYPEventHandler_var _selectionHandler;
+};
+
+using ZORVidCtlAbstractItemsView_var = ZORVar<ZORVidCtlAbstractItemsView>;

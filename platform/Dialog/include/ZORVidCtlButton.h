@@ -1,0 +1,35 @@
+// ZORVidCtlButton: a button that shows an icon, named by its picture
+// ("I_EleArrowRight"), with a tooltip.
+//
+// Properties "IconName" and "Tooltip" (ZORUnicodeString; setters announce a
+// change), and the widget's "EnableFlag". Event "Pressed"
+// (ZORSYPEventArgs, propagation 2), fired when the user presses the button.
+// User simulation: Press(); false, and nothing fired, when the user cannot
+// reach the button (disabled or hidden, itself or a widget above it).
+#pragma once
+
+#include "ZORVidCtl.h"
+
+class ZORVidCtlButton : public ZORVidCtl {
+  ZOR_DECLARE_CLASS(ZORVidCtlButton)
+ public:
+  ZORVidCtlButton() = default;
+  explicit ZORVidCtlButton(ZORCommand* i_father, const ZORString& i_name = ZORString()) : ZORVidCtl(i_father, i_name) {}
+
+  static ZORSYPEvent* Pressed();
+
+  ZORUnicodeString GetIconName() const { return _iconName; }
+  void SetIconName(const ZORUnicodeString& i_iconName);
+  ZORUnicodeString GetTooltip() const { return _tooltip; }
+  void SetTooltip(const ZORUnicodeString& i_tooltip);
+
+  bool Press();
+
+  ZORString GetResourceFilename(int i_level) const override;
+
+ private:
+  ZORUnicodeString _iconName;
+  ZORUnicodeString _tooltip;
+};
+
+using ZORVidCtlButton_var = ZORVar<ZORVidCtlButton>;

@@ -1,0 +1,32 @@
+// ZORVidCtlClickArea: a control that takes the mouse clicks made on its
+// area, such as the face of a grid column header (the label and icon it
+// holds are parts nested under it).
+//
+// Events "LeftClicked" (left button) and "RightClicked" (right button), both
+// with ZORVidMouseEventArgs (the button, one click, the area's origin as
+// position), propagation 2. User simulation: Click(), RightClick(); false,
+// and nothing fired, when the user cannot reach the area.
+#pragma once
+
+#include "ZORVidCtl.h"
+
+class ZORVidCtlClickArea : public ZORVidCtl {
+  ZOR_DECLARE_CLASS(ZORVidCtlClickArea)
+ public:
+  ZORVidCtlClickArea() = default;
+  explicit ZORVidCtlClickArea(ZORCommand* i_father, const ZORString& i_name = ZORString())
+      : ZORVidCtl(i_father, i_name) {}
+
+  static ZORSYPEvent* LeftClicked();
+  static ZORSYPEvent* RightClicked();
+
+  bool Click();
+  bool RightClick();
+
+  ZORString GetResourceFilename(int i_level) const override;
+
+ private:
+  bool _Fire(ZORSYPEvent* i_event, int i_button);
+};
+
+using ZORVidCtlClickArea_var = ZORVar<ZORVidCtlClickArea>;

@@ -1,0 +1,56 @@
+// ZORVidDialogWindow: a top-level window of the dialog toolkit that shows
+// one content widget, made by ZORVidCreateDialog (see ZORVidCreateDialog.h
+// for its box properties).
+//
+// The window refers to its content without owning it (the content stays
+// where it is in the command tree) and to the viewer it floats over, if
+// any. A new window is hidden: SetVisibleFlag(1) shows it. It carries its
+// layout constraints (a float constraint puts it at a point) and a
+// discretion level (0: always shown in front; higher levels give way to
+// other windows). It is a command with no father; it goes like any command,
+// through RequestDelayedDestruction and the next flush.
+//
+// User simulation: Close(): the user closes a shown window: it hides, and
+// a window of life cycle 1 asks for its own delayed destruction; false for
+// a hidden window.
+//
+// GetLiveCount counts the dialog windows that exist, so that a caller can
+// see windows that were never destroyed.
+#pragma once
+
+#include "ZORVidCreateDialog.h"
+#include "ZORVidLaySideAttachConstraints.h"
+#include "ZORVidWidget.h"
+#include "ZORWeakRef.h"
+
+class ZORVidDialogWindow : public ZORVidWidget {
+  ZOR_DECLARE_CLASS(ZORVidDialogWindow)
+ public:
+  ZORVidDialogWindow();
+  ZORVidDialogWindow(ZORVidWidget* i_content, ZORBaseUnknown* i_viewer, const ZORVidDialogBoxProperties& i_properties);
+  ~ZORVidDialogWindow() override;
+
+  static int GetLiveCount();
+
+  ZORVidWidget* GetContent() const { return _content.Get(); }
+  ZORBaseUnknown* GetViewer() const { return _viewer.Get(); }
+  const ZORVidDialogBoxProperties& GetBoxProperties() const { return _properties; }
+
+  const ZORVidLaySideAttachConstraints& GetConstraints() const { return _constraints; }
+  void SetConstraints(const ZORVidLaySideAttachConstraints& i_constraints) { _constraints = i_constraints; }
+  int GetDiscretionLevel() const { return _discretionLevel; }
+  void SetDiscretionLevel(int i_level) { _discretionLevel = i_level; }
+
+  bool Close();
+
+  ZORString GetResourceFilename(int i_level) const override;
+
+ private:
+  ZORWeakRef<ZORVidWidget> _content;
+  ZORBaseUnknown_WR _viewer;
+  ZORVidDialogBoxProperties _properties;
+  ZORVidLaySideAttachConstraints _constraints;
+  int _discretionLevel = 0;
+};
+
+using ZORVidDialogWindow_var = ZORVar<ZORVidDialogWindow>;

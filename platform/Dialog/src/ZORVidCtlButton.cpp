@@ -1,0 +1,42 @@
+#include "ZORVidCtlButton.h"
+
+#include "ZORSYPEvent.h"
+#include "ZORSYPIntrospectableAdapter.h"
+#include "ZORSYPMetaClassBuilder.h"
+
+ZOR_IMPLEMENT_CLASS(ZORVidCtlButton, ZORVidCtl, "ZORNull")
+
+namespace {
+void BuildZORVidCtlButton(ZORSYPMetaClassBuilder& io_builder) {
+  io_builder.SetProperties_ZORUnicodeString("IconName", "ZORUnicodeString", false, &ZORVidCtlButton::GetIconName,
+                                            &ZORVidCtlButton::SetIconName);
+  io_builder.SetProperties_ZORUnicodeString("Tooltip", "ZORUnicodeString", false, &ZORVidCtlButton::GetTooltip,
+                                            &ZORVidCtlButton::SetTooltip);
+  io_builder.SetEvents("Pressed", &ZORVidCtlButton::Pressed);
+  io_builder.CreateMetaClass(&ZORObjectModel::Create<ZORVidCtlButton>, "ZORVidCtl");
+}
+}  // namespace
+ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidCtlButton, BuildZORVidCtlButton)
+
+ZORSYPEvent* ZORVidCtlButton::Pressed() {
+  static ZORSYPEvent* const event = GetEventFactory().NewEvent("Pressed", 2, "ZORSYPEventArgs", "ZORVidCtlButton");
+  return event;
+}
+
+void ZORVidCtlButton::SetIconName(const ZORUnicodeString& i_iconName) {
+  if (_iconName == i_iconName) return;
+  _iconName = i_iconName;
+  ZOR_ANNOUNCE_PROPERTY(this, "IconName");
+}
+
+void ZORVidCtlButton::SetTooltip(const ZORUnicodeString& i_tooltip) {
+  if (_tooltip == i_tooltip) return;
+  _tooltip = i_tooltip;
+  ZOR_ANNOUNCE_PROPERTY(this, "Tooltip");
+}
+
+bool ZORVidCtlButton::Press() { return _FireUserEvent(Pressed()); }
+
+ZORString ZORVidCtlButton::GetResourceFilename(int i_level) const {
+  return i_level <= 0 ? ZORString(ClassName()) : ZORVidCtl::GetResourceFilename(i_level - 1);
+}

@@ -1,0 +1,72 @@
+#include "ZORVidCtlPopup.h"
+
+#include "ZORBoxingOfZORMathPoint2Df.h"
+#include "ZORSYPEvent.h"
+#include "ZORSYPEventArgs.h"
+#include "ZORSYPIntrospectableAdapter.h"
+#include "ZORSYPMetaClassBuilder.h"
+
+ZOR_IMPLEMENT_CLASS(ZORVidCtlPopup, ZORVidCtl, "ZORNull")
+
+namespace {
+using Popup = ZORVidCtlPopup;
+
+void BuildZORVidCtlPopup(ZORSYPMetaClassBuilder& io_builder) {
+  io_builder.SetProperties_int("AutoHideFlag", "bool", false, &Popup::GetAutoHideFlag, &Popup::SetAutoHideFlag);
+  io_builder.SetProperties_int("CompactFlag", "bool", false, &Popup::GetCompactFlag, &Popup::SetCompactFlag);
+  io_builder.SetProperties("Look", "ZORString", false, &Popup::GetLook, &Popup::SetLook);
+  io_builder.SetProperties("Dimension", "ZORMathPoint2Df", false, &Popup::GetDimension, &Popup::SetDimension);
+  io_builder.SetEvents("AutoHide", &Popup::AutoHide);
+  io_builder.CreateMetaClass(&ZORObjectModel::Create<Popup>, "ZORVidCtl");
+}
+}  // namespace
+ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidCtlPopup, BuildZORVidCtlPopup)
+
+ZORSYPEvent* ZORVidCtlPopup::AutoHide() {
+  static ZORSYPEvent* const event = GetEventFactory().NewEvent("AutoHide", 2, "ZORSYPEventArgs", "ZORVidCtlPopup");
+  return event;
+}
+
+void ZORVidCtlPopup::SetAutoHideFlag(int i_flag) {
+  if (_autoHide == i_flag) return;
+  _autoHide = i_flag;
+  ZOR_ANNOUNCE_PROPERTY(this, "AutoHideFlag");
+}
+
+void ZORVidCtlPopup::SetCompactFlag(int i_flag) {
+  if (_compact == i_flag) return;
+  _compact = i_flag;
+  ZOR_ANNOUNCE_PROPERTY(this, "CompactFlag");
+}
+
+void ZORVidCtlPopup::SetLook(const ZORString& i_look) {
+  if (_look == i_look) return;
+  _look = i_look;
+  ZOR_ANNOUNCE_PROPERTY(this, "Look");
+}
+
+void ZORVidCtlPopup::SetDimension(const ZORMathPoint2Df& i_dimension) {
+  if (_dimension == i_dimension) return;
+  _dimension = i_dimension;
+  ZOR_ANNOUNCE_PROPERTY(this, "Dimension");
+}
+
+void ZORVidCtlPopup::SetPresenterContent(ZORVidWidget* i_content) {
+  ZORVidWidget_var previous = _content.Lock();
+  if (previous.get() == i_content) return;
+  if (previous && previous->GetFather() == this) previous->SetFather(nullptr);
+  _content = i_content;
+  if (i_content) i_content->SetFather(this);
+}
+
+bool ZORVidCtlPopup::ClickOutside() {
+  if (!GetVisibleFlag() || !_autoHide) return false;
+  ZORVar<ZORVidCtlPopup> keepAlive(this);
+  SetVisibleFlag(0);
+  Dispatch(ZORNew<ZORSYPEventArgs>(AutoHide()));
+  return true;
+}
+
+ZORString ZORVidCtlPopup::GetResourceFilename(int i_level) const {
+  return i_level <= 0 ? ZORString(ClassName()) : ZORVidCtl::GetResourceFilename(i_level - 1);
+}

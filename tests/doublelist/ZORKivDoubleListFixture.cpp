@@ -1,0 +1,3 @@
+#include "ZORKivDoubleListFixture.h"
+
+ZOR_IMPLEMENT_CLASS(ZORKivDoubleListSpy, ZORBaseUnknown, "ZORNull")
