@@ -17,7 +17,6 @@ struct WrapCase {
 };
 void PrintTo(const WrapCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
-
 class ZORKivDemoWrap : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(ZORKivDemoWrap, breaks_between_words) {

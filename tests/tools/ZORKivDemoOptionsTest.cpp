@@ -18,7 +18,6 @@ struct OptionsCase {
 };
 void PrintTo(const OptionsCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
-
 class ZORKivDemoOptionsTest : public ::testing::TestWithParam<OptionsCase> {};
 
 TEST_P(ZORKivDemoOptionsTest, reads_the_command_line) {

@@ -18,7 +18,6 @@ struct EscapeCase {
 };
 void PrintTo(const EscapeCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
-
 class ZORKivDemoSvgEscape : public ::testing::TestWithParam<EscapeCase> {};
 
 TEST_P(ZORKivDemoSvgEscape, gives_text_that_xml_carries) {

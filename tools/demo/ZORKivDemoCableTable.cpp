@@ -37,7 +37,9 @@ std::string Device(Sequence& io_sequence) {
   return kinds[kind] + std::to_string(1 + io_sequence.Next(counts[kind]));
 }
 
-ZORBaseUnknown_var Text(const std::string& i_text) { return ZORBoxingOfZORUnicodeString::Box(ZORUnicodeString(i_text)); }
+ZORBaseUnknown_var Text(const std::string& i_text) {
+  return ZORBoxingOfZORUnicodeString::Box(ZORUnicodeString(i_text));
+}
 
 }  // namespace
 
@@ -49,11 +51,13 @@ ZORKivDemoCableTable::ZORKivDemoCableTable()
 }
 
 const std::vector<ZORKivDemoColumn>& ZORKivDemoCableTable::Columns() {
-  static const std::vector<ZORKivDemoColumn> columns = {
-      {"Id", "Cable", 44},          {"Cores", "Cores", 40},
-      {"From", "From", 96},         {"To", "To", 76},
-      {"Section", "Section (mm\xC2\xB2)", 80}, {"Length", "Length", 60},
-      {"Status", "Status", 64}};
+  static const std::vector<ZORKivDemoColumn> columns = {{"Id", "Cable", 44},
+                                                        {"Cores", "Cores", 40},
+                                                        {"From", "From", 96},
+                                                        {"To", "To", 76},
+                                                        {"Section", "Section (mm\xC2\xB2)", 80},
+                                                        {"Length", "Length", 60},
+                                                        {"Status", "Status", 64}};
   return columns;
 }
 
@@ -97,7 +101,8 @@ void ZORKivDemoCableTable::_Fill() {
   factory->AddProperty("Section", "double", 0, ZORBoxingOfdouble::Box(0.0));
   factory->AddProperty("Length", "ZORICkeParm", 0, nullptr);
   factory->AddProperty("Status", "ZORUnicodeString", 0, Text(""));
-  for (const auto& column : Columns()) factory->AddProperty((std::string(column.id) + "_Icon").c_str(), "ZORUnicodeString", 0, Text(""));
+  for (const auto& column : Columns())
+    factory->AddProperty((std::string(column.id) + "_Icon").c_str(), "ZORUnicodeString", 0, Text(""));
   auto harnessFactory = ZORNew<ZORSYPDataBlockFactory>();
   harnessFactory->AddProperty("Harness", "ZORUnicodeString", 0, Text(""));
 

@@ -31,7 +31,8 @@ ZORListValZORUnicodeString Titles(std::initializer_list<const char*> i_ids) {
 // The row of the list that shows i_text (its i_occurrence-th from the top), or -1.
 int RowOf(ZORVidCtlBasicList& i_list, const std::string& i_text, int i_occurrence = 1) {
   for (int row = 0; row < i_list.GetSize(); ++row)
-    if (ZORVidCtlBasicListItem* item = i_list.GetItem(row); item && item->GetText().Utf8() == i_text && --i_occurrence == 0)
+    if (ZORVidCtlBasicListItem* item = i_list.GetItem(row);
+        item && item->GetText().Utf8() == i_text && --i_occurrence == 0)
       return row;
   return -1;
 }
@@ -92,7 +93,8 @@ bool ZORKivDemoChooserRoad(ZORKivDemoSession& io_session) {
                       "Cable, From, Length, Status, Length");
 
   io_session.exportColumns = ColumnIds(rightTexts);
-  const std::string workbook = ZORKivDemoExportCables(io_session, io_session.table.ShownCables(), io_session.exportColumns);
+  const std::string workbook =
+      ZORKivDemoExportCables(io_session, io_session.table.ShownCables(), io_session.exportColumns);
   std::string titles;
   for (const auto& title : ZORKivDemoWorkbookTitles(workbook)) titles += (titles.empty() ? "" : ", ") + title;
   narrator.Tell("Its header row reads " + titles + ".");

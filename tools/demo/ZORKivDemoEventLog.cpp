@@ -1,7 +1,7 @@
 #include "ZORKivDemoEventLog.h"
 
-#include "ZORIVidMdl.h"
 #include "ZORISYPIntrospectable.h"
+#include "ZORIVidMdl.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
@@ -39,7 +39,8 @@ void ZORKivDemoEventLog::OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
   std::string entry = i_args->GetEvent()->GetName().Str();
   if (auto* changes = ZORSysDynamicCast<ZORSYPPropertiesChangedEventArgs>(i_args)) {
     std::string names;
-    for (const ZORUnicodeString& name : changes->GetModifiedProperties()) names += (names.empty() ? "" : ", ") + name.Utf8();
+    for (const ZORUnicodeString& name : changes->GetModifiedProperties())
+      names += (names.empty() ? "" : ", ") + name.Utf8();
     entry += "(" + names + ")";
   }
   _entries.push_back(std::move(entry));

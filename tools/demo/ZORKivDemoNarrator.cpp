@@ -49,8 +49,9 @@ bool ZORKivDemoNarrator::ExpectText(std::string_view i_what, const std::string& 
 
 bool ZORKivDemoNarrator::EndRoad() {
   const bool asExpected = _roadSurprises == 0;
-  if (!asExpected) Tell("This road did not end as expected (" + std::to_string(_roadSurprises) + " surprise" +
-                        (_roadSurprises == 1 ? "" : "s") + ", on the error stream).");
+  if (!asExpected)
+    Tell("This road did not end as expected (" + std::to_string(_roadSurprises) + " surprise" +
+         (_roadSurprises == 1 ? "" : "s") + ", on the error stream).");
   if (!_quiet) {
     const std::string text = std::to_string(_road) + ". " + _title + ". " + _paragraph;
     _out << Wrap(text, kWidth, kIndent) << "\n\n" << std::flush;

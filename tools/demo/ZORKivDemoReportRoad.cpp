@@ -30,8 +30,7 @@ class CableSheet : public ZORAKivUIReportDataProvider {
   }
   int GetNbColumns() override { return static_cast<int>(_columns.size()); }
   int GetNbRows() override { return static_cast<int>(_rows.size()); }
-  HRESULT GetColumnProperties(int i_column, ZORUnicodeString& o_title, int& o_width,
-                              unsigned char& o_hidden) override {
+  HRESULT GetColumnProperties(int i_column, ZORUnicodeString& o_title, int& o_width, unsigned char& o_hidden) override {
     const ZORKivDemoColumn* column = _Column(i_column);
     if (!column) return E_INVALIDARG;
     o_title = ZORUnicodeString(column->title);
@@ -127,9 +126,9 @@ bool ZORKivDemoReportRoad(ZORKivDemoSession& io_session) {
   const int selectedCells = Occurrences(workbook, "ss:StyleID=\"sStyleSelectedRow\"");
   narrator.Tell("Read back, it holds " + std::to_string(rowCount) + " rows (the header and one per cable), " +
                 std::to_string(selectedCells) + " cells in the selected style.");
-  narrator.Expect(rowCount == static_cast<int>(rows.size()) + 1,
-                  "the workbook holds " + std::to_string(rowCount) + " rows instead of " +
-                      std::to_string(rows.size() + 1));
+  narrator.Expect(
+      rowCount == static_cast<int>(rows.size()) + 1,
+      "the workbook holds " + std::to_string(rowCount) + " rows instead of " + std::to_string(rows.size() + 1));
   std::string titles;
   for (const auto& title : ZORKivDemoWorkbookTitles(workbook)) titles += (titles.empty() ? "" : ", ") + title;
   narrator.ExpectText("the workbook's column titles", titles, ZORKivDemoColumnTitles(columns));

@@ -70,8 +70,10 @@ int ZORKivRunDemo(const std::vector<std::string>& i_arguments, std::ostream& io_
   ZORICkeMagnitude_var(ZORParmDictionary::LengthType())->SetCurrentUnit(ZORUnicodeString("m"));
 
   ZORKivDemoNarrator narrator(io_out, io_err, options.quiet);
-  narrator.Note("zorkiv-demo: a short cable-design session through every road of ZORKivCommonUI, played "
-                "headless against the host stand-in. Files go to:\n" + folder);
+  narrator.Note(
+      "zorkiv-demo: a short cable-design session through every road of ZORKivCommonUI, played "
+      "headless against the host stand-in. Files go to:\n" +
+      folder);
   int failed = 0;
   {
     ZORKivDemoSession session{narrator, folder, ZORKivDemoCableTable(), {}};
@@ -80,8 +82,8 @@ int ZORKivRunDemo(const std::vector<std::string>& i_arguments, std::ostream& io_
   }
   ZORDelayedDestruction::Flush();
   const std::size_t roads = ZORKivDemoRoads().size();
-  narrator.Note(failed == 0 ? "Every road ended as expected."
-                            : std::to_string(failed) + " of " + std::to_string(roads) +
-                                  " roads did not end as expected.");
+  narrator.Note(failed == 0
+                    ? "Every road ended as expected."
+                    : std::to_string(failed) + " of " + std::to_string(roads) + " roads did not end as expected.");
   return failed == 0 ? 0 : 1;
 }

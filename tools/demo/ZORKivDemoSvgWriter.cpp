@@ -44,8 +44,8 @@ void ZORKivDemoSvgWriter::Polyline(const std::vector<ZORKivDemoSvgPoint>& i_poin
   if (i_points.empty()) return;
   std::string points;
   for (const auto& point : i_points) points += (points.empty() ? "" : " ") + Number(point.x) + "," + Number(point.y);
-  _body += "  <polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + Escape(i_stroke) +
-           "\" stroke-width=\"" + Number(i_width) + "\" stroke-linejoin=\"round\"/>\n";
+  _body += "  <polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + Escape(i_stroke) + "\" stroke-width=\"" +
+           Number(i_width) + "\" stroke-linejoin=\"round\"/>\n";
 }
 
 void ZORKivDemoSvgWriter::Circle(ZORKivDemoSvgPoint i_centre, double i_radius, std::string_view i_fill,
@@ -54,8 +54,8 @@ void ZORKivDemoSvgWriter::Circle(ZORKivDemoSvgPoint i_centre, double i_radius, s
            "\" fill=\"" + Escape(i_fill) + "\" stroke=\"" + Escape(i_stroke) + "\"/>\n";
 }
 
-void ZORKivDemoSvgWriter::Text(ZORKivDemoSvgPoint i_at, std::string_view i_text, double i_size,
-                               std::string_view i_fill, std::string_view i_anchor) {
+void ZORKivDemoSvgWriter::Text(ZORKivDemoSvgPoint i_at, std::string_view i_text, double i_size, std::string_view i_fill,
+                               std::string_view i_anchor) {
   _body += "  <text x=\"" + Number(i_at.x) + "\" y=\"" + Number(i_at.y) + "\" font-family=\"sans-serif\" font-size=\"" +
            Number(i_size) + "\" fill=\"" + Escape(i_fill) + "\" text-anchor=\"" + Escape(i_anchor) + "\">" +
            Escape(i_text) + "</text>\n";
@@ -95,8 +95,11 @@ namespace {
 std::size_t Utf8SequenceLength(std::string_view i_text) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(i_text[i]); };
   const unsigned char lead = byte(0);
-  std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                   : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+  std::size_t length = lead < 0x80                    ? 1
+                       : lead >= 0xC2 && lead <= 0xDF ? 2
+                       : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                      : 0;
   if (length == 0 || length > i_text.size()) return 0;
   for (std::size_t i = 1; i < length; ++i)
     if ((byte(i) & 0xC0) != 0x80) return 0;
@@ -119,12 +122,28 @@ std::string ZORKivDemoSvgWriter::Escape(std::string_view i_text) {
   for (std::size_t at = 0; at < i_text.size();) {
     const char c = i_text[at];
     switch (c) {
-      case '&': escaped += "&amp;"; ++at; continue;
-      case '<': escaped += "&lt;"; ++at; continue;
-      case '>': escaped += "&gt;"; ++at; continue;
-      case '"': escaped += "&quot;"; ++at; continue;
-      case '\'': escaped += "&apos;"; ++at; continue;
-      default: break;
+      case '&':
+        escaped += "&amp;";
+        ++at;
+        continue;
+      case '<':
+        escaped += "&lt;";
+        ++at;
+        continue;
+      case '>':
+        escaped += "&gt;";
+        ++at;
+        continue;
+      case '"':
+        escaped += "&quot;";
+        ++at;
+        continue;
+      case '\'':
+        escaped += "&apos;";
+        ++at;
+        continue;
+      default:
+        break;
     }
     const auto code = static_cast<unsigned char>(c);
     if (code < 0x20 && c != '\t' && c != '\n' && c != '\r') {

@@ -40,7 +40,8 @@ std::string Describe(const ZORKivCkeParmLimits& i_limits) {
   if (i_limits.HasMinValue()) text += "minimum " + bound(i_limits.GetMinValue(), i_limits.GetMinReachableFlag());
   if (i_limits.HasMaxValue())
     text += (text.empty() ? "" : ", ") + ("maximum " + bound(i_limits.GetMaxValue(), i_limits.GetMaxReachableFlag()));
-  if (i_limits.HasStepValue()) text += (text.empty() ? "" : ", ") + ("step " + ZORKivDemoNumber(i_limits.GetStepValue()));
+  if (i_limits.HasStepValue())
+    text += (text.empty() ? "" : ", ") + ("step " + ZORKivDemoNumber(i_limits.GetStepValue()));
   return text.empty() ? "no limit" : text;
 }
 
@@ -84,8 +85,9 @@ bool ZORKivDemoTweakerRoad(ZORKivDemoSession& io_session) {
     const bool accepted = editor->PressReturn();
     const std::string heard = log->Take();
     ZORICkeParm_var published = PublishedParameter(*tweaker);
-    narrator.Expect(accepted == attempt.accepted,
-                    std::string(attempt.typed) + (accepted ? " was accepted" : " was refused") + " (" + attempt.why + ")");
+    narrator.Expect(
+        accepted == attempt.accepted,
+        std::string(attempt.typed) + (accepted ? " was accepted" : " was refused") + " (" + attempt.why + ")");
     if (!accepted) {
       refused += (refused.empty() ? "" : ", then ") + std::string(attempt.typed) + " (" + attempt.why + ")";
       narrator.ExpectText(std::string("heard on ") + attempt.typed, heard, "nothing");
