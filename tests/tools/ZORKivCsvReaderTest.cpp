@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"BlankLinesSkipped", "\na,b\n\n1,2\n\r\n", ',', {"a", "b"}, {{"1", "2"}}},
         ReadCase{"HeaderOnly", "a,b\n", ',', {"a", "b"}, {}},
         ReadCase{"TabSeparated", "a\tb\n1,5\t\"q\tq\"\n", '\t', {"a", "b"}, {{"1,5", "q\tq"}}},
-        ReadCase{"CarriageReturnAloneIsText", "a\nx\ry\n", ',', {"a"}, {{"x\ry"}}}),
+        ReadCase{"CarriageReturnAloneEndsALine", "a\nx\ry\n", ',', {"a"}, {{"x"}, {"y"}}}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 struct ErrorCase {

@@ -81,6 +81,12 @@ class ZORAtomicFile {
   // Open, Write and Commit in one call; 0 or the first failure's errno.
   static int WriteWhole(const std::string& i_path, std::string_view i_content, Durability i_durability);
 
+  // Removes the temporary files of the ZORAtomicFile objects open in the
+  // process. Async-signal-safe (it only calls unlink), for a handler of
+  // SIGINT or SIGTERM that then ends the process. The first 16 files open
+  // at once are known to it, and paths of up to 4095 bytes.
+  static void RemovePendingTemporaryFiles();
+
  private:
   int _Fail(int i_error);
   int _OpenInPlace();
@@ -88,6 +94,7 @@ class ZORAtomicFile {
   int _CommitInPlace();
   int _CommitReplacement();
   void _Close();
+  void _ForgetTemporary();
 
   int _descriptor = -1;
   int _error = 0;
@@ -97,4 +104,5 @@ class ZORAtomicFile {
   gid_t _group = static_cast<gid_t>(-1);
   std::string _targetPath;
   std::string _temporaryPath;
+  int _pendingSlot = -1;  // where RemovePendingTemporaryFiles finds the temporary path
 };

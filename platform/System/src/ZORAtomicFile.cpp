@@ -8,7 +8,9 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -110,7 +112,38 @@ int SyncFolder(const std::string& i_folder) {
   return synced;
 }
 
+// Temporary paths for RemovePendingTemporaryFiles: a slot is filled before
+// it is marked used, and marked unused before it is refilled, so that a
+// signal handler reading it sees a whole path or none.
+struct PendingSlot {
+  volatile std::sig_atomic_t used = 0;
+  char path[4096] = {};
+};
+PendingSlot g_pending[16];
+
+int RememberPending(const std::string& i_path) {
+  if (i_path.size() >= sizeof g_pending[0].path) return -1;
+  for (int slot = 0; slot < 16; ++slot) {
+    if (g_pending[slot].used) continue;
+    std::memcpy(g_pending[slot].path, i_path.c_str(), i_path.size() + 1);
+    g_pending[slot].used = 1;
+    return slot;
+  }
+  return -1;
+}
+
 }  // namespace
+
+void ZORAtomicFile::RemovePendingTemporaryFiles() {
+  for (PendingSlot& slot : g_pending)
+    if (slot.used) ::unlink(slot.path);
+}
+
+void ZORAtomicFile::_ForgetTemporary() {
+  if (_pendingSlot >= 0) g_pending[_pendingSlot].used = 0;
+  _pendingSlot = -1;
+  _temporaryPath.clear();
+}
 
 ZORAtomicFile::~ZORAtomicFile() { Discard(); }
 
@@ -159,7 +192,7 @@ int ZORAtomicFile::Commit() {
 void ZORAtomicFile::Discard() {
   _Close();
   if (!_temporaryPath.empty()) ::unlink(_temporaryPath.c_str());
-  _temporaryPath.clear();
+  _ForgetTemporary();
 }
 
 int ZORAtomicFile::WriteWhole(const std::string& i_path, std::string_view i_content, Durability i_durability) {
@@ -196,6 +229,7 @@ int ZORAtomicFile::_CreateTemporary() {
     _descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (_descriptor >= 0) {
       _temporaryPath = std::move(path);
+      _pendingSlot = RememberPending(_temporaryPath);
       return 0;
     }
     if (errno != EEXIST) return _Fail(errno);
@@ -237,7 +271,7 @@ int ZORAtomicFile::_CommitReplacement() {
     Discard();
     return failed;
   }
-  _temporaryPath.clear();
+  _ForgetTemporary();
   if (_durability == Durability::Flushed) {
     if (const int failed = SyncFolder(FolderOf(_targetPath))) return _Fail(failed);
   }
