@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <thread>
 
+#include "ZORKivCsvSheetProvider.h"
 #include "ZORKivReportTool.h"
 #include "ZORShell.h"
 #include "ZORTestEnvironment.h"
@@ -153,6 +155,15 @@ TEST_F(ReportToolInputTest, a_cell_over_the_spreadsheet_limit_is_written_whole_w
                             "whole, but spreadsheet programs cut such cells\n");
   ZORXmlReadBack doc(_folder / "o.xml");
   EXPECT_EQ(doc.Text(kRows + "[2]/ss:Cell[2]/ss:Data"), longText);
+}
+
+// A cell of 358 MB once made the width overflow an int.
+TEST(CsvColumnWidth, follows_the_longest_line_within_40_and_400_at_any_length) {
+  EXPECT_EQ(ZORKivCsvColumnWidth(0), 40);
+  EXPECT_EQ(ZORKivCsvColumnWidth(10), 70);
+  EXPECT_EQ(ZORKivCsvColumnWidth(65), 400);
+  EXPECT_EQ(ZORKivCsvColumnWidth(358u * 1000 * 1000), 400);
+  EXPECT_EQ(ZORKivCsvColumnWidth(std::numeric_limits<std::size_t>::max()), 400);
 }
 
 // A pipe or FIFO is read twice like a file: it is kept aside first.

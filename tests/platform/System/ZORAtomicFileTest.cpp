@@ -230,3 +230,20 @@ TEST_F(AtomicFileTest, discarding_or_dropping_an_open_file_leaves_the_target_alo
 }
 
 }  // namespace
+
+namespace {
+
+// What a signal handler calls before the process ends: the temporary
+// files of open writes go, committed files stay.
+TEST_F(AtomicFileTest, pending_temporary_files_are_removed_for_a_signal_handler) {
+  ZORAtomicFile committed, first, second;
+  ASSERT_EQ(committed.Open(_folder / "kept"), 0);
+  ASSERT_EQ(committed.Commit(), 0);
+  ASSERT_EQ(first.Open(_folder / "a"), 0);
+  ASSERT_EQ(second.Open(_folder / "b"), 0);
+  EXPECT_EQ(_folder.Entries().size(), 3u);
+  ZORAtomicFile::RemovePendingTemporaryFiles();
+  EXPECT_EQ(_folder.Entries(), (std::vector<std::string>{"kept"}));
+}
+
+}  // namespace
