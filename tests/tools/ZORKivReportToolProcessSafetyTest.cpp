@@ -137,8 +137,11 @@ TEST_F(ReportToolProcessSafetyTest, output_links_devices_and_modes_are_respected
   ASSERT_EQ(::stat((_work / "target.xml").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0600u);
   EXPECT_TRUE(ZORXmlReadBack(_work / "target.xml").Parsed());
-  EXPECT_EQ(ExitStatus(StartTool({"-o", "/dev/null", _work / "in.csv"}, _work / "out")), 0);
-  ASSERT_EQ(::stat("/dev/null", &info), 0);
+  // A device made like /dev/null, never the system's own.
+  const std::string null = ZORMakeCharacterDevice(_work / "null", 1, 3);
+  if (null.empty()) GTEST_SKIP() << "device nodes cannot be made here";
+  EXPECT_EQ(ExitStatus(StartTool({"-o", null, _work / "in.csv"}, _work / "out")), 0);
+  ASSERT_EQ(::lstat(null.c_str(), &info), 0);
   EXPECT_TRUE(S_ISCHR(info.st_mode));
 }
 
