@@ -1,5 +1,7 @@
 #include "ZORKivReportTool.h"
 
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +35,18 @@ void RememberReservation(const std::string& i_path) {
   if (i_path.size() >= sizeof g_reservation.path) return;
   std::memcpy(g_reservation.path, i_path.c_str(), i_path.size() + 1);
   g_reservation.set = 1;
+}
+
+// The default report name, reserved and remembered with signals held, so
+// that an interruption never leaves the reservation behind.
+ZORUnicodeString ReserveName(const std::string& i_baseName) {
+  sigset_t all, previous;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_BLOCK, &all, &previous);
+  const ZORUnicodeString path = ZORKivXMLReporter::GetFilePath(ZORUnicodeString(i_baseName), 0);
+  RememberReservation(path.Utf8());
+  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  return path;
 }
 
 // Removes the reservation when the report did not replace it.
@@ -194,10 +208,7 @@ int ZORKivRunReportTool(const std::vector<std::string>& i_arguments, ZORKivRepor
   const std::string firstSheet = sources.front()->SheetName();
   ZORListValZORBaseUnknown_var providers;
   const Sheets sheets = MakeSheets(sources, options, progress, providers);
-  const bool named = options.outputPath.has_value();
-  const ZORUnicodeString path =
-      named ? ZORUnicodeString(*options.outputPath) : ZORKivXMLReporter::GetFilePath(ZORUnicodeString(firstSheet), 0);
-  if (!named) RememberReservation(path.Utf8());
+  const ZORUnicodeString path = options.outputPath ? ZORUnicodeString(*options.outputPath) : ReserveName(firstSheet);
   const HRESULT written = ZORKivXMLReporter::Report(path, options.flags.value_or(0), providers);
   DropReservation(SUCCEEDED(written));
   if (FAILED(written)) return Fail(io_streams, "cannot write '" + path.Utf8() + "': " + CauseOf(written));
