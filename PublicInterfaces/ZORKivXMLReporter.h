@@ -6,13 +6,22 @@
 // stays for the rest of the process once a report asks for it); multi-line
 // cells (ZORKivReportLineSeparator between the lines) spread over extra
 // rows with the single-line cells merged down; worksheet names made unique
-// within a workbook (" (2)", " (3)"...). The report streams:
-// only the column titles and the split columns of the current row are
-// held, whatever the row count.
+// within a workbook (" (2)", " (3)"...). The report streams: only the
+// column titles and the texts of the current row are held, whatever the
+// row count; each cell is asked for once per row and its lines are walked
+// once, so a cell of many lines costs its length.
 //
-// A report is written to a temporary file beside the target and renamed
-// over it once complete: Report answers E_FAIL, and leaves no file, when
-// the workbook cannot be written whole. Provider answers are not examined.
+// A report is written atomically (ZORAtomicFile): to a private temporary
+// file with an unpredictable name in the target's folder, renamed over the
+// target once complete, with the mode of the file it replaces. A link at
+// the path is followed and its target replaced; a device or FIFO is
+// written in place. Reports are not synced to disk before the rename: a
+// crash right after Report may leave the file empty, and the report is
+// then made again. When the workbook cannot be written whole, Report
+// fails and leaves the target as it was: the system error behind the
+// failure comes as ZORResultFromErrno (ZORErrnoOfResult gives it back:
+// ENOENT for a missing folder, EACCES, ENOSPC, EISDIR...), other faults
+// of the output as E_FAIL. Provider answers are not examined.
 //
 // Not supported: other spreadsheet formats, cell types other than text.
 #pragma once
@@ -31,10 +40,20 @@ class ZORKivXMLReporter {
 
   // The path of a new report: in the temporary folder, the base name
   // ("ElectricalReport" when empty), the time as "_%Y%m%d_%H%M%S" and
-  // ".xml", never the path of an existing file ("_2", "_3"... before
-  // ".xml"); in unattended mode (WEV_TOJ_OUT set), in that folder,
+  // ".xml"; in unattended mode (WEV_TOJ_OUT set), in that folder,
   // TOJ_LOG_NAME "_" base "_EXPORT_" number ".xml", the number taken from
-  // the report counter when i_reportNumber is 0 or less.
+  // the report counter when i_reportNumber is 0 or less. In both names,
+  // path separators ('/', '\\') and ".." of the base name and of
+  // TOJ_LOG_NAME become "_", so that the report stays in its folder.
+  //
+  // In the temporary folder the name is reserved: the file is created
+  // empty and exclusively ("_2", "_3"... before ".xml" when the name is
+  // taken), so that two processes asking in the same second get two names
+  // and Report later replaces its own reservation. A caller that never
+  // calls Report leaves that empty file behind. When the folder cannot
+  // take the file, the first name is given unreserved and Report then says
+  // why it cannot write it. Unattended names are not reserved: a run
+  // writes its numbered reports over those of an earlier run.
   static ZORUnicodeString GetFilePath(const ZORUnicodeString& i_baseName, int i_reportNumber);
 
   static HRESULT Report(const ZORUnicodeString& i_filePath, unsigned int i_themeFlags,

@@ -1,125 +1,202 @@
 #include "ZORKivCsvReader.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
 namespace {
 
-// Walks the text and keeps the line and column of the current byte.
-class CsvCursor {
- public:
-  explicit CsvCursor(std::string_view i_text) : _text(i_text) {
-    if (_text.substr(0, 3) == "\xEF\xBB\xBF") _text.remove_prefix(3);
-  }
-  bool AtEnd() const { return _at >= _text.size(); }
-  char Peek(std::size_t i_ahead = 0) const { return _at + i_ahead < _text.size() ? _text[_at + i_ahead] : '\0'; }
-  bool AtLineEnd() const { return Peek() == '\n' || (Peek() == '\r' && Peek(1) == '\n'); }
-  char Take() {
-    const char byte = _text[_at++];
-    if (byte == '\n') {
-      ++_line;
-      _column = 1;
-    } else if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) {
-      ++_column;
-    }
-    return byte;
-  }
-  void TakeLineEnd() {
-    if (Peek() == '\r') ++_at;
-    Take();
-  }
-  int Line() const { return _line; }
-  int Column() const { return _column; }
+constexpr std::size_t kChunk = 1 << 16;
 
- private:
-  std::string_view _text;
-  std::size_t _at = 0;
-  int _line = 1;
-  int _column = 1;
-};
-
-bool Fail(ZORKivCsvError& o_error, int i_line, int i_column, std::string i_message) {
-  o_error = {i_line, i_column, std::move(i_message)};
-  return false;
-}
-
-bool ReadQuotedField(CsvCursor& io_cursor, char i_separator, std::string& o_field, ZORKivCsvError& o_error) {
-  const int line = io_cursor.Line(), column = io_cursor.Column();
-  io_cursor.Take();
-  for (;;) {
-    if (io_cursor.AtEnd()) return Fail(o_error, line, column, "quoted field is not closed");
-    if (io_cursor.Peek() == '"' && io_cursor.Peek(1) == '"') {
-      io_cursor.Take();
-      o_field += io_cursor.Take();
-    } else if (io_cursor.Peek() == '"') {
-      io_cursor.Take();
-      break;
-    } else if (io_cursor.AtLineEnd()) {
-      io_cursor.TakeLineEnd();
-      o_field += '\n';
-    } else {
-      o_field += io_cursor.Take();
-    }
-  }
-  if (io_cursor.AtEnd() || io_cursor.Peek() == i_separator || io_cursor.AtLineEnd()) return true;
-  return Fail(o_error, io_cursor.Line(), io_cursor.Column(), "unexpected text after a closing quote");
-}
-
-bool ReadPlainField(CsvCursor& io_cursor, char i_separator, std::string& o_field, ZORKivCsvError& o_error) {
-  while (!io_cursor.AtEnd() && io_cursor.Peek() != i_separator && !io_cursor.AtLineEnd()) {
-    if (io_cursor.Peek() == '"')
-      return Fail(o_error, io_cursor.Line(), io_cursor.Column(), "quote inside an unquoted field");
-    o_field += io_cursor.Take();
-  }
-  return true;
-}
-
-// One record; o_columns holds where each field starts (for messages).
-bool ReadRecord(CsvCursor& io_cursor, char i_separator, std::vector<std::string>& o_fields,
-                std::vector<int>& o_columns, ZORKivCsvError& o_error) {
-  for (;;) {
-    o_fields.emplace_back();
-    o_columns.push_back(io_cursor.Column());
-    const bool read = io_cursor.Peek() == '"' ? ReadQuotedField(io_cursor, i_separator, o_fields.back(), o_error)
-                                              : ReadPlainField(io_cursor, i_separator, o_fields.back(), o_error);
-    if (!read) return false;
-    if (io_cursor.AtEnd()) return true;
-    if (io_cursor.AtLineEnd()) {
-      io_cursor.TakeLineEnd();
-      return true;
-    }
-    io_cursor.Take();  // the separator
-  }
+std::string ByteText(unsigned char i_byte) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%02X", i_byte);
+  return text;
 }
 
 }  // namespace
 
+ZORKivCsvRecordReader::ZORKivCsvRecordReader(Source i_source, char i_separator)
+    : ZORKivCsvRecordReader(std::move(i_source), i_separator, 0, 1) {
+  if (_Peek() == '\xEF' && _Peek(1) == '\xBB' && _Peek(2) == '\xBF') _at += 3;
+}
+
+ZORKivCsvRecordReader::ZORKivCsvRecordReader(Source i_source, char i_separator, std::uint64_t i_offset, int i_line)
+    : _source(std::move(i_source)), _separator(i_separator), _buffer(kChunk), _base(i_offset), _line(i_line) {}
+
+// Keeps at least i_needed bytes from _at on in the buffer, when the text
+// has them; false when it has not.
+bool ZORKivCsvRecordReader::_Fill(std::size_t i_needed) {
+  while (_end - _at < i_needed && !_sourceEnded) {
+    if (_at > 0) {
+      std::memmove(_buffer.data(), _buffer.data() + _at, _end - _at);
+      _base += _at;
+      _end -= _at;
+      _at = 0;
+    }
+    if (_buffer.size() - _end < kChunk / 2) _buffer.resize(_buffer.size() * 2);
+    const std::size_t got = _source(_buffer.data() + _end, _buffer.size() - _end, _sourceFailed);
+    if (got == 0) _sourceEnded = true;
+    _end += got;
+  }
+  return _end - _at >= i_needed;
+}
+
+char ZORKivCsvRecordReader::_Take() {
+  const char byte = _buffer[_at++];
+  const auto value = static_cast<unsigned char>(byte);
+  if (value >= 0x80 || value == 0 || _continuations > 0) _CheckUtf8(value);
+  if (byte == '\n') {
+    ++_line;
+    _column = 1;
+  } else if ((value & 0xC0) != 0x80) {
+    ++_column;
+  }
+  return byte;
+}
+
+// Line ends: LF, CRLF, or a CR alone.
+void ZORKivCsvRecordReader::_TakeLineEnd() {
+  if (_Peek() == '\r') {
+    _Take();
+    if (_Peek() != '\n') {
+      ++_line;
+      _column = 1;
+      return;
+    }
+  }
+  _Take();
+}
+
+// UTF-8 as the standard has it: no overlong forms, no surrogates, nothing
+// above U+10FFFF; a NUL byte is taken for text in another encoding.
+void ZORKivCsvRecordReader::_CheckUtf8(unsigned char i_byte) {
+  if (!_encodingError.message.empty()) return;
+  const auto fail = [&](const std::string& i_why) { _encodingError = {_line, _column, i_why}; };
+  if (_continuations > 0) {
+    // Told at the sequence's first byte, which is where the text went wrong.
+    if (i_byte < _low || i_byte > _high) {
+      _encodingError = {_lead.line, _lead.column, "not UTF-8 text (byte " + ByteText(_lead.byte) + ")"};
+      return;
+    }
+    --_continuations;
+    _low = 0x80, _high = 0xBF;
+    return;
+  }
+  if (i_byte == 0) return fail("NUL byte: not UTF-8 text (UTF-16 or UTF-32 without a byte-order mark?)");
+  if (i_byte < 0x80) return;
+  if (i_byte >= 0xC2 && i_byte <= 0xDF) _continuations = 1;
+  else if (i_byte >= 0xE0 && i_byte <= 0xEF) _continuations = 2;
+  else if (i_byte >= 0xF0 && i_byte <= 0xF4) _continuations = 3;
+  else return fail("not UTF-8 text (byte " + ByteText(i_byte) + ")");
+  _lead = {_line, _column, i_byte};
+  if (i_byte == 0xE0) _low = 0xA0;
+  if (i_byte == 0xED) _high = 0x9F;
+  if (i_byte == 0xF0) _low = 0x90;
+  if (i_byte == 0xF4) _high = 0x8F;
+}
+
+bool ZORKivCsvRecordReader::_Fail(ZORKivCsvError& o_error, int i_line, int i_column, std::string i_message) {
+  o_error = {i_line, i_column, std::move(i_message)};
+  return false;
+}
+
+bool ZORKivCsvRecordReader::_ReadQuotedField(std::string& o_field, ZORKivCsvError& o_error) {
+  const int line = _line, column = _column;
+  _Take();
+  for (;;) {
+    if (_AtEnd()) return _Fail(o_error, line, column, "quoted field is not closed");
+    if (_Peek() == '"' && _Peek(1) == '"') {
+      _Take();
+      o_field += _Take();
+    } else if (_Peek() == '"') {
+      _Take();
+      break;
+    } else if (_AtLineEnd()) {
+      _TakeLineEnd();
+      o_field += '\n';
+    } else {
+      o_field += _Take();
+    }
+  }
+  if (_AtEnd() || _Peek() == _separator || _AtLineEnd()) return true;
+  return _Fail(o_error, _line, _column, "unexpected text after a closing quote");
+}
+
+bool ZORKivCsvRecordReader::_ReadPlainField(std::string& o_field, ZORKivCsvError& o_error) {
+  while (!_AtEnd() && _Peek() != _separator && !_AtLineEnd()) {
+    if (_Peek() == '"') return _Fail(o_error, _line, _column, "quote inside an unquoted field");
+    o_field += _Take();
+  }
+  return true;
+}
+
+bool ZORKivCsvRecordReader::_ReadRecord(std::vector<std::string>& o_fields, ZORKivCsvError& o_error) {
+  for (std::size_t field = 0;; ++field) {
+    if (field == o_fields.size()) o_fields.emplace_back();
+    o_fields[field].clear();
+    _fieldColumns.push_back(_column);
+    const bool read = _Peek() == '"' ? _ReadQuotedField(o_fields[field], o_error)
+                                     : _ReadPlainField(o_fields[field], o_error);
+    if (!read) return false;
+    if (_AtEnd() || _AtLineEnd()) {
+      if (!_AtEnd()) _TakeLineEnd();
+      o_fields.resize(field + 1);
+      return true;
+    }
+    _Take();  // the separator
+  }
+}
+
+bool ZORKivCsvRecordReader::Next(std::vector<std::string>& o_fields, ZORKivCsvError& o_error) {
+  o_error = ZORKivCsvError();
+  while (!_AtEnd() && _AtLineEnd()) _TakeLineEnd();
+  if (_AtEnd()) {
+    if (_sourceFailed) return _Fail(o_error, _line, _column, "read error");
+    if (!_encodingError.message.empty()) return o_error = _encodingError, false;
+    if (_continuations > 0) return _Fail(o_error, _lead.line, _lead.column, "not UTF-8 text (a sequence cut short)");
+    return false;
+  }
+  _recordOffset = _Offset();
+  _recordLine = _line;
+  _fieldColumns.clear();
+  if (!_ReadRecord(o_fields, o_error)) return false;
+  if (!_encodingError.message.empty()) return o_error = _encodingError, false;
+  if (_sourceFailed) return _Fail(o_error, _line, _column, "read error");
+  return true;
+}
+
+bool ZORKivCsvRecordReader::FitToWidth(std::vector<std::string>& io_fields, std::size_t i_width,
+                                       ZORKivCsvError& o_error) const {
+  if (io_fields.size() > i_width) {
+    o_error = {_recordLine, _fieldColumns[i_width],
+               "row has " + std::to_string(io_fields.size()) + " fields, the header " + std::to_string(i_width)};
+    return false;
+  }
+  io_fields.resize(i_width);
+  return true;
+}
+
+ZORKivCsvRecordReader::Source ZORKivCsvMemorySource(std::string_view i_text) {
+  return [i_text](char* o_bytes, std::size_t i_capacity, bool&) mutable {
+    const std::size_t count = std::min(i_capacity, i_text.size());
+    std::memcpy(o_bytes, i_text.data(), count);
+    i_text.remove_prefix(count);
+    return count;
+  };
+}
+
 bool ZORKivReadCsv(std::string_view i_text, char i_separator, ZORKivCsvTable& o_table, ZORKivCsvError& o_error) {
   o_table = ZORKivCsvTable();
-  CsvCursor cursor(i_text);
-  bool haveHeader = false;
-  std::vector<std::string> fields;
-  std::vector<int> columns;
-  while (!cursor.AtEnd()) {
-    if (cursor.AtLineEnd()) {
-      cursor.TakeLineEnd();
-      continue;
-    }
-    const int line = cursor.Line();
-    fields.clear();
-    columns.clear();
-    if (!ReadRecord(cursor, i_separator, fields, columns, o_error)) return false;
-    if (!haveHeader) {
-      o_table.header = std::move(fields);
-      fields = {};
-      haveHeader = true;
-      continue;
-    }
-    const std::size_t width = o_table.header.size();
-    if (fields.size() > width)
-      return Fail(o_error, line, columns[width],
-                  "row has " + std::to_string(fields.size()) + " fields, the header " + std::to_string(width));
-    fields.resize(width);
-    o_table.rows.push_back(std::move(fields));
-    fields = {};
+  ZORKivCsvRecordReader reader(ZORKivCsvMemorySource(i_text), i_separator);
+  if (!reader.Next(o_table.header, o_error)) {
+    if (o_error.message.empty()) o_error = {1, 1, "no header line"};
+    return false;
   }
-  if (!haveHeader) return Fail(o_error, 1, 1, "no header line");
-  return true;
+  std::vector<std::string> fields;
+  while (reader.Next(fields, o_error)) {
+    if (!reader.FitToWidth(fields, o_table.header.size(), o_error)) return false;
+    o_table.rows.push_back(fields);
+  }
+  return o_error.message.empty();
 }

@@ -2,66 +2,74 @@
 
 #include <algorithm>
 
+#include "ZORKivXMLReporter.h"
+
 ZOR_IMPLEMENT_CLASS(ZORKivCsvSheetProvider, ZORAKivUIReportDataProvider, "ZORNull")
 
 namespace {
 
-int CharactersOf(std::string_view i_text) {
-  return static_cast<int>(std::count_if(i_text.begin(), i_text.end(),
-                                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// Characters of the longest line of a text.
-int LongestLine(std::string_view i_text) {
-  int longest = 0;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = i_text.find('\n', start);
-    longest = std::max(longest, CharactersOf(i_text.substr(start, end - start)));
-    if (end == std::string_view::npos) return longest;
-    start = end + 1;
-  }
-}
-
-bool MeansSelected(std::string i_value) {
-  std::transform(i_value.begin(), i_value.end(), i_value.begin(), [](unsigned char c) { return std::tolower(c); });
-  return i_value == "1" || i_value == "true" || i_value == "yes" || i_value == "x";
-}
-
 // Line breaks become the report's line separator.
 void ReplaceLineBreaks(std::string& io_text) {
-  for (std::size_t at = io_text.find('\n'); at != std::string::npos;
-       at = io_text.find('\n', at + ZORKivReportLineSeparator.size()))
-    io_text.replace(at, 1, ZORKivReportLineSeparator);
+  if (io_text.find('\n') == std::string::npos) return;
+  std::string replaced;
+  replaced.reserve(io_text.size() + io_text.size() / 4);
+  for (const char c : io_text) {
+    if (c == '\n') replaced += ZORKivReportLineSeparator;
+    else replaced += c;
+  }
+  io_text.swap(replaced);
 }
 
 }  // namespace
 
-ZORKivCsvSheetProvider::ZORKivCsvSheetProvider(std::string i_sheetName, ZORKivCsvTable i_table,
-                                               const std::set<std::string>& i_hidden, int i_selectedColumn)
-    : _sheetName(std::move(i_sheetName)), _table(std::move(i_table)), _selectedColumn(i_selectedColumn) {
+// Computed on a clamped count, since a cell may hold hundreds of millions
+// of characters (six times that passes the range of an int).
+int ZORKivCsvColumnWidth(std::size_t i_longestLine) {
+  const std::size_t characters = std::min<std::size_t>(i_longestLine, 100);
+  return std::clamp(static_cast<int>(characters) * 6 + 10, 40, 400);
+}
+
+ZORKivCsvSheetProvider::ZORKivCsvSheetProvider(std::unique_ptr<ZORKivCsvSheetSource> i_source,
+                                               const std::set<std::string>& i_hidden)
+    : _source(std::move(i_source)), _rows(static_cast<int>(_source->GetIndex().rowOffsets.size())) {
   _BuildColumns(i_hidden);
-  for (auto& row : _table.rows) {
-    _selected.push_back(_selectedColumn >= 0 && MeansSelected(row[static_cast<std::size_t>(_selectedColumn)]));
-    for (auto& cell : row) ReplaceLineBreaks(cell);
-  }
 }
 
 void ZORKivCsvSheetProvider::_BuildColumns(const std::set<std::string>& i_hidden) {
-  for (std::size_t source = 0; source < _table.header.size(); ++source) {
-    if (static_cast<int>(source) == _selectedColumn) continue;
-    int longest = LongestLine(_table.header[source]);
-    for (const auto& row : _table.rows) longest = std::max(longest, LongestLine(row[source]));
-    const int width = std::clamp(longest * 6 + 10, 40, 400);
-    _columns.push_back({source, _table.header[source], width, i_hidden.count(_table.header[source]) > 0});
+  const ZORKivCsvSheetIndex& index = _source->GetIndex();
+  for (std::size_t source = 0; source < index.header.size(); ++source) {
+    if (static_cast<int>(source) == index.selectedColumn) continue;
+    const std::string& title = index.header[source];
+    _columns.push_back({source, title, ZORKivCsvColumnWidth(index.longestLines[source]), i_hidden.count(title) > 0});
   }
 }
 
+// Reads row i_row into _fields: the next record when the rows go in order,
+// else from the row's offset.
+bool ZORKivCsvSheetProvider::_LoadRow(int i_row) {
+  if (i_row == _loadedRow) return _loadedRowIsGood;
+  if (!_reader || i_row != _loadedRow + 1) _reader.emplace(_source->ReaderAt(static_cast<std::size_t>(i_row)));
+  _loadedRow = i_row;
+  ZORKivCsvError error;
+  _loadedRowIsGood = _reader->Next(_fields, error) &&
+                     _reader->FitToWidth(_fields, _source->GetIndex().header.size(), error);
+  if (!_loadedRowIsGood) {
+    _reader.reset();
+    if (_readError.empty())
+      _readError = _source->ShownName() + ": row " + std::to_string(i_row) + " cannot be read again (" +
+                   (error.message.empty() ? std::string("the input ended") : error.message) + ")";
+    return false;
+  }
+  for (auto& field : _fields) ReplaceLineBreaks(field);
+  return true;
+}
+
 HRESULT ZORKivCsvSheetProvider::GetSheetName(ZORUnicodeString& o_sheetName) {
-  o_sheetName = ZORUnicodeString(_sheetName);
+  o_sheetName = ZORUnicodeString(_source ? _source->SheetName() : std::string());
   return S_OK;
 }
 int ZORKivCsvSheetProvider::GetNbColumns() { return static_cast<int>(_columns.size()); }
-int ZORKivCsvSheetProvider::GetNbRows() { return static_cast<int>(_table.rows.size()); }
+int ZORKivCsvSheetProvider::GetNbRows() { return _rows; }
 
 HRESULT ZORKivCsvSheetProvider::GetColumnProperties(int i_column, ZORUnicodeString& o_title, int& o_width,
                                                     unsigned char& o_hidden) {
@@ -76,12 +84,16 @@ HRESULT ZORKivCsvSheetProvider::GetColumnProperties(int i_column, ZORUnicodeStri
 HRESULT ZORKivCsvSheetProvider::GetCellValue(int i_row, int i_column, ZORUnicodeString& o_text) {
   if (i_row < 1 || i_row > GetNbRows() || i_column < 1 || i_column > GetNbColumns()) return E_INVALIDARG;
   if (i_column == 1 && _progress) _progress(i_row);
-  const auto& row = _table.rows[static_cast<std::size_t>(i_row - 1)];
-  o_text = ZORUnicodeString(row[_columns[static_cast<std::size_t>(i_column - 1)].source]);
+  if (!_LoadRow(i_row)) {
+    o_text.Clear();
+    return E_FAIL;
+  }
+  o_text.Assign(std::string_view(_fields[_columns[static_cast<std::size_t>(i_column - 1)].source]));
   return S_OK;
 }
 
 unsigned char ZORKivCsvSheetProvider::IsRowSelected(int i_row) {
   if (i_row < 1 || i_row > GetNbRows()) return 0;
-  return _selected[static_cast<std::size_t>(i_row - 1)];
+  const auto& selected = _source->GetIndex().selected;
+  return selected.empty() ? 0 : selected[static_cast<std::size_t>(i_row - 1)];
 }

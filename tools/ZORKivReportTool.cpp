@@ -1,26 +1,60 @@
 #include "ZORKivReportTool.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <chrono>
-#include <cstring>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <set>
-#include <sstream>
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <set>
+
+#include "ZORAtomicFile.h"
 #include "ZORKivCsvSheetProvider.h"
 #include "ZORKivReportToolOptions.h"
 #include "ZORKivXMLReporter.h"
 
 namespace {
 
-struct LoadedFile {
-  std::string sheetName;
-  ZORKivCsvTable table;
+using Sources = std::vector<std::unique_ptr<ZORKivCsvSheetSource>>;
+
+// The default report name, reserved by GetFilePath and not yet replaced by
+// the report: a signal handler removes it with the temporary file.
+struct PendingReservation {
+  volatile std::sig_atomic_t set = 0;
+  char path[4096] = {};
 };
+PendingReservation g_reservation;
+
+void RememberReservation(const std::string& i_path) {
+  if (i_path.size() >= sizeof g_reservation.path) return;
+  std::memcpy(g_reservation.path, i_path.c_str(), i_path.size() + 1);
+  g_reservation.set = 1;
+}
+
+// The default report name, reserved and remembered with signals held, so
+// that an interruption never leaves the reservation behind.
+ZORUnicodeString ReserveName(const std::string& i_baseName) {
+  sigset_t all, previous;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_BLOCK, &all, &previous);
+  const ZORUnicodeString path = ZORKivXMLReporter::GetFilePath(ZORUnicodeString(i_baseName), 0);
+  RememberReservation(path.Utf8());
+  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  return path;
+}
+
+// Removes the reservation when the report did not replace it.
+void DropReservation(bool i_reportWritten) {
+  if (!g_reservation.set) return;
+  g_reservation.set = 0;
+  if (!i_reportWritten) ::unlink(g_reservation.path);
+}
 
 // A built-in cable list: multi-line cells, a hidden column, selected rows.
 const char* const kSampleCsv =
@@ -34,64 +68,15 @@ const char* const kSampleCsv =
     "W007,\"1 brown L1\n2 black L2\n3 grey L3\",Main panel X1,Heater E1,6,31.0,NYY-J 5x6,no\n"
     "W008,\"1 brown L1\n2 blue N\",Sub panel X2,Fan M3,1.5,6.3,NYM-J 3x1.5,no\n";
 
-std::string BaseNameWithoutExtension(const std::string& i_path) {
-  std::string name = i_path.substr(i_path.find_last_of('/') + 1);
-  const std::size_t dot = name.find_last_of('.');
-  if (dot != std::string::npos && dot > 0) name.resize(dot);
-  return name;
-}
-
-bool EndsWith(const std::string& i_text, const std::string& i_end) {
-  return i_text.size() >= i_end.size() && i_text.compare(i_text.size() - i_end.size(), i_end.size(), i_end) == 0;
-}
-
-bool ReadInput(const std::string& i_file, std::istream& i_in, std::string& o_text, std::string& o_error) {
-  if (i_file == "-") {
-    try {
-      o_text.assign(std::istreambuf_iterator<char>(i_in), std::istreambuf_iterator<char>());
-    } catch (const std::exception&) {
-      return o_error = "cannot read standard input", false;
-    }
-    return !i_in.bad() || (o_error = "cannot read standard input", false);
-  }
-  // stdio rather than streams: a read error (a folder, an I/O fault) is
-  // then an error code, not an exception.
-  std::FILE* file = std::fopen(i_file.c_str(), "rbe");
-  if (!file) return o_error = "cannot read '" + i_file + "': " + std::strerror(errno), false;
-  char chunk[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) o_text.append(chunk, got);
-  const int readError = std::ferror(file) ? errno : 0;
-  std::fclose(file);
-  if (readError) return o_error = "cannot read '" + i_file + "': " + std::strerror(readError), false;
-  return true;
-}
-
-bool LoadFile(const std::string& i_file, std::istream& i_in, LoadedFile& o_file, std::string& o_error) {
-  std::string text;
-  if (!ReadInput(i_file, i_in, text, o_error)) return false;
-  ZORKivCsvError csvError;
-  const char separator = EndsWith(i_file, ".tsv") ? '\t' : ',';
-  const std::string shownName = i_file == "-" ? "<stdin>" : i_file;
-  if (!ZORKivReadCsv(text, separator, o_file.table, csvError)) {
-    o_error = shownName + ":" + std::to_string(csvError.line) + ":" + std::to_string(csvError.column) + ": " +
-              csvError.message;
-    return false;
-  }
-  o_file.sheetName = i_file == "-" ? "stdin" : BaseNameWithoutExtension(i_file);
-  return true;
-}
-
-bool HasColumn(const std::vector<LoadedFile>& i_files, const std::string& i_name) {
-  for (const auto& file : i_files)
-    for (const auto& title : file.table.header)
+bool HasColumn(const Sources& i_sources, const std::string& i_name) {
+  for (const auto& source : i_sources)
+    for (const auto& title : source->GetIndex().header)
       if (title == i_name) return true;
   return false;
 }
 
 // Every column named on the command line must be a column of some file.
-bool CheckColumnNames(const ZORKivReportToolOptions& i_options, const std::vector<LoadedFile>& i_files,
-                      std::string& o_error) {
+bool CheckColumnNames(const ZORKivReportToolOptions& i_options, const Sources& i_files, std::string& o_error) {
   if (!i_options.selectedColumn.empty() && !HasColumn(i_files, i_options.selectedColumn))
     return o_error = "no column named '" + i_options.selectedColumn + "' (--selected-column)", false;
   for (const auto& name : i_options.hidden)
@@ -99,10 +84,26 @@ bool CheckColumnNames(const ZORKivReportToolOptions& i_options, const std::vecto
   return true;
 }
 
-int PositionOf(const std::vector<std::string>& i_header, const std::string& i_name) {
-  for (std::size_t at = 0; at < i_header.size(); ++at)
-    if (!i_name.empty() && i_header[at] == i_name) return static_cast<int>(at);
-  return -1;
+// Cells over the spreadsheet programs' limit are written whole; the
+// user hears that those programs will cut them.
+void WarnOfLongCells(const Sources& i_sources, std::ostream& o_err) {
+  for (const auto& source : i_sources) {
+    const ZORKivCsvSheetIndex& index = source->GetIndex();
+    if (index.longCells == 0) continue;
+    o_err << "zorkiv-report: warning: " << source->ShownName() << ": " << index.longCells
+          << (index.longCells == 1 ? " cell holds" : " cells hold") << " more than 32,767 characters (first at line "
+          << index.firstLongCellLine << ", column '" << index.firstLongCellColumn
+          << "'); written whole, but spreadsheet programs cut such cells\n";
+  }
+}
+
+// Why a report could not be written, from the system's error when the
+// result carries one.
+std::string CauseOf(HRESULT i_result) {
+  if (const int error = ZORErrnoOfResult(i_result)) return std::strerror(error);
+  char code[16];
+  std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned int>(i_result));
+  return std::string("error ") + code;
 }
 
 // Draws "[#####     ]  50% sheet" on a terminal once a report has run for a second.
@@ -137,21 +138,49 @@ int Fail(ZORKivReportToolStreams& io_streams, const std::string& i_message) {
   return 1;
 }
 
-bool LoadInputs(const ZORKivReportToolOptions& i_options, ZORKivReportToolStreams& io_streams,
-                std::vector<LoadedFile>& o_files, std::string& o_error) {
+bool LoadInputs(const ZORKivReportToolOptions& i_options, ZORKivReportToolStreams& io_streams, Sources& o_sources,
+                std::string& o_error) {
   if (i_options.files.empty()) {
-    o_files.emplace_back();
-    o_files.back().sheetName = "Cables";
-    ZORKivCsvError ignored;
-    return ZORKivReadCsv(kSampleCsv, ',', o_files.back().table, ignored);
+    o_sources.push_back(std::make_unique<ZORKivCsvSheetSource>());
+    return o_sources.back()->OpenText(kSampleCsv, "Cables", o_error) &&
+           o_sources.back()->Index(i_options.selectedColumn, o_error);
   }
   if (std::count(i_options.files.begin(), i_options.files.end(), "-") > 1)
     return o_error = "standard input ('-') can be read only once", false;
   for (const auto& file : i_options.files) {
-    o_files.emplace_back();
-    if (!LoadFile(file, io_streams.in, o_files.back(), o_error)) return false;
+    o_sources.push_back(std::make_unique<ZORKivCsvSheetSource>());
+    if (!o_sources.back()->Open(file, io_streams.in, o_error) ||
+        !o_sources.back()->Index(i_options.selectedColumn, o_error))
+      return false;
   }
   return true;
+}
+
+using Sheets = std::vector<ZORVar<ZORKivCsvSheetProvider>>;
+
+// One provider per source, each telling the progress bar of its rows.
+Sheets MakeSheets(Sources& io_sources, const ZORKivReportToolOptions& i_options, ProgressBar& io_progress,
+                  ZORListValZORBaseUnknown_var& o_providers) {
+  const std::set<std::string> hidden(i_options.hidden.begin(), i_options.hidden.end());
+  Sheets sheets;
+  for (auto& source : io_sources) {
+    const std::string name = source->SheetName();
+    auto provider = ZORNew<ZORKivCsvSheetProvider>(std::move(source), hidden);
+    const int rows = provider->GetNbRows();
+    provider->SetProgress([&io_progress, name, rows](int i_row) { io_progress.Update(name, i_row, rows); });
+    o_providers.Append(ZORBaseUnknown_var(provider.get()));
+    sheets.push_back(provider);
+  }
+  return sheets;
+}
+
+// Asks the desktop to open the report, by its absolute path, so that a
+// name beginning with '-' is no option of the opener.
+void Open(const std::string& i_path, ZORKivReportToolStreams& io_streams) {
+  std::error_code ignored;
+  const std::string absolute = std::filesystem::absolute(i_path, ignored).string();
+  const int opened = ZORKivXMLReporter::Launch(ZORUnicodeString(absolute));
+  if (opened != 0 && opened <= 32) io_streams.err << "zorkiv-report: could not open '" << absolute << "'\n";
 }
 
 }  // namespace
@@ -172,29 +201,27 @@ int ZORKivRunReportTool(const std::vector<std::string>& i_arguments, ZORKivRepor
       options.flags = ZORKivXMLReporter::ThemeAlternateRows | ZORKivXMLReporter::ThemeSelectedRows |
                       ZORKivXMLReporter::ThemeBlue;
   }
-  std::vector<LoadedFile> files;
-  if (!LoadInputs(options, io_streams, files, error) || !CheckColumnNames(options, files, error))
+  Sources sources;
+  if (!LoadInputs(options, io_streams, sources, error) || !CheckColumnNames(options, sources, error))
     return Fail(io_streams, error);
+  WarnOfLongCells(sources, io_streams.err);
 
   ProgressBar progress(io_streams.err, io_streams.errIsTerminal);
-  const std::set<std::string> hidden(options.hidden.begin(), options.hidden.end());
+  const std::string firstSheet = sources.front()->SheetName();
   ZORListValZORBaseUnknown_var providers;
-  for (auto& file : files) {
-    const int selected = PositionOf(file.table.header, options.selectedColumn);
-    const int rows = static_cast<int>(file.table.rows.size());
-    auto provider = ZORNew<ZORKivCsvSheetProvider>(file.sheetName, std::move(file.table), hidden, selected);
-    provider->SetProgress([&progress, name = file.sheetName, rows](int i_row) { progress.Update(name, i_row, rows); });
-    providers.Append(ZORBaseUnknown_var(provider.get()));
-  }
-  const ZORUnicodeString path = options.outputPath.empty()
-                                    ? ZORKivXMLReporter::GetFilePath(ZORUnicodeString(files.front().sheetName), 0)
-                                    : ZORUnicodeString(options.outputPath);
-  if (FAILED(ZORKivXMLReporter::Report(path, options.flags.value_or(0), providers)))
-    return Fail(io_streams, "cannot write '" + path.Utf8() + "'");
+  const Sheets sheets = MakeSheets(sources, options, progress, providers);
+  const ZORUnicodeString path = options.outputPath ? ZORUnicodeString(*options.outputPath) : ReserveName(firstSheet);
+  const HRESULT written = ZORKivXMLReporter::Report(path, options.flags.value_or(0), providers);
+  DropReservation(SUCCEEDED(written));
+  if (FAILED(written)) return Fail(io_streams, "cannot write '" + path.Utf8() + "': " + CauseOf(written));
+  for (const auto& sheet : sheets)
+    if (!sheet->ReadError().empty()) return Fail(io_streams, sheet->ReadError());
   io_streams.out << path.Utf8() << "\n" << std::flush;
-  if (options.open) {
-    const int opened = ZORKivXMLReporter::Launch(path);
-    if (opened != 0 && opened <= 32) io_streams.err << "zorkiv-report: could not open '" << path.Utf8() << "'\n";
-  }
+  if (options.open) Open(path.Utf8(), io_streams);
   return 0;
+}
+
+void ZORKivRemoveUnfinishedOutputs() {
+  ZORAtomicFile::RemovePendingTemporaryFiles();
+  if (g_reservation.set) ::unlink(g_reservation.path);
 }

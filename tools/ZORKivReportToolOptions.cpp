@@ -76,6 +76,7 @@ bool ParseOption(const std::vector<std::string>& i_arguments, std::size_t& io_at
   if (name != "-o" && name != "--theme" && name != "--flags" && name != "--selected-column" && name != "--hidden")
     return o_error = "unknown option '" + name + "'", false;
   if (!TakeValue(i_arguments, io_at, inlineValue, hasInline, value)) return o_error = name + " needs a value", false;
+  if (name == "-o" && value.empty()) return o_error = "-o needs a path, not an empty text", false;
   if (name == "-o") o_options.outputPath = value;
   else if (name == "--selected-column") o_options.selectedColumn = value;
   else if (name == "--hidden") o_options.hidden = ZORKivSplitList(value);

@@ -6,7 +6,7 @@
 #include <vector>
 
 struct ZORKivReportToolOptions {
-  std::string outputPath;
+  std::optional<std::string> outputPath;  // -o; never empty when given
   std::optional<unsigned int> flags;
   std::string selectedColumn;
   std::vector<std::string> hidden;

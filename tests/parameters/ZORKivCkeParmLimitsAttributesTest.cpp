@@ -131,7 +131,15 @@ INSTANTIATE_TEST_SUITE_P(
         FactoryCase{"point_in_a_name_becomes_the_decimal_comma", ',', "a.b=1",
                     "error 3: Unsuported attribute to initialize a ZORKivCkeParmLimits : a,b. Accepted values are min, "
                     "max, step, minReachable, maxReachable."},
-        FactoryCase{"infinite_maximum", '.', "max=inf", "min=- minR=1 max=inf maxR=1 step=-"}),
+        FactoryCase{"infinite_maximum", '.', "max=inf", "min=- minR=1 max=inf maxR=1 step=-"},
+        FactoryCase{"infinite_minimum", '.', "min=-inf", "min=-inf minR=1 max=- maxR=1 step=-"},
+        // A NaN bound never holds and an infinite step rounds every value to the minimum.
+        FactoryCase{"nan_minimum", '.', "min=nan", "error 3: Input min is not valid"},
+        FactoryCase{"nan_maximum_in_capitals", '.', "max=NaN", "error 3: Input max is not valid"},
+        FactoryCase{"signed_nan_maximum", '.', "max=-nan", "error 3: Input max is not valid"},
+        FactoryCase{"nan_step", '.', "step=NaN", "error 3: Input step is not valid"},
+        FactoryCase{"infinite_step", '.', "step=inf", "error 3: Input step is not valid"},
+        FactoryCase{"negative_infinite_step", '.', "step=-infinity", "error 3: Input step is not valid"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 // ---- the serializer ---------------------------------------------------------------
@@ -213,7 +221,8 @@ TEST_P(ZORKivCkeParmLimitsRoundTrip, factory_gives_back_what_the_serializer_wrot
   limits.SetMinValue(GetParam().number);
   limits.SetMinReachableFlag(0);
   limits.SetMaxValue(-GetParam().number);
-  limits.SetStepValue(GetParam().number / 7.0);
+  // Infinite bounds read back; an infinite step is refused by the factory.
+  limits.SetStepValue(std::isinf(GetParam().number) ? 0.5 : GetParam().number / 7.0);
   ZORUnicodeString text;
   ASSERT_EQ(ZORSYPZORKivCkeParmLimitsSerializer(ZORBoxingOfZORKivCkeParmLimits::Box(limits), text), S_OK);
   ZORSYPFactoryResult result = ZORSYPZORKivCkeParmLimitsFactory(text);

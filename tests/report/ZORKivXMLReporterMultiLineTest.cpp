@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "ZORKivReportTestSupport.h"
 
 namespace {
@@ -87,43 +90,55 @@ INSTANTIATE_TEST_SUITE_P(
                    {"", "", ""}}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
-// The order in which the writer asks: every cell of a row for its line
-// count, every cell again for the row, then the split cells per extra row.
-TEST_F(MultiLineTest, asks_the_provider_in_order) {
+// The order in which the writer asks: each cell of a row once, the extra
+// rows taken from the texts it has read.
+TEST_F(MultiLineTest, asks_the_provider_for_each_cell_once_per_row) {
   std::vector<std::string> calls;
   auto table = ZORKivMakeTable("t", {{"a", ZORKivLines({"x", "y"})}, {"c", "d"}});
   table->log = &calls;
   ASSERT_EQ(Write(ZORKivXMLReporter::ThemeSelectedRows, table.get()), S_OK);
-  EXPECT_EQ(calls, (std::vector<std::string>{
-                       "GetSheetName", "GetNbColumns", "GetNbRows", "GetColumnProperties(1)", "GetColumnProperties(2)",
-                       "IsRowSelected(1)", "GetCellValue(1,1)", "GetCellValue(1,2)", "GetCellValue(1,1)",
-                       "GetCellValue(1,2)", "GetCellValue(1,2)", "IsRowSelected(2)", "GetCellValue(2,1)",
-                       "GetCellValue(2,2)", "GetCellValue(2,1)", "GetCellValue(2,2)"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"GetSheetName", "GetNbColumns", "GetNbRows", "GetColumnProperties(1)",
+                                             "GetColumnProperties(2)", "IsRowSelected(1)", "GetCellValue(1,1)",
+                                             "GetCellValue(1,2)", "IsRowSelected(2)", "GetCellValue(2,1)",
+                                             "GetCellValue(2,2)"}));
 }
 
-// A provider that stops answering leaves the preset "NOT KNOWN", a text of
-// one line: the extra row shows nothing rather than the preset.
-class ForgetfulProvider : public ZORKivTestTableProvider {
-  ZOR_DECLARE_CLASS(ForgetfulProvider)
+// A provider that answers each cell once, then fails: the extra rows still
+// show every line, since they come from the one reading of the cell.
+class AnswersOnceProvider : public ZORKivTestTableProvider {
+  ZOR_DECLARE_CLASS(AnswersOnceProvider)
  public:
   HRESULT GetCellValue(int i_row, int i_column, ZORUnicodeString& o_text) override {
-    if (++_asked > 2 + 2) return E_FAIL;  // answers the line count and the row, then no more
+    if (!_asked.insert({i_row, i_column}).second) return E_FAIL;
     return ZORKivTestTableProvider::GetCellValue(i_row, i_column, o_text);
   }
 
  private:
-  int _asked = 0;
+  std::set<std::pair<int, int>> _asked;
 };
-ZOR_IMPLEMENT_CLASS(ForgetfulProvider, ZORKivTestTableProvider, "ZORNull")
+ZOR_IMPLEMENT_CLASS(AnswersOnceProvider, ZORKivTestTableProvider, "ZORNull")
 
-TEST_F(MultiLineTest, an_extra_row_is_empty_when_the_provider_stops_answering) {
-  auto table = ZORNew<ForgetfulProvider>();
+TEST_F(MultiLineTest, extra_rows_come_from_the_one_reading_of_the_cell) {
+  auto table = ZORNew<AnswersOnceProvider>();
   table->columns = {{"A", 0, 0}, {"B", 0, 0}};
-  table->cells = {{"a", ZORKivLines({"x", "y"})}};
+  table->cells = {{"a", ZORKivLines({"x", "y", "z"})}};
   ASSERT_EQ(Write(0, table.get()), S_OK);
   auto& doc = ReadBack();
-  EXPECT_EQ(doc.Text(Cell(3, 1) + "/ss:Data"), "");
-  EXPECT_EQ(doc.Text(Cell(2, 2) + "/ss:Data"), "x");
+  EXPECT_EQ(doc.Texts("//ss:Table/ss:Row[position() > 1]/ss:Cell[@ss:Index=2 or position()=2]/ss:Data"),
+            (std::vector<std::string>{"x", "y", "z"}));
+}
+
+// A cell of thousands of lines: every line in its own row, in order.
+TEST_F(MultiLineTest, a_cell_of_many_lines_is_written_whole) {
+  std::vector<std::string> lines;
+  for (int line = 1; line <= 5000; ++line) lines.push_back("line " + std::to_string(line));
+  ASSERT_EQ(Write(0, ZORKivMakeTable("t", {{"a", ZORKivLines(lines)}}).get()), S_OK);
+  auto& doc = ReadBack();
+  EXPECT_EQ(doc.Count("//ss:Table/ss:Row"), 1 + 5000);
+  EXPECT_EQ(doc.Text(Cell(2, 1) + "/@ss:MergeDown"), "4999");
+  EXPECT_EQ(doc.Text(Cell(2, 2) + "/ss:Data"), "line 1");
+  EXPECT_EQ(doc.Text(Cell(5001, 1) + "/ss:Data"), "line 5000");
+  EXPECT_EQ(doc.Text(Cell(2501, 1) + "/ss:Data"), "line 2500");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "ZORFaultyXMLOutput.h"
 #include "ZORKivReportTestSupport.h"
 
@@ -33,7 +35,7 @@ TEST_P(ReportWriteFaultTest, fails_and_leaves_the_previous_file_alone) {
   EXPECT_EQ(_folder.Entries(), (std::vector<std::string>{"report.xml"}));
   ASSERT_EQ(faults.openedPaths.size(), 1u);
   EXPECT_NE(faults.openedPaths[0], _path);
-  EXPECT_EQ(faults.openedPaths[0].rfind(_path, 0), 0u) << "the temporary file lies beside the report";
+  EXPECT_EQ(faults.openedPaths[0].rfind(_folder.Path() + "/", 0), 0u) << "the temporary file lies beside the report";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ReportWriteFaultTest,
@@ -42,15 +44,16 @@ INSTANTIATE_TEST_SUITE_P(Faults, ReportWriteFaultTest,
                                            FaultCase{"disk_full_on_close", std::numeric_limits<std::size_t>::max(), true}),
                          [](const auto& i_info) { return std::string(i_info.param.name); });
 
+// The system's cause comes back in the result, for the caller to show.
 TEST_F(WriteFailureTest, a_missing_folder_fails_without_writing_anything) {
   _path = _folder / "missing/report.xml";
-  EXPECT_EQ(Write(0, ZORKivMakeTable("t", {{"a"}}).get()), E_FAIL);
+  EXPECT_EQ(Write(0, ZORKivMakeTable("t", {{"a"}}).get()), ZORResultFromErrno(ENOENT));
   EXPECT_TRUE(_folder.Entries().empty());
 }
 
 TEST_F(WriteFailureTest, a_path_that_names_a_folder_fails_and_leaves_no_temporary_file) {
   _path = _folder.Path();
-  EXPECT_EQ(Write(0, ZORKivMakeTable("t", {{"a"}}).get()), E_FAIL);
+  EXPECT_EQ(Write(0, ZORKivMakeTable("t", {{"a"}}).get()), ZORResultFromErrno(EISDIR));
   EXPECT_TRUE(_folder.Entries().empty());
 }
 

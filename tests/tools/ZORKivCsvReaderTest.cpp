@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"blank_lines_skipped", "\na,b\n\n1,2\n\r\n", ',', {"a", "b"}, {{"1", "2"}}},
         ReadCase{"header_only", "a,b\n", ',', {"a", "b"}, {}},
         ReadCase{"tab_separated", "a\tb\n1,5\t\"q\tq\"\n", '\t', {"a", "b"}, {{"1,5", "q\tq"}}},
-        ReadCase{"carriage_return_alone_is_text", "a\nx\ry\n", ',', {"a"}, {{"x\ry"}}}),
+        ReadCase{"carriage_return_alone_ends_a_line", "a\nx\ry\n", ',', {"a"}, {{"x"}, {"y"}}}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 struct ErrorCase {

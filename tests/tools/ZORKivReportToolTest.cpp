@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"unknown_hidden_column", {"--hidden", "Name,Size", "{dir}/good.csv"}, "no column named 'Size' (--hidden)"},
         ErrorCase{"stdin_twice", {"-o", "{dir}/o.xml", "-", "-"}, "standard input ('-') can be read only once"},
         ErrorCase{"unwritable_output", {"-o", "{dir}/missing/o.xml", "{dir}/good.csv"},
-                  "cannot write '{dir}/missing/o.xml'"}),
+                  "cannot write '{dir}/missing/o.xml': No such file or directory"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 }  // namespace

@@ -37,10 +37,17 @@ bool ReadFlag(const ZORUnicodeString& i_text, unsigned char& o_flag) {
   return true;
 }
 
-template <void (ZORKivCkeParmLimits::*Set)(const double&)>
+// "%le" also reads "nan" and "inf". A NaN bound never holds (every
+// comparison with it is false) and an infinite step rounds every value to
+// the minimum, so both are refused; an infinite bound is a bound that is
+// never reached, which the serializer writes and must read back.
+enum class Infinity { Accepted, Refused };
+
+template <void (ZORKivCkeParmLimits::*Set)(const double&), Infinity Infinite>
 bool ApplyNumber(const ZORUnicodeString& i_text, ZORKivCkeParmLimits& io_limits) {
   double value = 0.0;
-  if (!ReadNumber(i_text, value)) return false;
+  if (!ReadNumber(i_text, value) || std::isnan(value)) return false;
+  if (Infinite == Infinity::Refused && std::isinf(value)) return false;
   (io_limits.*Set)(value);
   return true;
 }
@@ -55,9 +62,9 @@ bool ApplyFlag(const ZORUnicodeString& i_text, ZORKivCkeParmLimits& io_limits) {
 
 // Handled in this order; only the first occurrence of each name is read.
 constexpr KnownAttribute KnownAttributes[] = {
-    {"min", &ApplyNumber<&ZORKivCkeParmLimits::SetMinValue>, "Input min is not valid"},
-    {"max", &ApplyNumber<&ZORKivCkeParmLimits::SetMaxValue>, "Input max is not valid"},
-    {"step", &ApplyNumber<&ZORKivCkeParmLimits::SetStepValue>, "Input step is not valid"},
+    {"min", &ApplyNumber<&ZORKivCkeParmLimits::SetMinValue, Infinity::Accepted>, "Input min is not valid"},
+    {"max", &ApplyNumber<&ZORKivCkeParmLimits::SetMaxValue, Infinity::Accepted>, "Input max is not valid"},
+    {"step", &ApplyNumber<&ZORKivCkeParmLimits::SetStepValue, Infinity::Refused>, "Input step is not valid"},
     {"minReachable", &ApplyFlag<&ZORKivCkeParmLimits::SetMinReachableFlag>,
      "Input minReachable is not valid. Accepted values are TRUE or FALSE"},
     {"maxReachable", &ApplyFlag<&ZORKivCkeParmLimits::SetMaxReachableFlag>,

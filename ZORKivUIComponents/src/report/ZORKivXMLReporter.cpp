@@ -1,14 +1,15 @@
 // ZORKivXMLReporter: file naming, the workbook skeleton, and writing it
-// safely (a temporary file beside the target, renamed once complete).
+// safely (through ZORAtomicFile: the target is replaced only when whole).
 #include "ZORKivXMLReporter.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <string>
-#include <sys/stat.h>
 
+#include "ZORAtomicFile.h"
 #include "ZORIXMLPPFactory.h"
 #include "ZORKivXMLReporterWriting.h"
 #include "ZORProcess.h"
@@ -22,9 +23,21 @@ namespace {
 // Numbers the reports of unattended runs; reset only by ResetReportCounter.
 std::int16_t g_reportCounter = 0;
 
-bool FileExists(const std::string& i_path) {
-  struct stat info {};
-  return ::lstat(i_path.c_str(), &info) == 0;
+// Creates the file exclusively, empty; 0 or errno (EEXIST: name taken).
+int Reserve(const std::string& i_path) {
+  const int file = ::open(i_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (file < 0) return errno;
+  ::close(file);
+  return 0;
+}
+
+// A name part that stays in its folder: separators and ".." become "_".
+std::string InFolderName(std::string i_part) {
+  for (char& c : i_part)
+    if (c == '/' || c == '\\') c = '_';
+  for (std::size_t at = i_part.find(".."); at != std::string::npos; at = i_part.find("..", at + 1))
+    i_part.replace(at, 2, "_");
+  return i_part;
 }
 
 // The folder and the file name joined by one slash. An empty folder (an
@@ -35,26 +48,25 @@ std::string InFolder(std::string_view i_folder, const std::string& i_fileName) {
 }
 
 ZORUnicodeString InteractivePath(const ZORUnicodeString& i_baseName) {
-  const std::string name = (i_baseName.IsEmpty() ? std::string("ElectricalReport") : i_baseName.Utf8()) +
+  const std::string name = (i_baseName.IsEmpty() ? std::string("ElectricalReport") : InFolderName(i_baseName.Utf8())) +
                            ZORTime().ConvertToString("_%Y%m%d_%H%M%S", 0).Utf8();
   const std::string stem = InFolder(ZORGetTempDirectory().View(), name);
   std::string path = stem + ".xml";
-  for (int suffix = 2; FileExists(path); ++suffix) path = stem + "_" + std::to_string(suffix) + ".xml";
+  for (int suffix = 2;; ++suffix) {
+    const int reserved = Reserve(path);
+    if (reserved == 0) break;
+    if (reserved != EEXIST) return ZORUnicodeString(stem + ".xml");
+    path = stem + "_" + std::to_string(suffix) + ".xml";
+  }
   return ZORUnicodeString(std::move(path));
 }
 
 ZORUnicodeString UnattendedPath(const char* i_folder, const ZORUnicodeString& i_baseName, int i_reportNumber) {
   if (i_reportNumber <= 0) i_reportNumber = ++g_reportCounter;
   const char* logName = ZORGetEnv("TOJ_LOG_NAME");
-  std::string path = InFolder(i_folder, (logName ? logName : "") + std::string("_") + i_baseName.Utf8() +
-                                             "_EXPORT_" + std::to_string(i_reportNumber) + ".xml");
+  std::string path = InFolder(i_folder, InFolderName(logName ? logName : "") + "_" + InFolderName(i_baseName.Utf8()) +
+                                            "_EXPORT_" + std::to_string(i_reportNumber) + ".xml");
   return ZORUnicodeString(std::move(path));
-}
-
-// A name beside the target that no other report of this process uses.
-std::string TemporaryPathFor(const ZORUnicodeString& i_filePath) {
-  static unsigned int sequence = 0;
-  return i_filePath.Utf8() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++sequence);
 }
 
 struct WriterParts {
@@ -63,11 +75,12 @@ struct WriterParts {
   ZORIXMLPPWriter_var writer;
 };
 
-// Factory, output and writer, in that order; the first failure ends it.
-HRESULT CreateWriterOn(const std::string& i_path, WriterParts& o_parts) {
+// Factory, file, output and writer, in that order; the first failure ends it.
+HRESULT CreateWriterOn(const std::string& i_path, ZORAtomicFile& io_file, WriterParts& o_parts) {
   HRESULT hr = CreateZORIXMLPPFactory(o_parts.factory, CLSID_XML4C5_PP);
   if (FAILED(hr) || !o_parts.factory) return FAILED(hr) ? hr : E_FAIL;
-  hr = o_parts.factory->CreateOutput(ZORUnicodeString(i_path), o_parts.output);
+  if (const int failed = io_file.Open(i_path)) return ZORResultFromErrno(failed);
+  hr = o_parts.factory->CreateOutputOn(io_file, o_parts.output);
   if (FAILED(hr) || !o_parts.output) return FAILED(hr) ? hr : E_FAIL;
   const ZORListValZORUnicodeString keys{"ZOREncoding", "ZORIndentation", "ZORIndentationCharacter"};
   const ZORListValZORUnicodeString values{"UTF-8", "2", " "};
@@ -109,18 +122,22 @@ void ZORKivXMLReporter::ResetReportCounter() { g_reportCounter = 0; }
 HRESULT ZORKivXMLReporter::_GenerateToExcel(const ZORUnicodeString& i_filePath, unsigned int i_themeFlags,
                                             ZORListValZORBaseUnknown_var& i_providers) {
   if (i_filePath.IsEmpty()) return E_FAIL;
-  const std::string temporaryPath = TemporaryPathFor(i_filePath);
+  ZORAtomicFile file;
   WriterParts parts;
-  const HRESULT created = CreateWriterOn(temporaryPath, parts);
+  const HRESULT created = CreateWriterOn(i_filePath.Utf8(), file, parts);
   bool complete = false;
   if (SUCCEEDED(created)) {
     _CreateExcelHeader(parts.writer, i_themeFlags, i_providers);
     complete = SUCCEEDED(parts.writer->EndDocument()) && SUCCEEDED(parts.writer->GetStatus());
   }
-  parts = WriterParts();  // releases writer, output and factory: the file is closed
-  if (complete && std::rename(temporaryPath.c_str(), i_filePath.ConvertToChar()) == 0) return S_OK;
-  std::remove(temporaryPath.c_str());
-  return FAILED(created) ? created : E_FAIL;
+  parts = WriterParts();  // releases writer, output and factory
+  if (FAILED(created)) return created;
+  if (complete) {
+    const int committed = file.Commit();
+    return committed == 0 ? S_OK : ZORResultFromErrno(committed);
+  }
+  file.Discard();
+  return file.Error() ? ZORResultFromErrno(file.Error()) : E_FAIL;
 }
 
 HRESULT ZORKivXMLReporter::_CreateExcelHeader(ZORIXMLPPWriter_var& i_writer, unsigned int i_themeFlags,

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "ZORKivXMLReporter.h"
 #include "ZORKivXMLReporterWriting.h"
@@ -63,26 +64,36 @@ void AssignNumber(ZORUnicodeString& o_text, int i_value) {
   o_text.Assign(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
-// Line i_line (from 1) of a multi-line text; false when it has fewer lines.
-bool FindLine(std::string_view i_text, int i_line, std::string_view& o_line) {
-  std::size_t start = 0;
-  for (int line = 1; line < i_line; ++line) {
-    const std::size_t at = FindSeparator(i_text, start);
-    if (at == std::string_view::npos) return false;
-    start = at + kSeparator.size();
+// The lines of one cell text, taken one after the other: each call gives
+// the next line, so that the cell is scanned once whatever its line count.
+class LineWalk {
+ public:
+  explicit LineWalk(std::string_view i_text = {}) : _text(i_text) {}
+  // The next line; false once the last one has been given.
+  bool Next(std::string_view& o_line) {
+    if (_at == std::string_view::npos) return false;
+    const std::size_t end = FindSeparator(_text, _at);
+    o_line = _text.substr(_at, end == std::string_view::npos ? std::string_view::npos : end - _at);
+    _at = end == std::string_view::npos ? end : end + kSeparator.size();
+    return true;
   }
-  o_line = i_text.substr(start, FindSeparator(i_text, start) - start);
-  return true;
-}
 
-// Strings reused from row to row, so that a row allocates nothing once
-// the first rows have sized them.
+ private:
+  std::string_view _text;
+  std::size_t _at = 0;
+};
+
+// The texts of the current row, each asked of the provider once, and the
+// columns whose text holds several lines with their walks. Reused from row
+// to row, so that a row allocates nothing once the first rows have sized
+// them.
 struct RowScratch {
-  ZORUnicodeString text;
+  std::vector<ZORUnicodeString> texts;
   ZORUnicodeString line;
   ZORUnicodeString number;
   ZORUnicodeString index;
   ZORRawCollint splitColumns;
+  std::vector<LineWalk> walks;  // one per split column, in the same order
 };
 
 // The style and the Data element of a cell already opened, and its end.
@@ -93,31 +104,36 @@ void WriteDataCell(ZORIXMLPPWriter* i_writer, const Names& i_names, const ZORUni
   Close(i_writer);
 }
 
-// The line count of a row: the most separators that any of its cells holds.
-int LineCountOfRow(ZORIKivUIReportDataProvider* i_provider, int i_row, int i_columns, RowScratch& io_scratch) {
+// Reads the texts of a row; gives its line count: the most separators
+// that any of its cells holds.
+int ReadRow(ZORIKivUIReportDataProvider* i_provider, int i_row, int i_columns, RowScratch& io_scratch) {
+  if (io_scratch.texts.size() < static_cast<std::size_t>(i_columns))
+    io_scratch.texts.resize(static_cast<std::size_t>(i_columns));
   int lines = 0;
   for (int column = 1; column <= i_columns; ++column) {
-    io_scratch.text.Clear();
-    i_provider->GetCellValue(i_row, column, io_scratch.text);
-    lines = std::max(lines, CountSeparators(io_scratch.text.View()));
+    ZORUnicodeString& text = io_scratch.texts[static_cast<std::size_t>(column - 1)];
+    text.Clear();
+    i_provider->GetCellValue(i_row, column, text);
+    lines = std::max(lines, CountSeparators(text.View()));
   }
   return lines;
 }
 
-void WriteFirstRowOfDataRow(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvider* i_provider, int i_row,
-                            int i_columns, int i_lines, const ZORUnicodeString& i_style, RowScratch& io_scratch) {
+void WriteFirstRowOfDataRow(ZORIXMLPPWriter* i_writer, int i_row, int i_columns, int i_lines,
+                            const ZORUnicodeString& i_style, RowScratch& io_scratch) {
   const Names& n = N();
   Open(i_writer, n.row);
   io_scratch.splitColumns.RemoveAll();
+  io_scratch.walks.clear();
   if (i_lines > 0) AssignNumber(io_scratch.number, i_lines);
   for (int column = 1; column <= i_columns; ++column) {
-    io_scratch.text.Clear();
-    i_provider->GetCellValue(i_row, column, io_scratch.text);
-    if (column == 1 && io_scratch.text.IsEmpty()) AssignNumber(io_scratch.text, i_row);
-    std::string_view firstLine;
-    const bool split = i_lines > 0 && FindSeparator(io_scratch.text.View()) != std::string_view::npos;
+    ZORUnicodeString& text = io_scratch.texts[static_cast<std::size_t>(column - 1)];
+    if (column == 1 && text.IsEmpty()) AssignNumber(text, i_row);
+    const bool split = i_lines > 0 && FindSeparator(text.View()) != std::string_view::npos;
     if (split) {
-      FindLine(io_scratch.text.View(), 1, firstLine);
+      io_scratch.walks.emplace_back(text.View());
+      std::string_view firstLine;
+      io_scratch.walks.back().Next(firstLine);
       io_scratch.line.Assign(firstLine);
       io_scratch.splitColumns.Append(column);
     }
@@ -127,23 +143,22 @@ void WriteFirstRowOfDataRow(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvid
       Attribute(i_writer, n.ssMergeDown, io_scratch.number);
       Attribute(i_writer, n.ssIndex, io_scratch.index);
     }
-    WriteDataCell(i_writer, n, i_style, split ? io_scratch.line : io_scratch.text);
+    WriteDataCell(i_writer, n, i_style, split ? io_scratch.line : text);
   }
   Close(i_writer);
 }
 
 // Rows 2 to L + 1 of a multi-line row: the split columns only, each at
-// its index; a cell with fewer lines shows an empty text there.
-void WriteExtraRows(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvider* i_provider, int i_row, int i_lines,
-                    const ZORUnicodeString& i_style, RowScratch& io_scratch) {
+// its index, each taking the next line of its walk; a cell with fewer
+// lines shows an empty text there.
+void WriteExtraRows(ZORIXMLPPWriter* i_writer, int i_lines, const ZORUnicodeString& i_style, RowScratch& io_scratch) {
   const Names& n = N();
   for (int line = 2; line <= i_lines + 1; ++line) {
     Open(i_writer, n.row);
+    std::size_t split = 0;
     for (int column : io_scratch.splitColumns) {
-      io_scratch.text.Assign(n.notKnown.View());
-      i_provider->GetCellValue(i_row, column, io_scratch.text);
       std::string_view lineText;
-      io_scratch.line.Assign(FindLine(io_scratch.text.View(), line, lineText) ? lineText : std::string_view());
+      io_scratch.line.Assign(io_scratch.walks[split++].Next(lineText) ? lineText : std::string_view());
       Open(i_writer, n.cell);
       AssignNumber(io_scratch.index, column);
       Attribute(i_writer, n.ssIndex, io_scratch.index);
@@ -159,10 +174,9 @@ void WriteDataRow(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvider* i_prov
   const ZORUnicodeString* style = &StyleId(odd ? CellStyle::OddRow : CellStyle::EvenRow);
   if ((i_flags & ZORKivXMLReporter::ThemeSelectedRows) && i_provider->IsRowSelected(i_row) == 1)
     style = &StyleId(CellStyle::SelectedRow);
-  const int lines = LineCountOfRow(i_provider, i_row, i_columns, io_scratch);
-  WriteFirstRowOfDataRow(i_writer, i_provider, i_row, i_columns, lines, *style, io_scratch);
-  if (lines > 0 && io_scratch.splitColumns.Size() > 0)
-    WriteExtraRows(i_writer, i_provider, i_row, lines, *style, io_scratch);
+  const int lines = ReadRow(i_provider, i_row, i_columns, io_scratch);
+  WriteFirstRowOfDataRow(i_writer, i_row, i_columns, lines, *style, io_scratch);
+  if (lines > 0 && io_scratch.splitColumns.Size() > 0) WriteExtraRows(i_writer, lines, *style, io_scratch);
 }
 
 // Writes the columns and the header row; true when a column is hidden.

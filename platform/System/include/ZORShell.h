@@ -3,7 +3,8 @@
 //
 // On this system the action runs xdg-open with the path as its one
 // argument, started with posix_spawnp and no shell, so that no character
-// of a path can become a command. It does not wait for the handler: the
+// of a path can become a command (a path that begins with '-' is given
+// as "./-...", so that the opener does not read it as an option). It does not wait for the handler: the
 // opener is reaped by a later call. The answer follows the shell
 // convention: greater than 32 when the opener started, 32 or less when it
 // could not (2: not found, 5: not allowed, 8: no resources).

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,7 +38,9 @@ std::intptr_t ZORShellOpenWithXdgOpen(const char* i_path) {
   if (!i_path || !*i_path) return 2;
   ReapFinishedOpeners();
   char program[] = "xdg-open";
-  std::vector<char*> arguments{program, const_cast<char*>(i_path), nullptr};
+  // A path that begins with '-' would be read as an option of the opener.
+  std::string path = i_path[0] == '-' ? std::string("./") + i_path : std::string(i_path);
+  std::vector<char*> arguments{program, path.data(), nullptr};
   pid_t pid = 0;
   const int error = posix_spawnp(&pid, program, nullptr, nullptr, arguments.data(), environ);
   if (error != 0) return ShellCodeOfSpawnError(error);

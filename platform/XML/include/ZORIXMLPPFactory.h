@@ -3,7 +3,8 @@
 //
 // CreateZORIXMLPPFactory gives the factory of the writer class
 // CLSID_XML4C5_PP (any other class: E_NOINTERFACE). CreateOutput opens an
-// output on a file; CreateWriter makes a writer on an output with options
+// output on a file; CreateOutputOn an output on a file that the caller
+// writes atomically (ZORAtomicFile) and commits itself; CreateWriter makes a writer on an output with options
 // given as two lists of equal length matched by position:
 // "ZOREncoding" ("UTF-8", the only encoding), "ZORIndentation" (spaces per
 // level, 0 to 16) and "ZORIndentationCharacter" (" " or a tab). An unknown
@@ -25,6 +26,10 @@ class ZORIXMLPPFactory : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORIXMLPPFactory)
  public:
   virtual HRESULT CreateOutput(const ZORUnicodeString& i_path, ZORIXMLPPOutput_var& o_output) = 0;
+  // With an output opener installed (ZORXMLPPSeams), the opener is asked
+  // instead, with the path being written: the temporary file, or the
+  // target itself when it is written in place.
+  virtual HRESULT CreateOutputOn(ZORAtomicFile& i_file, ZORIXMLPPOutput_var& o_output) = 0;
   virtual HRESULT CreateWriter(ZORIXMLPPOutput_var& i_output, ZORIXMLPPWriter_var& o_writer,
                                const ZORListValZORUnicodeString& i_keys,
                                const ZORListValZORUnicodeString& i_values) = 0;

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 
+#include "ZORAtomicFile.h"
 #include "ZORBaseUnknown.h"
 #include "ZORVar.h"
 
@@ -28,3 +29,9 @@ using ZORIXMLPPOutput_var = ZORVar<ZORIXMLPPOutput>;
 // The file output: opens (creating or truncating) the file at i_path.
 // E_FAIL and a null handle when the file cannot be opened.
 HRESULT ZOROpenXMLPPFileOutput(const char* i_path, ZORIXMLPPOutput_var& o_output);
+
+// An output on a file that its caller writes atomically and commits once
+// the document is complete: the bytes go through i_file, which keeps the
+// errno of the first failure; Close commits nothing and answers E_FAIL
+// once a write has failed. The file must outlive the output.
+HRESULT ZOROpenXMLPPAtomicFileOutput(ZORAtomicFile& i_file, ZORIXMLPPOutput_var& o_output);

@@ -46,6 +46,14 @@ class ZORXMLPPFactory : public ZORIXMLPPFactory {
     return ZOROpenXMLPPFileOutput(i_path.ConvertToChar(), o_output);
   }
 
+  HRESULT CreateOutputOn(ZORAtomicFile& i_file, ZORIXMLPPOutput_var& o_output) override {
+    o_output = nullptr;
+    const auto& opener = ZORXMLPPSeams::GetOutputOpener();
+    if (!opener) return ZOROpenXMLPPAtomicFileOutput(i_file, o_output);
+    const std::string& written = i_file.TemporaryPath().empty() ? i_file.TargetPath() : i_file.TemporaryPath();
+    return opener(ZORUnicodeString(written), o_output);
+  }
+
   HRESULT CreateWriter(ZORIXMLPPOutput_var& i_output, ZORIXMLPPWriter_var& o_writer,
                        const ZORListValZORUnicodeString& i_keys,
                        const ZORListValZORUnicodeString& i_values) override {

@@ -28,6 +28,28 @@ class ZORXMLPPFileOutput final : public ZORIXMLPPOutput {
 };
 ZOR_IMPLEMENT_CLASS(ZORXMLPPFileOutput, ZORIXMLPPOutput, "ZORNull")
 
+// Writes through a file that its owner commits or discards.
+class ZORXMLPPAtomicFileOutput : public ZORIXMLPPOutput {
+  ZOR_DECLARE_CLASS(ZORXMLPPAtomicFileOutput)
+ public:
+  ZORXMLPPAtomicFileOutput() = default;
+  explicit ZORXMLPPAtomicFileOutput(ZORAtomicFile* i_file) : _file(i_file) {}
+
+  HRESULT Write(const char* i_bytes, std::size_t i_count) override {
+    if (!_file || _closed) return E_FAIL;
+    return _file->Write(i_bytes, i_count) == 0 ? S_OK : E_FAIL;
+  }
+  HRESULT Close() override {
+    _closed = true;
+    return _file && _file->Error() == 0 ? S_OK : E_FAIL;
+  }
+
+ private:
+  ZORAtomicFile* _file = nullptr;
+  bool _closed = false;
+};
+ZOR_IMPLEMENT_CLASS(ZORXMLPPAtomicFileOutput, ZORIXMLPPOutput, "ZORNull")
+
 }  // namespace
 
 HRESULT ZOROpenXMLPPFileOutput(const char* i_path, ZORIXMLPPOutput_var& o_output) {
@@ -37,5 +59,12 @@ HRESULT ZOROpenXMLPPFileOutput(const char* i_path, ZORIXMLPPOutput_var& o_output
   if (!file) return E_FAIL;
   std::setvbuf(file, nullptr, _IONBF, 0);
   o_output = ZORVar<ZORIXMLPPOutput>::Adopt(new ZORXMLPPFileOutput(file));
+  return S_OK;
+}
+
+HRESULT ZOROpenXMLPPAtomicFileOutput(ZORAtomicFile& i_file, ZORIXMLPPOutput_var& o_output) {
+  o_output = nullptr;
+  if (i_file.Descriptor() < 0) return E_FAIL;
+  o_output = ZORVar<ZORIXMLPPOutput>::Adopt(new ZORXMLPPAtomicFileOutput(&i_file));
   return S_OK;
 }

@@ -1,0 +1,108 @@
+// ZORAtomicFile: writes a file so that readers see either the old content
+// or the new one, never a part, and so that nobody who shares the folder
+// can redirect the write.
+//
+// Open creates a temporary file in the target's own folder under a short
+// unpredictable name (".zor-" and twelve random characters, so a target
+// name of up to 255 bytes still works), with O_CREAT|O_EXCL|O_NOFOLLOW and
+// mode 0600: a name planted beforehand, or a link under it, makes the
+// creation fail and another name is drawn. Commit gives the file the mode
+// of the file it replaces (0666 less the umask for a new file), tries to
+// keep that file's owner and group, and renames it over the target.
+//
+// The target is resolved first:
+// - a symbolic link is followed (link by link, up to 40) and its final
+//   target is replaced in that target's own folder; the link stays. A link
+//   that the kernel would refuse to follow (one in a sticky world-writable
+//   folder owned by neither the caller nor the folder's owner) is refused
+//   with EACCES, as opening it would be;
+// - a target that exists and is not a regular file (a device, a FIFO) is
+//   opened and written in place: there is nothing to rename over, and
+//   TemporaryPath() is empty;
+// - a folder is refused with EISDIR.
+//
+// Durability: Plain leaves the flushing to the system: after a crash the
+// renamed file may be empty or short (reports take this: they are made
+// again). Flushed syncs the file's data before the rename and the folder
+// after it, so the new name and content survive a crash once Commit has
+// returned 0 (preference files ask for this).
+//
+// Errors: every operation answers 0 or an errno value. The first failure is
+// kept (Error()), later writes do nothing and answer it, and Commit answers
+// it after discarding the temporary file, so a caller can say why a write
+// failed (ENOSPC, EACCES, ENOENT, EISDIR, ...). When only the folder sync
+// after the rename fails, the new content is in place and Commit answers
+// that errno.
+//
+// Not supported: hard links of the target are not kept (the rename gives
+// the name a new file); extended attributes and ACLs are not copied.
+// Everything runs on one thread: the umask is read once per new file.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class ZORAtomicFile {
+ public:
+  enum class Durability { Plain, Flushed };
+
+  ZORAtomicFile() = default;
+  // Discards a temporary file that was not committed.
+  ~ZORAtomicFile();
+  ZORAtomicFile(const ZORAtomicFile&) = delete;
+  ZORAtomicFile& operator=(const ZORAtomicFile&) = delete;
+
+  // Prepares the write of i_path; 0 or an errno value. Opening again
+  // discards what an earlier Open left uncommitted.
+  int Open(const std::string& i_path, Durability i_durability = Durability::Plain);
+  // Writes the bytes whole (short writes and EINTR are retried); 0 or the
+  // first failure's errno, which is kept.
+  int Write(const void* i_data, std::size_t i_size);
+  // Puts the file in place; 0 or errno. Without an open file: EBADF.
+  int Commit();
+  // Closes and removes the temporary file; the target is left as it was
+  // (a device or FIFO written in place keeps what it received).
+  void Discard();
+
+  // The first failure's errno, 0 if none (kept after Commit and Discard
+  // until the next Open).
+  int Error() const { return _error; }
+  // The open descriptor (-1 when none is open).
+  int Descriptor() const { return _descriptor; }
+  // The temporary file's path; empty when nothing is open or when the
+  // target is written in place.
+  const std::string& TemporaryPath() const { return _temporaryPath; }
+  // The file that Commit replaces: the target after its links are followed.
+  const std::string& TargetPath() const { return _targetPath; }
+
+  // Open, Write and Commit in one call; 0 or the first failure's errno.
+  static int WriteWhole(const std::string& i_path, std::string_view i_content, Durability i_durability);
+
+  // Removes the temporary files of the ZORAtomicFile objects open in the
+  // process. Async-signal-safe (it only calls unlink), for a handler of
+  // SIGINT or SIGTERM that then ends the process. The first 16 files open
+  // at once are known to it, and paths of up to 4095 bytes.
+  static void RemovePendingTemporaryFiles();
+
+ private:
+  int _Fail(int i_error);
+  int _OpenInPlace();
+  int _CreateTemporary();
+  int _CommitInPlace();
+  int _CommitReplacement();
+  void _Close();
+  void _ForgetTemporary();
+
+  int _descriptor = -1;
+  int _error = 0;
+  Durability _durability = Durability::Plain;
+  mode_t _mode = 0;
+  uid_t _owner = static_cast<uid_t>(-1);
+  gid_t _group = static_cast<gid_t>(-1);
+  std::string _targetPath;
+  std::string _temporaryPath;
+  int _pendingSlot = -1;  // where RemovePendingTemporaryFiles finds the temporary path
+};

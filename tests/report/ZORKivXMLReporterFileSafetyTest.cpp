@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <thread>
+
+#include "ZORKivReportTestSupport.h"
+#include "ZORTime.h"
+
+namespace {
+
+struct stat StatusOf(const std::string& i_path) {
+  struct stat info {};
+  ::lstat(i_path.c_str(), &info);
+  return info;
+}
+
+ZORKivTestTableProvider_var SmallTable() { return ZORKivMakeTable("safe", {{"a", "b"}}); }
+
+// Reports written where other users may have prepared the ground: links,
+// devices, files of other modes, long names.
+class ReportFileSafetyTest : public ZORKivReportTest {};
+
+// Given links planted at every name a predictable scheme would use (the
+// report path with the process id and a counter), the report never writes
+// through them: the file they point to is untouched.
+TEST_F(ReportFileSafetyTest, links_planted_beside_the_report_are_never_written_through) {
+  ZORTemporaryFolder elsewhere;
+  const std::string victim = elsewhere / "victim";
+  ZORWriteWholeFile(victim, "precious");
+  const std::string pid = std::to_string(::getpid());
+  for (int n = 1; n <= 64; ++n)
+    ASSERT_EQ(::symlink(victim.c_str(), (_path + ".tmp-" + pid + "-" + std::to_string(n)).c_str()), 0);
+  ASSERT_EQ(Write(0, SmallTable().get()), S_OK);
+  EXPECT_EQ(ZORReadWholeFile(victim), "precious");
+  EXPECT_EQ(ReadBack().Text("/ss:Workbook/ss:Worksheet/@ss:Name"), "safe");
+  EXPECT_EQ(_folder.Entries().size(), 64u + 1u);
+}
+
+TEST_F(ReportFileSafetyTest, a_link_at_the_path_stays_and_its_target_gets_the_report) {
+  ZORTemporaryFolder elsewhere;
+  const std::string target = elsewhere / "target.xml";
+  ZORWriteWholeFile(target, "old");
+  ASSERT_EQ(::symlink(target.c_str(), _path.c_str()), 0);
+  ASSERT_EQ(Write(0, SmallTable().get()), S_OK);
+  EXPECT_TRUE(S_ISLNK(StatusOf(_path).st_mode));
+  EXPECT_EQ(ZORXmlReadBack(target).Text("/ss:Workbook/ss:Worksheet/@ss:Name"), "safe");
+  EXPECT_EQ(elsewhere.Entries(), (std::vector<std::string>{"target.xml"}));
+}
+
+TEST_F(ReportFileSafetyTest, a_report_written_again_keeps_the_mode_of_the_file) {
+  ZORWriteWholeFile(_path, "old");
+  ASSERT_EQ(::chmod(_path.c_str(), 0600), 0);
+  ASSERT_EQ(Write(0, SmallTable().get()), S_OK);
+  EXPECT_EQ(StatusOf(_path).st_mode & 07777, 0600u);
+  ASSERT_EQ(Write(0, SmallTable().get()), S_OK);
+  EXPECT_EQ(StatusOf(_path).st_mode & 07777, 0600u);
+}
+
+// Devices made in the test folder like /dev/null and /dev/full.
+TEST_F(ReportFileSafetyTest, a_device_is_written_in_place) {
+  _path = ZORMakeCharacterDevice(_folder / "null", 1, 3);
+  const std::string full = ZORMakeCharacterDevice(_folder / "full", 1, 7);
+  if (_path.empty() || full.empty()) GTEST_SKIP() << "device nodes cannot be made here";
+  ASSERT_EQ(Write(0, SmallTable().get()), S_OK);
+  EXPECT_TRUE(S_ISCHR(StatusOf(_path).st_mode));
+  _path = full;
+  EXPECT_EQ(Write(0, SmallTable().get()), ZORResultFromErrno(ENOSPC));
+  EXPECT_TRUE(S_ISCHR(StatusOf(full).st_mode));
+  EXPECT_EQ(_folder.Entries(), (std::vector<std::string>{"full", "null"}));
+}
+
+TEST_F(ReportFileSafetyTest, a_fifo_is_written_in_place_for_its_reader) {
+  _path = _folder / "pipe.xml";
+  ASSERT_EQ(::mkfifo(_path.c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] { received = ZORReadWholeFile(_path); });
+  const HRESULT written = Write(0, SmallTable().get());
+  reader.join();
+  EXPECT_EQ(written, S_OK);
+  EXPECT_TRUE(S_ISFIFO(StatusOf(_path).st_mode));
+  EXPECT_NE(received.find("<Worksheet ss:Name=\"safe\">"), std::string::npos) << received.substr(0, 200);
+  EXPECT_EQ(received.substr(received.size() - 12), "</Workbook>\n");
+}
+
+TEST_F(ReportFileSafetyTest, a_name_of_250_characters_is_written) {
+  _path = _folder / (std::string(246, 'r') + ".xml");
+  ASSERT_EQ(Write(0, SmallTable().get()), S_OK);
+  EXPECT_EQ(ReadBack().Text("/ss:Workbook/ss:Worksheet/@ss:Name"), "safe");
+  EXPECT_EQ(_folder.Entries().size(), 1u);
+}
+
+// Fixed clock, TMPDIR the test folder.
+class ReportNameTest : public ZORKivReportTest {
+ protected:
+  void SetUp() override {
+    _env.Set("TZ", "UTC");
+    ::tzset();
+    _env.Set("TMPDIR", _folder.Path());
+    ZORTime::SetClock([] { return std::time_t{1706715902}; });
+  }
+  void TearDown() override {
+    ZORTime::SetClock({});
+    _env.Unset("TZ");
+    ::tzset();
+  }
+};
+
+// Two callers in one second, neither having written yet, get two names;
+// each is reserved by an empty file that its report then replaces.
+TEST_F(ReportNameTest, a_new_report_name_is_reserved_until_the_report_replaces_it) {
+  const std::string first = ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8();
+  const std::string second = ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8();
+  EXPECT_EQ(first, _folder / "Cables_20240131_154502.xml");
+  EXPECT_EQ(second, _folder / "Cables_20240131_154502_2.xml");
+  EXPECT_EQ(ZORReadWholeFile(first), "");
+  EXPECT_EQ(StatusOf(second).st_size, 0);
+  ZORIKivUIReportDataProvider_var provider(SmallTable().get());
+  ASSERT_EQ(ZORKivXMLReporter::Report(ZORUnicodeString(second), 0, provider), S_OK);
+  EXPECT_EQ(ZORXmlReadBack(second).Text("/ss:Workbook/ss:Worksheet/@ss:Name"), "safe");
+  EXPECT_EQ(_folder.Entries(),
+            (std::vector<std::string>{"Cables_20240131_154502.xml", "Cables_20240131_154502_2.xml"}));
+}
+
+TEST_F(ReportNameTest, a_name_in_a_folder_that_cannot_take_it_is_given_unreserved) {
+  _env.Set("TMPDIR", _folder / "missing");
+  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8(), _folder / "missing/Cables_20240131_154502.xml");
+  EXPECT_TRUE(_folder.Entries().empty());
+}
+
+struct NameCase {
+  const char* name;
+  const char* logName;  // null: unset
+  const char* baseName;
+  const char* expected;  // the file name in the folder
+};
+// Shown by its row name in test listings.
+void PrintTo(const NameCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
+
+class ReportNameStaysInFolderTest : public ReportNameTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(ReportNameStaysInFolderTest, separators_and_parent_steps_become_underscores) {
+  if (GetParam().logName) {
+    _env.Set("WEV_TOJ_OUT", _folder.Path());
+    _env.Set("TOJ_LOG_NAME", GetParam().logName);
+  }
+  const std::string path = ZORKivXMLReporter::GetFilePath(GetParam().baseName, 3).Utf8();
+  EXPECT_EQ(path, _folder / GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ReportNameStaysInFolderTest,
+    ::testing::Values(NameCase{"log_name_climbs_out", "../../etc/x", "B", "____etc_x_B_EXPORT_3.xml"},
+                      NameCase{"log_name_is_absolute", "/tmp/x", "B", "_tmp_x_B_EXPORT_3.xml"},
+                      NameCase{"base_name_with_folders", "L", "a/b\\c", "L_a_b_c_EXPORT_3.xml"},
+                      NameCase{"base_name_of_dots", "L", "...", "L__._EXPORT_3.xml"},
+                      NameCase{"dots_inside_a_word_stay_when_single", "L", "v1.2", "L_v1.2_EXPORT_3.xml"},
+                      NameCase{"interactive_base_name_climbs_out", nullptr, "../../x",
+                               "____x_20240131_154502.xml"}),
+    [](const auto& i_info) { return std::string(i_info.param.name); });
+
+}  // namespace

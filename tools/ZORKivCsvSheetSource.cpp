@@ -1,0 +1,218 @@
+#include "ZORKivCsvSheetSource.h"
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <istream>
+#include <sstream>
+
+#include "ZORKivTextEncoding.h"
+
+namespace {
+
+bool EndsWith(const std::string& i_text, const std::string& i_end) {
+  return i_text.size() >= i_end.size() && i_text.compare(i_text.size() - i_end.size(), i_end.size(), i_end) == 0;
+}
+
+std::string BaseNameWithoutExtension(const std::string& i_path) {
+  std::string name = i_path.substr(i_path.find_last_of('/') + 1);
+  const std::size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) name.resize(dot);
+  return name;
+}
+
+bool MeansSelected(std::string i_value) {
+  std::transform(i_value.begin(), i_value.end(), i_value.begin(), [](unsigned char c) { return std::tolower(c); });
+  return i_value == "1" || i_value == "true" || i_value == "yes" || i_value == "x";
+}
+
+struct CellMeasure {
+  std::size_t longestLine = 0;
+  std::size_t characters = 0;
+};
+
+// Characters (not bytes) of the longest line and of the whole text.
+CellMeasure Measure(const std::string& i_text) {
+  CellMeasure measure;
+  std::size_t line = 0;
+  for (const char c : i_text) {
+    if (c == '\n') {
+      measure.longestLine = std::max(measure.longestLine, line);
+      line = 0;
+    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+      ++line;
+    }
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++measure.characters;
+  }
+  measure.longestLine = std::max(measure.longestLine, line);
+  return measure;
+}
+
+// A pipe, FIFO or terminal into an unnamed temporary file, for the two
+// passes; i_file is closed.
+std::FILE* CopyOfFile(std::FILE* i_file, const std::string& i_name, std::string& o_error) {
+  std::FILE* copy = std::tmpfile();
+  if (!copy) {
+    o_error = "cannot keep '" + i_name + "': " + std::strerror(errno);
+    std::fclose(i_file);
+    return nullptr;
+  }
+  std::vector<char> chunk(1 << 16);
+  std::size_t got = 0;
+  bool written = true;
+  while (written && (got = std::fread(chunk.data(), 1, chunk.size(), i_file)) > 0)
+    written = std::fwrite(chunk.data(), 1, got, copy) == got;
+  const int error = std::ferror(i_file) || !written || std::fflush(copy) != 0 ? errno : 0;
+  std::fclose(i_file);
+  if (error) {
+    o_error = "cannot read '" + i_name + "': " + std::strerror(error);
+    std::fclose(copy);
+    return nullptr;
+  }
+  std::rewind(copy);
+  return copy;
+}
+
+bool IsRegularFile(std::FILE* i_file) {
+  struct stat info {};
+  return ::fstat(::fileno(i_file), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Standard input into an unnamed temporary file, for the two passes.
+std::FILE* CopyOfStream(std::istream& i_in, std::string& o_error) {
+  std::FILE* copy = std::tmpfile();
+  if (!copy) return o_error = std::string("cannot keep standard input: ") + std::strerror(errno), nullptr;
+  std::vector<char> chunk(1 << 16);
+  while (i_in) {
+    i_in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    const auto got = static_cast<std::size_t>(i_in.gcount());
+    if (got > 0 && std::fwrite(chunk.data(), 1, got, copy) != got) {
+      o_error = std::string("cannot keep standard input: ") + std::strerror(errno);
+      std::fclose(copy);
+      return nullptr;
+    }
+  }
+  if (i_in.bad() || std::fflush(copy) != 0) {
+    o_error = "cannot read standard input";
+    std::fclose(copy);
+    return nullptr;
+  }
+  std::rewind(copy);
+  return copy;
+}
+
+}  // namespace
+
+ZORKivCsvSheetSource::~ZORKivCsvSheetSource() {
+  if (_file) std::fclose(_file);
+}
+
+bool ZORKivCsvSheetSource::_Fail(const std::string& i_message, std::string& o_error) const {
+  o_error = _shownName + ": " + i_message;
+  return false;
+}
+
+bool ZORKivCsvSheetSource::Open(const std::string& i_name, std::istream& i_in, std::string& o_error) {
+  _separator = EndsWith(i_name, ".tsv") ? '\t' : ',';
+  _shownName = i_name == "-" ? "<stdin>" : i_name;
+  _sheetName = i_name == "-" ? "stdin" : BaseNameWithoutExtension(i_name);
+  std::FILE* file = nullptr;
+  if (i_name == "-") {
+    if (!(file = CopyOfStream(i_in, o_error))) return false;
+  } else if (!(file = std::fopen(i_name.c_str(), "rbe"))) {
+    return o_error = "cannot read '" + i_name + "': " + std::strerror(errno), false;
+  } else if (!IsRegularFile(file) && !(file = CopyOfFile(file, i_name, o_error))) {
+    return false;
+  }
+  return _Adopt(file, o_error);
+}
+
+bool ZORKivCsvSheetSource::OpenText(const std::string& i_text, const std::string& i_sheetName, std::string& o_error) {
+  _separator = ',';
+  _shownName = _sheetName = i_sheetName;
+  std::istringstream in(i_text);
+  std::FILE* file = CopyOfStream(in, o_error);
+  return file && _Adopt(file, o_error);
+}
+
+// Looks at the byte-order mark: UTF-16 is converted, UTF-32 refused.
+bool ZORKivCsvSheetSource::_Adopt(std::FILE* i_file, std::string& o_error) {
+  _file = i_file;
+  char first[4] = {};
+  const std::size_t got = std::fread(first, 1, sizeof first, _file);
+  if (std::ferror(_file)) {
+    const int error = errno;
+    return o_error = "cannot read '" + _shownName + "': " + std::strerror(error), false;
+  }
+  const ZORKivTextEncoding encoding = ZORKivDetectEncoding(std::string_view(first, got));
+  if (encoding == ZORKivTextEncoding::Utf32LE || encoding == ZORKivTextEncoding::Utf32BE)
+    return _Fail("UTF-32 text is not supported: save it as UTF-8 or UTF-16", o_error);
+  if (encoding == ZORKivTextEncoding::Utf8) {
+    std::rewind(_file);
+    return true;
+  }
+  std::FILE* converted = std::tmpfile();
+  if (!converted) return _Fail(std::string("cannot convert UTF-16: ") + std::strerror(errno), o_error);
+  ::fseeko(_file, static_cast<off_t>(ZORKivMarkLength(encoding)), SEEK_SET);
+  std::string error;
+  const bool ok = ZORKivConvertUtf16(_file, encoding == ZORKivTextEncoding::Utf16BE, converted, error);
+  std::fclose(_file);
+  _file = converted;
+  std::rewind(_file);
+  return ok || _Fail(error, o_error);
+}
+
+ZORKivCsvRecordReader::Source ZORKivCsvSheetSource::_SourceFrom(std::uint64_t i_offset) {
+  ::fseeko(_file, static_cast<off_t>(i_offset), SEEK_SET);
+  std::FILE* file = _file;
+  return [file](char* o_bytes, std::size_t i_capacity, bool& o_failed) {
+    const std::size_t got = std::fread(o_bytes, 1, i_capacity, file);
+    if (got == 0 && std::ferror(file)) o_failed = true;
+    return got;
+  };
+}
+
+ZORKivCsvRecordReader ZORKivCsvSheetSource::ReaderAt(std::size_t i_row) {
+  const std::uint64_t offset = _index.rowOffsets[i_row - 1];
+  return ZORKivCsvRecordReader(_SourceFrom(offset), _separator, offset, 0);
+}
+
+bool ZORKivCsvSheetSource::Index(const std::string& i_selectedColumn, std::string& o_error) {
+  _index = ZORKivCsvSheetIndex();
+  ZORKivCsvRecordReader reader(_SourceFrom(0), _separator);
+  ZORKivCsvError error;
+  const auto fail = [&] {
+    o_error = _shownName + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " + error.message;
+    return false;
+  };
+  if (!reader.Next(_index.header, error)) {
+    if (error.message.empty()) error = {1, 1, "no header line"};
+    return fail();
+  }
+  const auto& header = _index.header;
+  const auto named = std::find(header.begin(), header.end(), i_selectedColumn);
+  if (!i_selectedColumn.empty() && named != header.end()) _index.selectedColumn = static_cast<int>(named - header.begin());
+  for (const auto& title : header) _index.longestLines.push_back(Measure(title).longestLine);
+  std::vector<std::string> fields;
+  while (reader.Next(fields, error)) {
+    if (!reader.FitToWidth(fields, header.size(), error)) return fail();
+    if (_index.rowOffsets.size() == static_cast<std::size_t>(INT_MAX))
+      return _Fail("more rows than a report can take", o_error);
+    _index.rowOffsets.push_back(reader.RecordOffset());
+    if (_index.selectedColumn >= 0)
+      _index.selected.push_back(MeansSelected(fields[static_cast<std::size_t>(_index.selectedColumn)]));
+    for (std::size_t column = 0; column < fields.size(); ++column) {
+      const CellMeasure measure = Measure(fields[column]);
+      _index.longestLines[column] = std::max(_index.longestLines[column], measure.longestLine);
+      if (measure.characters > kCellCharacterLimit && _index.longCells++ == 0) {
+        _index.firstLongCellLine = reader.RecordLine();
+        _index.firstLongCellColumn = header[column];
+      }
+    }
+  }
+  return error.message.empty() || fail();
+}
