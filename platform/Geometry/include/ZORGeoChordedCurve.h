@@ -13,8 +13,9 @@
 // deviation of the closest chord: the curve's closest spot lies on one of
 // them (every chord and its piece of curve are within the deviation of
 // each other). On a smooth curve each such piece is then searched on the
-// curve itself (sampled, then narrowed by golden sections), so the answer
-// is the curve's own closest spot to far better than the deviation.
+// curve itself (sampled, narrowed by golden sections, then brought to the
+// root of the gap's slope), so the answer is the curve's own closest spot
+// to the precision of doubles.
 #pragma once
 
 #include <memory>
@@ -62,11 +63,13 @@ class ZORGeoChordedCurve : public ZORGeoCurve {
   void _ClosestToLine(const ZORMathLine& i_line, ZORGeoCurveSpot& o_spot) const override;
 
  private:
-  // g(t): squared distance from the curve at t to what is searched for.
-  template <class Gap2>
-  void _Settle(std::vector<ZORGeoChordHit>& io_hits, const Gap2& i_gap2, ZORGeoCurveSpot& o_spot) const;
-  template <class Gap2>
-  double _NarrowOnChord(std::size_t i_chord, const Gap2& i_gap2) const;
+  // g(t): squared distance from the curve at t to what is searched for;
+  // slope(t): half its derivative.
+  template <class Gap2, class Slope>
+  void _Settle(std::vector<ZORGeoChordHit>& io_hits, const Gap2& i_gap2, const Slope& i_slope,
+               ZORGeoCurveSpot& o_spot) const;
+  template <class Gap2, class Slope>
+  double _NarrowOnChord(std::size_t i_chord, const Gap2& i_gap2, const Slope& i_slope) const;
   ZORGeoCurveSpot _SpotAt(double i_t, std::size_t i_chord, double i_gap) const;
 
   std::vector<ZORMathPoint> _points;

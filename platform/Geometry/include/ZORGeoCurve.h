@@ -76,14 +76,19 @@ class ZORGeoCurve : public ZORBaseUnknown {
 
  protected:
   ZORGeoCurve() = default;
-  // The tie tolerance of this curve.
-  double _TieTolerance() const;
+  // The tie tolerance of this curve, worked out by _SetTieTolerance once
+  // its geometry is set.
+  double _TieTolerance() const { return _tie; }
+  void _SetTieTolerance();
 
   // The work of the operations above, on checked input.
   virtual ZORMathPoint _PointAtDistance(double i_distance) const = 0;
   virtual ZORMathDirection _TangentAtDistance(double i_distance) const = 0;
   virtual void _ClosestToPoint(const ZORMathPoint& i_point, ZORGeoCurveSpot& o_spot) const = 0;
   virtual void _ClosestToLine(const ZORMathLine& i_line, ZORGeoCurveSpot& o_spot) const = 0;
+
+ private:
+  double _tie = 0.0;
 };
 
 using ZORGeoCurve_var = ZORVar<ZORGeoCurve>;

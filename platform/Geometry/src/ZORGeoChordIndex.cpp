@@ -1,7 +1,6 @@
 #include "ZORGeoChordIndex.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -19,46 +18,80 @@ float Up(double i_value) {
 
 double Square(double i_value) { return i_value * i_value; }
 
+// The squared distance from the origin of the plane to the segment a-b,
+// and the fraction of its closest point.
+double SegmentToOrigin2(double i_au, double i_av, double i_bu, double i_bv, double& o_fraction) {
+  const double du = i_bu - i_au, dv = i_bv - i_av;
+  const double length2 = du * du + dv * dv;
+  // A segment seen end on keeps its distance: its start is as close as any.
+  o_fraction = length2 > 0.0 ? std::clamp(-(i_au * du + i_av * dv) / length2, 0.0, 1.0) : 0.0;
+  return Square(i_au + o_fraction * du) + Square(i_av + o_fraction * dv);
+}
+
+double PointToSegment2(const ZORMathPoint& i_p, const ZORMathPoint& i_a, const ZORMathPoint& i_b, double& o_fraction) {
+  const ZORMathVector d = i_b - i_a;
+  const double length2 = d.SquareNorm();
+  o_fraction = length2 > 0.0 ? std::clamp((i_p - i_a).Dot(d) / length2, 0.0, 1.0) : 0.0;
+  return (i_p - (i_a + o_fraction * d)).SquareNorm();
+}
+
+// A bound from a capsule: the distance to its segment less its radius.
+double CapsuleBound2(double i_segment2, float i_radius) {
+  if (i_segment2 <= double(i_radius) * i_radius) return 0.0;
+  return Square(std::sqrt(i_segment2) - i_radius);
+}
+
+ZORMathPoint PointOf(const float* i_xyz) { return {double(i_xyz[0]), double(i_xyz[1]), double(i_xyz[2])}; }
+
 // Distance queries against a line, in the plane normal to the line: every
-// point is projected to (u, v) coordinates relative to the line's origin,
-// where the line itself is (0, 0).
+// point is seen in (u, v) coordinates relative to the line's origin, where
+// the line itself is (0, 0). Plain arrays: this runs for every node.
 class LineQuery {
  public:
-  explicit LineQuery(const ZORMathLine& i_line) : _origin(i_line.GetOrigin()) {
+  explicit LineQuery(const ZORMathLine& i_line) {
+    i_line.GetOrigin().GetCoord(_o[0], _o[1], _o[2]);
     const ZORMathVector d = i_line.GetDirection().GetVector();
     // Any vector not parallel to d, crossed with it, gives the first axis.
-    const ZORMathVector helper = std::abs(d.GetX()) < 0.6 ? ZORMathVector(1, 0, 0) : ZORMathVector(0, 1, 0);
-    _u = d.Cross(helper);
-    _u.Normalize();
-    _v = d.Cross(_u);
-    _absU = {std::abs(_u.GetX()), std::abs(_u.GetY()), std::abs(_u.GetZ())};
-    _absV = {std::abs(_v.GetX()), std::abs(_v.GetY()), std::abs(_v.GetZ())};
+    ZORMathVector u = d.Cross(std::abs(d.GetX()) < 0.6 ? ZORMathVector(1, 0, 0) : ZORMathVector(0, 1, 0));
+    u = u / std::sqrt(u.SquareNorm());
+    const ZORMathVector v = d.Cross(u);
+    u.GetCoord(_u[0], _u[1], _u[2]);
+    v.GetCoord(_v[0], _v[1], _v[2]);
+    for (int k = 0; k < 3; ++k) {
+      _absU[k] = std::abs(_u[k]);
+      _absV[k] = std::abs(_v[k]);
+    }
   }
   double BoxBound2(const float* i_low, const float* i_high) const {
-    const ZORMathVector center(0.5 * (double(i_low[0]) + i_high[0]) - _origin.GetX(),
-                               0.5 * (double(i_low[1]) + i_high[1]) - _origin.GetY(),
-                               0.5 * (double(i_low[2]) + i_high[2]) - _origin.GetZ());
-    const ZORMathVector half(0.5 * (double(i_high[0]) - i_low[0]), 0.5 * (double(i_high[1]) - i_low[1]),
-                             0.5 * (double(i_high[2]) - i_low[2]));
-    const double du = std::max(0.0, std::abs(center.Dot(_u)) - half.Dot(_absU));
-    const double dv = std::max(0.0, std::abs(center.Dot(_v)) - half.Dot(_absV));
+    double cu = 0.0, cv = 0.0, ru = 0.0, rv = 0.0;
+    for (int k = 0; k < 3; ++k) {
+      const double center = 0.5 * (double(i_low[k]) + double(i_high[k])) - _o[k];
+      const double half = 0.5 * (double(i_high[k]) - double(i_low[k]));
+      cu += center * _u[k];
+      cv += center * _v[k];
+      ru += half * _absU[k];
+      rv += half * _absV[k];
+    }
+    const double du = std::max(0.0, std::abs(cu) - ru);
+    const double dv = std::max(0.0, std::abs(cv) - rv);
     return du * du + dv * dv;
   }
-  // Squared gap of the chord a-b to the line, and the fraction of its closest point.
-  double Chord2(const ZORMathPoint& i_a, const ZORMathPoint& i_b, double& o_fraction) const {
-    const ZORMathVector a = i_a - _origin;
-    const ZORMathVector b = i_b - _origin;
-    const double au = a.Dot(_u), av = a.Dot(_v);
-    const double du = b.Dot(_u) - au, dv = b.Dot(_v) - av;
-    const double length2 = du * du + dv * dv;
-    // A chord along the line keeps its distance: its start is as close as any.
-    o_fraction = length2 > 0.0 ? std::clamp(-(au * du + av * dv) / length2, 0.0, 1.0) : 0.0;
-    return Square(au + o_fraction * du) + Square(av + o_fraction * dv);
+  // Squared gap of the segment a-b to the line, and the fraction of its closest point.
+  double Segment2(const ZORMathPoint& i_a, const ZORMathPoint& i_b, double& o_fraction) const {
+    double au, av, bu, bv;
+    _Project(i_a, au, av);
+    _Project(i_b, bu, bv);
+    return SegmentToOrigin2(au, av, bu, bv, o_fraction);
   }
 
  private:
-  ZORMathPoint _origin;
-  ZORMathVector _u, _v, _absU, _absV;
+  void _Project(const ZORMathPoint& i_p, double& o_u, double& o_v) const {
+    const double x = i_p.GetX() - _o[0], y = i_p.GetY() - _o[1], z = i_p.GetZ() - _o[2];
+    o_u = x * _u[0] + y * _u[1] + z * _u[2];
+    o_v = x * _v[0] + y * _v[1] + z * _v[2];
+  }
+
+  double _o[3], _u[3], _v[3], _absU[3], _absV[3];
 };
 
 class PointQuery {
@@ -70,11 +103,8 @@ class PointQuery {
     for (int k = 0; k < 3; ++k) sum += Square(std::max({0.0, double(i_low[k]) - c[k], c[k] - double(i_high[k])}));
     return sum;
   }
-  double Chord2(const ZORMathPoint& i_a, const ZORMathPoint& i_b, double& o_fraction) const {
-    const ZORMathVector d = i_b - i_a;
-    const double length2 = d.SquareNorm();
-    o_fraction = length2 > 0.0 ? std::clamp((_p - i_a).Dot(d) / length2, 0.0, 1.0) : 0.0;
-    return (_p - (i_a + o_fraction * d)).SquareNorm();
+  double Segment2(const ZORMathPoint& i_a, const ZORMathPoint& i_b, double& o_fraction) const {
+    return PointToSegment2(_p, i_a, i_b, o_fraction);
   }
 
  private:
@@ -91,77 +121,106 @@ ZORGeoChordIndex::ZORGeoChordIndex(const std::vector<ZORMathPoint>& i_points)
   _nodes.shrink_to_fit();
 }
 
-std::uint32_t ZORGeoChordIndex::_Build(std::uint32_t i_first, std::uint32_t i_count) {
+ZORGeoChordIndex::Box ZORGeoChordIndex::_Build(std::uint32_t i_first, std::uint32_t i_count) {
   const auto index = static_cast<std::uint32_t>(_nodes.size());
   _nodes.push_back({});
+  Box box{{HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}};
   if (i_count <= LeafChords) {
-    double low[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, high[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
     for (std::uint32_t i = i_first; i <= i_first + i_count; ++i) {
       const double c[3] = {_points[i].GetX(), _points[i].GetY(), _points[i].GetZ()};
       for (int k = 0; k < 3; ++k) {
-        low[k] = std::min(low[k], c[k]);
-        high[k] = std::max(high[k], c[k]);
+        box.low[k] = std::min(box.low[k], c[k]);
+        box.high[k] = std::max(box.high[k], c[k]);
       }
     }
-    Node& leaf = _nodes[index];
+  } else {
+    const std::uint32_t half = i_count / 2;
+    const Box first = _Build(i_first, half);
+    _nodes[index].second = static_cast<std::uint32_t>(_nodes.size());
+    const Box second = _Build(i_first + half, i_count - half);
     for (int k = 0; k < 3; ++k) {
-      leaf.low[k] = Down(low[k]);
-      leaf.high[k] = Up(high[k]);
+      box.low[k] = std::min(first.low[k], second.low[k]);
+      box.high[k] = std::max(first.high[k], second.high[k]);
     }
-    leaf.a = i_first;
-    leaf.b = i_count;
-    return index;
   }
-  const std::uint32_t half = i_count / 2;
-  const std::uint32_t first = _Build(i_first, half);
-  const std::uint32_t second = _Build(i_first + half, i_count - half);
-  Node& node = _nodes[index];
+  _SetBound(_nodes[index], box, i_first, i_count);
+  return box;
+}
+
+// The capsule when it is less than half as wide as the box's diagonal,
+// else the box. The capsule's ends are rounded to floats: its radius grows
+// by the farther rounding, since the rounded segment lies within that of
+// the true one.
+void ZORGeoChordIndex::_SetBound(Node& io_node, const Box& i_box, std::uint32_t i_first, std::uint32_t i_count) const {
+  const ZORMathPoint& a = _points[i_first];
+  const ZORMathPoint& b = _points[i_first + i_count];
+  double radius2 = 0.0, fraction = 0.0;
+  for (std::uint32_t i = i_first + 1; i < i_first + i_count; ++i)
+    radius2 = std::max(radius2, PointToSegment2(_points[i], a, b, fraction));
+  double diagonal2 = 0.0;
+  for (int k = 0; k < 3; ++k) diagonal2 += Square(i_box.high[k] - i_box.low[k]);
+  if (4.0 * radius2 < diagonal2 / 4.0) {
+    const double ends[2][3] = {{a.GetX(), a.GetY(), a.GetZ()}, {b.GetX(), b.GetY(), b.GetZ()}};
+    double rounding2[2] = {0.0, 0.0};
+    for (int k = 0; k < 3; ++k) {
+      io_node.a[k] = static_cast<float>(ends[0][k]);
+      io_node.b[k] = static_cast<float>(ends[1][k]);
+      rounding2[0] += Square(double(io_node.a[k]) - ends[0][k]);
+      rounding2[1] += Square(double(io_node.b[k]) - ends[1][k]);
+    }
+    const double radius = std::sqrt(radius2) + std::sqrt(std::max(rounding2[0], rounding2[1]));
+    // A hair more for the rounding of the distances that searches measure.
+    io_node.radius = Up(radius * (1.0 + 1e-9) + 1e-300);
+    return;
+  }
   for (int k = 0; k < 3; ++k) {
-    node.low[k] = std::min(_nodes[first].low[k], _nodes[second].low[k]);
-    node.high[k] = std::max(_nodes[first].high[k], _nodes[second].high[k]);
+    io_node.a[k] = Down(i_box.low[k]);
+    io_node.b[k] = Up(i_box.high[k]);
   }
-  node.a = second;
-  node.b = 0;
-  return index;
+  io_node.radius = -1.0f;
 }
 
 void ZORGeoChordIndex::FindNearLine(const ZORMathLine& i_line, double i_slack, double i_tie,
                                     std::vector<ZORGeoChordHit>& o_hits) const {
-  LineQuery query(i_line);
-  _Search(query, i_slack, i_tie, o_hits);
+  _Search(LineQuery(i_line), i_slack, i_tie, o_hits);
 }
 
 void ZORGeoChordIndex::FindNearPoint(const ZORMathPoint& i_point, double i_slack, double i_tie,
                                      std::vector<ZORGeoChordHit>& o_hits) const {
-  PointQuery query(i_point);
-  _Search(query, i_slack, i_tie, o_hits);
+  _Search(PointQuery(i_point), i_slack, i_tie, o_hits);
 }
 
-// Depth-first, nearest child first; a node is skipped once its bound is
+// Depth-first, nearer child first; a node is skipped once its bound is
 // beyond the best gap plus slack and tie tolerance. Hits are gathered while
 // the best gap still falls, then the ones that fell out are dropped.
 template <class Query>
-void ZORGeoChordIndex::_Search(Query& io_query, double i_slack, double i_tie,
+void ZORGeoChordIndex::_Search(const Query& i_query, double i_slack, double i_tie,
                                std::vector<ZORGeoChordHit>& o_hits) const {
   o_hits.clear();
   const double margin = i_slack + i_tie;
   double best2 = HUGE_VAL;
   double limit2 = HUGE_VAL;
+  auto bound2 = [&](const Node& i_node) {
+    if (i_node.radius < 0.0f) return i_query.BoxBound2(i_node.a, i_node.b);
+    double fraction = 0.0;
+    return CapsuleBound2(i_query.Segment2(PointOf(i_node.a), PointOf(i_node.b), fraction), i_node.radius);
+  };
   struct Pending {
     std::uint32_t node;
+    std::uint32_t first;  // the node's run of chords
+    std::uint32_t count;
     double bound2;
   };
-  std::array<Pending, 80> stack;  // one pending sibling per level: depth < 40 for 2^32 chords
+  Pending stack[80];  // one pending sibling per level: depth < 40 for 2^32 chords
   std::size_t depth = 0;
-  stack[depth++] = {0, io_query.BoxBound2(_nodes[0].low, _nodes[0].high)};
+  stack[depth++] = {0, 0, _chordCount, bound2(_nodes[0])};
   while (depth > 0) {
     const Pending pending = stack[--depth];
     if (pending.bound2 > limit2) continue;
-    const Node& node = _nodes[pending.node];
-    if (node.b > 0) {
-      for (std::uint32_t chord = node.a; chord < node.a + node.b; ++chord) {
+    if (pending.count <= LeafChords) {
+      for (std::uint32_t chord = pending.first; chord < pending.first + pending.count; ++chord) {
         double fraction = 0.0;
-        const double gap2 = io_query.Chord2(_points[chord], _points[chord + 1], fraction);
+        const double gap2 = i_query.Segment2(_points[chord], _points[chord + 1], fraction);
         if (gap2 > limit2) continue;
         o_hits.push_back({chord, fraction, gap2});
         if (gap2 < best2) {
@@ -171,14 +230,14 @@ void ZORGeoChordIndex::_Search(Query& io_query, double i_slack, double i_tie,
       }
       continue;
     }
-    const std::uint32_t first = pending.node + 1;
-    const std::uint32_t second = node.a;
-    const double bound1 = io_query.BoxBound2(_nodes[first].low, _nodes[first].high);
-    const double bound2 = io_query.BoxBound2(_nodes[second].low, _nodes[second].high);
+    const std::uint32_t half = pending.count / 2;
+    const std::uint32_t firstNode = pending.node + 1, secondNode = _nodes[pending.node].second;
+    const Pending first{firstNode, pending.first, half, bound2(_nodes[firstNode])};
+    const Pending second{secondNode, pending.first + half, pending.count - half, bound2(_nodes[secondNode])};
     // The nearer child is pushed last, so it is visited first.
-    const bool firstNearer = bound1 <= bound2;
-    const Pending nearer = firstNearer ? Pending{first, bound1} : Pending{second, bound2};
-    const Pending farther = firstNearer ? Pending{second, bound2} : Pending{first, bound1};
+    const bool firstNearer = first.bound2 <= second.bound2;
+    const Pending& nearer = firstNearer ? first : second;
+    const Pending& farther = firstNearer ? second : first;
     if (farther.bound2 <= limit2) stack[depth++] = farther;
     if (nearer.bound2 <= limit2) stack[depth++] = nearer;
   }

@@ -2,20 +2,27 @@
 // between consecutive points of a polyline or of a curve's tessellation).
 //
 // A bounding-volume hierarchy over runs of consecutive chords: the chain is
-// halved recursively down to runs of at most LeafChords chords, and each
-// node keeps the box of its run. Runs of consecutive chords are compact in
-// space for any curve that is not wildly irregular, so the boxes are tight.
-// Nodes are stored in depth-first order (a node's first child follows it),
-// boxes in floats rounded outwards, so a node is 32 bytes and the index
-// costs about 32 * 2 / (LeafChords * 3 / 4) bytes per chord.
+// halved recursively down to runs of at most LeafChords chords. A node
+// bounds its run by a capsule (the segment from the run's first point to
+// its last, and the largest distance of the run's points from it) where
+// that is tight, else by its box. A short run of a smooth curve is nearly
+// straight, so the capsules of the lower levels are far tighter than boxes
+// and a search meets only the runs that really come close; long runs near
+// the top bend, and keep boxes. Nodes are stored in depth-first order (a
+// node's first child follows it), 32 bytes each with their bounds in
+// floats rounded outwards (a capsule's radius also covers the rounding of
+// its ends), about 32 * 2 / (LeafChords * 3 / 4) bytes per chord; a node's
+// run is worked out from its parent's while walking, and a bound is read
+// from the node alone, so the curve's points are touched at the leaves only.
 //
-// Searches walk the tree nearest child first and skip every node whose
-// lower bound is beyond the best gap found plus the slack asked for:
-// - near a line: the node's box and the line are projected on the plane
-//   normal to the line, where the line is one point; the distance from
-//   that point to the box's projected extent along two axes of that plane
-//   is a lower bound of the distance between line and box;
-// - near a point: the distance between point and box.
+// Searches walk the tree depth first, nearer child first, and skip every
+// node whose lower bound is beyond the best gap found plus the slack asked
+// for (plus the tie tolerance):
+// - near a line: bounds and line are projected on the plane normal to the
+//   line, where the line is one point: the distance from it to the box's
+//   projected extent along two axes of that plane, or to the projected
+//   capsule segment less the radius;
+// - near a point: the distance to the box, or to the capsule.
 // They give every chord whose gap is within the slack (plus the tie
 // tolerance) of the smallest gap, each with the fraction of its closest
 // point (0 at its first point, 1 at its last): the caller decides.
@@ -53,14 +60,18 @@ class ZORGeoChordIndex {
 
  private:
   struct Node {
-    float low[3];
-    float high[3];
-    std::uint32_t a;  // leaf: first chord; inner node: index of the second child
-    std::uint32_t b;  // leaf: number of chords; inner node: 0
+    float a[3];            // box: lowest corner; capsule: first end
+    float b[3];            // box: highest corner; capsule: last end
+    float radius;          // capsule: its radius; box: negative
+    std::uint32_t second;  // index of the second child (inner nodes)
   };
-  std::uint32_t _Build(std::uint32_t i_first, std::uint32_t i_count);
+  struct Box {
+    double low[3], high[3];
+  };
+  Box _Build(std::uint32_t i_first, std::uint32_t i_count);
+  void _SetBound(Node& io_node, const Box& i_box, std::uint32_t i_first, std::uint32_t i_count) const;
   template <class Query>
-  void _Search(Query& io_query, double i_slack, double i_tie, std::vector<ZORGeoChordHit>& o_hits) const;
+  void _Search(const Query& i_query, double i_slack, double i_tie, std::vector<ZORGeoChordHit>& o_hits) const;
 
   const std::vector<ZORMathPoint>& _points;
   std::uint32_t _chordCount;

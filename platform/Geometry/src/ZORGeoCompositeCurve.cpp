@@ -31,6 +31,7 @@ ZORGeoCompositeCurve::ZORGeoCompositeCurve(std::vector<ZORGeoCurve_var> i_pieces
     _high.SetCoord(std::max(_high.GetX(), high.GetX()), std::max(_high.GetY(), high.GetY()),
                    std::max(_high.GetZ(), high.GetZ()));
   }
+  _SetTieTolerance();
 }
 
 ZORGeoCurve* ZORGeoCompositeCurve::GetPiece(int i_index) const {

@@ -11,7 +11,7 @@ double ZORGeoCurve::GetSize() const {
   return high.DistanceTo(low);
 }
 
-double ZORGeoCurve::_TieTolerance() const { return 1.0e-12 * std::max(GetSize(), GetLength()); }
+void ZORGeoCurve::_SetTieTolerance() { _tie = 1.0e-12 * std::max(GetSize(), GetLength()); }
 
 bool ZORGeoCurve::IsCloser(const ZORGeoCurveSpot& a, const ZORGeoCurveSpot& b, double i_tie) {
   if (a.gap < b.gap - i_tie) return true;

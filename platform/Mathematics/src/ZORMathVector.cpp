@@ -4,7 +4,14 @@
 
 #include "ZORMathPoint.h"
 
-double ZORMathVector::Norm() const { return std::hypot(_x, _y, _z); }
+// The plain square root is several times faster than std::hypot; hypot
+// (which neither overflows nor underflows) takes over where the sum of
+// squares would.
+double ZORMathVector::Norm() const {
+  const double square = SquareNorm();
+  if (square > 1.0e-280 && square < 1.0e280) return std::sqrt(square);
+  return std::hypot(_x, _y, _z);
+}
 
 bool ZORMathVector::IsFinite() const { return std::isfinite(_x) && std::isfinite(_y) && std::isfinite(_z); }
 
