@@ -28,8 +28,12 @@
 #include <random>
 #include <vector>
 
+#include "ZORDelayedDestruction.h"
 #include "ZOREsbGeometricalServices.h"
 #include "ZORGeoPolyline.h"
+#include "ZORKivPointOnCurveCtlHandle.h"
+#include "ZORV3DTranslationEventArgs.h"
+#include "ZORViewer.h"
 
 namespace {
 
@@ -82,6 +86,58 @@ void CurveClosestPoint(benchmark::State& io_state) {
   io_state.counters["index_bytes_per_segment"] = double(SpiralOf(segments).GetIndexMemoryInBytes()) / segments;
 }
 BENCHMARK(CurveClosestPoint)->Arg(1000)->Arg(100000)->Arg(1000000);
+
+// The view, the info and the handle of a drag over the spiral.
+struct DragScene {
+  explicit DragScene(int i_segments) : curve(const_cast<ZORGeoPolyline*>(&SpiralOf(i_segments))) {
+    viewer->SetSupport(ZORNew<ZORViewerSupport>(1200.0f, 900.0f, 0.0f, 0.0f));
+    const double tilt = 20.0 * std::numbers::pi / 180.0;
+    viewer->GetMain3DViewpoint()->SetCamera({0.0, -1500.0 * std::sin(tilt), 1500.0 * std::cos(tilt)}, {0, 0, 0},
+                                            {0, 1, 0});
+    viewer->GetMain3DViewpoint()->SetPerspective(40.0);
+    ZORMathPoint start;
+    SpiralOf(i_segments).GetPointAtDistance(0.0, start);
+    info = ZORNew<ZORKivPointOnCurveInfo>(start, curve, SpiralOf(i_segments).GetLength(), ZORMathTransformation());
+    handle = ZORVar<ZORKivPointOnCurveCtlHandle>::Adopt(
+        ZORKivPointOnCurveCtlHandle::CreateZORKivPointOnCurveCtlHandle(father, info));
+    translation = ZORSysDynamicCast<ZORV3DCtlHandleTranslation>(
+        handle->TryRetrieveSypNamedObject("HandlePointOnCurveManipulator"));
+    std::mt19937 random(2024);
+    std::uniform_real_distribution<float> x(0.0f, 1200.0f), y(0.0f, 900.0f);
+    for (int k = 0; k < 1024; ++k) mice.emplace_back(x(random), y(random));
+  }
+  ~DragScene() {
+    handle = nullptr;
+    father = nullptr;
+    ZORDelayedDestruction::Flush();
+  }
+  ZORBaseUnknown_var curve;
+  ZORViewer_var viewer = ZORNew<ZORViewer>();
+  ZORCommand_var father = ZORNew<ZORCommand>();
+  ZORVar<ZORKivPointOnCurveInfo> info;
+  ZORVar<ZORKivPointOnCurveCtlHandle> handle;
+  ZORV3DCtlHandleTranslation* translation = nullptr;
+  std::vector<ZORMathPoint2Df> mice;
+};
+
+void DragStep(benchmark::State& io_state) {
+  DragScene scene(static_cast<int>(io_state.range(0)));
+  if (!scene.translation) {
+    io_state.SkipWithError("the handle's template has no translation handle");
+    return;
+  }
+  std::size_t next = 0;
+  for (auto _ : io_state) {
+    auto move = ZORNew<ZORV3DTranslationEventArgs>(ZORV3DCtlHandleTranslation::Translate(), ZORMathVector(),
+                                                   scene.mice[next], scene.viewer.get());
+    benchmark::DoNotOptimize(scene.translation->Dispatch(move));
+    next = (next + 1) % scene.mice.size();
+  }
+  ZORMathPoint origin;
+  scene.handle->GetOrigin(origin);
+  benchmark::DoNotOptimize(origin);
+}
+BENCHMARK(DragStep)->Arg(100000);
 
 }  // namespace
 

@@ -141,6 +141,17 @@ TEST_F(ZORKivLengthEditor, a_typed_length_is_read_in_the_storage_unit_with_one_l
   EXPECT_EQ(spy->Take(), "");
 }
 
+TEST_F(ZORKivLengthEditor, a_value_that_does_not_come_back_through_the_storage_unit_changes_once) {
+  // (x * 1000) / 1000 is not x for this x: valuing the copy from its stored
+  // value changes it again, from inside its own callback.
+  const double x = 0.4389616300445631;
+  ASSERT_NE((x * 1000.0) / 1000.0, x);
+  spy->Take();
+  Edited()->SetRealValue(x);
+  EXPECT_EQ(spy->Take(), "LengthChanged;");
+  EXPECT_EQ(Edited()->GetRealValue(), (x * 1000.0) / 1000.0);
+}
+
 TEST_F(ZORKivLengthEditor, a_real_parameter_is_read_as_it_is) {
   ZORICkeParm_var ratio = ZORParmDictionary::GetVolatileFactory()->CreateReal("Ratio", 0.5);
   Make(ratio);

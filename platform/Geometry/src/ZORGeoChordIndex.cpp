@@ -115,16 +115,15 @@ class PointQuery {
 ZORGeoChordIndex::ZORGeoChordIndex(const std::vector<ZORMathPoint>& i_points)
     : _points(i_points), _chordCount(static_cast<std::uint32_t>(i_points.size() - 1)) {
   // Halving down to leaves of LeafChords / 2 to LeafChords chords makes at
-  // most 4 * count / LeafChords nodes.
-  _nodes.reserve(4 * (_chordCount / LeafChords + 1));
-  _Build(0, _chordCount);
-  _nodes.shrink_to_fit();
+  // most 2 * count / LeafChords pairs.
+  _pairs.reserve(2 * (_chordCount / LeafChords + 1));
+  _Build(0, _chordCount, _root);
+  _pairs.shrink_to_fit();
 }
 
-ZORGeoChordIndex::Box ZORGeoChordIndex::_Build(std::uint32_t i_first, std::uint32_t i_count) {
-  const auto index = static_cast<std::uint32_t>(_nodes.size());
-  _nodes.push_back({});
+ZORGeoChordIndex::Box ZORGeoChordIndex::_Build(std::uint32_t i_first, std::uint32_t i_count, Node& o_node) {
   Box box{{HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}};
+  Node node{};
   if (i_count <= LeafChords) {
     for (std::uint32_t i = i_first; i <= i_first + i_count; ++i) {
       const double c[3] = {_points[i].GetX(), _points[i].GetY(), _points[i].GetZ()};
@@ -134,16 +133,23 @@ ZORGeoChordIndex::Box ZORGeoChordIndex::_Build(std::uint32_t i_first, std::uint3
       }
     }
   } else {
+    // The children's own pairs come after theirs, so o_node (which may lie
+    // in _pairs) is written only once they are built.
+    node.children = static_cast<std::uint32_t>(_pairs.size());
+    _pairs.emplace_back();
     const std::uint32_t half = i_count / 2;
-    const Box first = _Build(i_first, half);
-    _nodes[index].second = static_cast<std::uint32_t>(_nodes.size());
-    const Box second = _Build(i_first + half, i_count - half);
+    Node first{}, second{};
+    const Box firstBox = _Build(i_first, half, first);
+    const Box secondBox = _Build(i_first + half, i_count - half, second);
+    _pairs[node.children].child[0] = first;
+    _pairs[node.children].child[1] = second;
     for (int k = 0; k < 3; ++k) {
-      box.low[k] = std::min(first.low[k], second.low[k]);
-      box.high[k] = std::max(first.high[k], second.high[k]);
+      box.low[k] = std::min(firstBox.low[k], secondBox.low[k]);
+      box.high[k] = std::max(firstBox.high[k], secondBox.high[k]);
     }
   }
-  _SetBound(_nodes[index], box, i_first, i_count);
+  _SetBound(node, box, i_first, i_count);
+  o_node = node;
   return box;
 }
 
@@ -206,14 +212,14 @@ void ZORGeoChordIndex::_Search(const Query& i_query, double i_slack, double i_ti
     return CapsuleBound2(i_query.Segment2(PointOf(i_node.a), PointOf(i_node.b), fraction), i_node.radius);
   };
   struct Pending {
-    std::uint32_t node;
+    const Node* node;
     std::uint32_t first;  // the node's run of chords
     std::uint32_t count;
     double bound2;
   };
   Pending stack[80];  // one pending sibling per level: depth < 40 for 2^32 chords
   std::size_t depth = 0;
-  stack[depth++] = {0, 0, _chordCount, bound2(_nodes[0])};
+  stack[depth++] = {&_root, 0, _chordCount, bound2(_root)};
   while (depth > 0) {
     const Pending pending = stack[--depth];
     if (pending.bound2 > limit2) continue;
@@ -231,9 +237,9 @@ void ZORGeoChordIndex::_Search(const Query& i_query, double i_slack, double i_ti
       continue;
     }
     const std::uint32_t half = pending.count / 2;
-    const std::uint32_t firstNode = pending.node + 1, secondNode = _nodes[pending.node].second;
-    const Pending first{firstNode, pending.first, half, bound2(_nodes[firstNode])};
-    const Pending second{secondNode, pending.first + half, pending.count - half, bound2(_nodes[secondNode])};
+    const Pair& children = _pairs[pending.node->children];
+    const Pending first{&children.child[0], pending.first, half, bound2(children.child[0])};
+    const Pending second{&children.child[1], pending.first + half, pending.count - half, bound2(children.child[1])};
     // The nearer child is pushed last, so it is visited first.
     const bool firstNearer = first.bound2 <= second.bound2;
     const Pending& nearer = firstNearer ? first : second;

@@ -8,12 +8,13 @@
 // that is tight, else by its box. A short run of a smooth curve is nearly
 // straight, so the capsules of the lower levels are far tighter than boxes
 // and a search meets only the runs that really come close; long runs near
-// the top bend, and keep boxes. Nodes are stored in depth-first order (a
-// node's first child follows it), 32 bytes each with their bounds in
-// floats rounded outwards (a capsule's radius also covers the rounding of
-// its ends), about 32 * 2 / (LeafChords * 3 / 4) bytes per chord; a node's
-// run is worked out from its parent's while walking, and a bound is read
-// from the node alone, so the curve's points are touched at the leaves only.
+// the top bend, and keep boxes. A node is 32 bytes, its bounds in floats
+// rounded outwards (a capsule's radius also covers the rounding of its
+// ends); the two children of a node are stored side by side in one 64-byte
+// line, which a search reads at once to bound both; about
+// 32 * 2 / (LeafChords * 3 / 4) bytes per chord. A node's run is worked out
+// from its parent's while walking, and a bound is read from the node alone,
+// so the curve's points are touched at the leaves only.
 //
 // Searches walk the tree depth first, nearer child first, and skip every
 // node whose lower bound is beyond the best gap found plus the slack asked
@@ -55,25 +56,30 @@ class ZORGeoChordIndex {
   void FindNearPoint(const ZORMathPoint& i_point, double i_slack, double i_tie,
                      std::vector<ZORGeoChordHit>& o_hits) const;
 
-  std::size_t GetMemoryInBytes() const { return _nodes.capacity() * sizeof(Node); }
+  std::size_t GetMemoryInBytes() const { return sizeof(Node) + _pairs.capacity() * sizeof(Pair); }
   std::uint32_t GetChordCount() const { return _chordCount; }
 
  private:
   struct Node {
     float a[3];            // box: lowest corner; capsule: first end
     float b[3];            // box: highest corner; capsule: last end
-    float radius;          // capsule: its radius; box: negative
-    std::uint32_t second;  // index of the second child (inner nodes)
+    float radius;            // capsule: its radius; box: negative
+    std::uint32_t children;  // inner nodes: the pair of its children
+  };
+  struct alignas(64) Pair {
+    Node child[2];
   };
   struct Box {
     double low[3], high[3];
   };
-  Box _Build(std::uint32_t i_first, std::uint32_t i_count);
+  // Fills the node of a run (its children first) and gives its box.
+  Box _Build(std::uint32_t i_first, std::uint32_t i_count, Node& o_node);
   void _SetBound(Node& io_node, const Box& i_box, std::uint32_t i_first, std::uint32_t i_count) const;
   template <class Query>
   void _Search(const Query& i_query, double i_slack, double i_tie, std::vector<ZORGeoChordHit>& o_hits) const;
 
   const std::vector<ZORMathPoint>& _points;
   std::uint32_t _chordCount;
-  std::vector<Node> _nodes;
+  Node _root;
+  std::vector<Pair> _pairs;
 };
