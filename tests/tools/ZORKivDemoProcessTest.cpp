@@ -41,7 +41,8 @@ TEST(ZORKivDemoProcess, by_default_tells_every_road_into_a_new_temporary_folder)
   EXPECT_EQ(result.err, "");
   const std::string intro = "Files go to:\n" + (folder / "tmp") + "/zorkiv-demo-";
   EXPECT_NE(result.out.find(intro), std::string::npos) << result.out;
-  for (const char* road : {"\n1. Column filter.", "\n2. Report.", "\n3. Parameter tweaker.", "\n5. Two-list chooser."})
+  for (const char* road : {"\n1. Column filter.", "\n2. Report.", "\n3. Parameter tweaker.",
+                           "\n4. Point on a cable route.", "\n5. Two-list chooser."})
     EXPECT_NE(result.out.find(road), std::string::npos) << road;
   EXPECT_NE(result.out.find("Every road ended as expected."), std::string::npos);
   // Everything went into the one new folder.

@@ -24,9 +24,8 @@ void KeepFilesIn(const std::string& i_folder) {
 
 const std::vector<ZORKivDemoRoad>& ZORKivDemoRoads() {
   static const std::vector<ZORKivDemoRoad> roads = {
-      {1, "Column filter", ZORKivDemoFilterRoad},
-      {2, "Report", ZORKivDemoReportRoad},
-      {3, "Parameter tweaker", ZORKivDemoTweakerRoad},
+      {1, "Column filter", ZORKivDemoFilterRoad},      {2, "Report", ZORKivDemoReportRoad},
+      {3, "Parameter tweaker", ZORKivDemoTweakerRoad}, {4, "Point on a cable route", ZORKivDemoCurveRoad},
       {5, "Two-list chooser", ZORKivDemoChooserRoad},
   };
   return roads;

@@ -30,6 +30,7 @@ struct ZORKivDemoRoad {
 bool ZORKivDemoFilterRoad(ZORKivDemoSession& io_session);
 bool ZORKivDemoReportRoad(ZORKivDemoSession& io_session);
 bool ZORKivDemoTweakerRoad(ZORKivDemoSession& io_session);
+bool ZORKivDemoCurveRoad(ZORKivDemoSession& io_session);
 bool ZORKivDemoChooserRoad(ZORKivDemoSession& io_session);
 
 // Writes the rows as a new workbook "Cables" with the columns given (ids,

@@ -15,7 +15,8 @@
 //
 // Every change (value, unset, range holder) is sent to the callbacks of
 // the parameter's change notification while its events are active
-// (ZORIParmEvents). The stored form is ZORIParmAsStored.
+// (ZORIParmEvents). A value set to what the parameter already holds is no
+// change and is not sent. The stored form is ZORIParmAsStored.
 //
 // Not supported: formulas, tolerances, list contents (a list parameter has
 // no numeric value and no range holder).

@@ -42,6 +42,9 @@ HRESULT ZORCkeParm::SetValueObject(const ZORICkeValue_var& i_value) {
 
 HRESULT ZORCkeParm::SetRealValue(double i_value) {
   if (!_IsNumeric()) return E_INVALIDARG;
+  // Nothing changes: a subscriber that values the parameter from its own
+  // callback does not start the callbacks again.
+  if (_set && _value == i_value) return S_OK;
   _value = i_value;
   _set = true;
   _Changed();

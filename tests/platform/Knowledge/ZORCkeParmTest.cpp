@@ -225,9 +225,13 @@ class ChangeSpy : public ZORBaseUnknown {
   void OnChange(const char* i_event, void* i_sender, ZORNotification* i_notification, void*, int) {
     log += std::string(i_event) + (i_sender == expectedSender ? "(parm" : "(?") +
            (i_notification ? ",notif);" : ",null);");
+    // Values the parameter with the value it holds, as an editor that
+    // reads its parameter back does.
+    if (echo) echo->SetRealValue(echo->GetRealValue());
   }
   std::string log;
   void* expectedSender = nullptr;
+  ZORICkeParm* echo = nullptr;
 };
 ZOR_IMPLEMENT_CLASS(ChangeSpy, ZORBaseUnknown, "ZORNull")
 
@@ -244,6 +248,7 @@ TEST(ZORCkeParmEvents, every_change_reaches_the_callbacks_while_events_are_activ
   parm->SetRealValue(0.1);  // inactive: nothing
   events->SetEventsActive(1);
   parm->SetRealValue(0.2);
+  parm->SetRealValue(0.2);  // the same value: no change
   parm->Valuate("3mm");
   parm->Unset();
   parm->SetManipulator(parm->GetOrCreateManipulator());
@@ -251,6 +256,25 @@ TEST(ZORCkeParmEvents, every_change_reaches_the_callbacks_while_events_are_activ
   const std::string one = name + "(parm,notif);";
   EXPECT_EQ(spy->log, one + one + one + one);
   EXPECT_EQ(ZORIParmEvents_var(parm).get(), events.get());
+}
+
+TEST(ZORCkeParmEvents, a_value_set_again_from_a_callback_is_no_change) {
+  ZORICkeParm_var parm = NewLength(0.5);
+  ZORIParmEvents_var events = parm;
+  events->SetEventsActive(1);
+  ZORVar<ChangeSpy> spy = ZORNew<ChangeSpy>();
+  spy->expectedSender = parm.get();
+  spy->echo = parm.get();
+  ZORGetDefaultCallbackManager(parm)->AddCallback(spy.get(), &ChangeSpy::OnChange, events->GetChangeNotification());
+  parm->SetRealValue(0.25);
+  EXPECT_EQ(spy->log, std::string(events->GetChangeNotification()) + "(parm,notif);");
+  // An unset parameter valued 0 does change: it becomes set.
+  spy->echo = nullptr;
+  parm->Unset();
+  spy->log.clear();
+  parm->SetRealValue(0.0);
+  EXPECT_EQ(spy->log, std::string(events->GetChangeNotification()) + "(parm,notif);");
+  EXPECT_EQ(parm->IsSet(), ZORCke::True);
 }
 
 TEST(ZORCkeParmEvents, callbacks_added_through_the_events_handle_reach_the_parameters_changes) {

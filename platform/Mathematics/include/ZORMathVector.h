@@ -1,0 +1,80 @@
+// ZORMathVector: a vector of 3D space in doubles.
+//
+// Arithmetic (sum, difference, scaling), the dot product (Dot, or `*` between
+// two vectors), the cross product (Cross, or `^`), the norm and an in-place
+// normalisation that refuses what cannot be normalised. IsParallel compares
+// the lines of two vectors (either sense) with ParallelAngularTolerance.
+//
+// Not supported: homogeneous coordinates; a vector knows nothing of units.
+#pragma once
+
+#include "ZORResult.h"
+
+class ZORMathVector {
+ public:
+  // Two vectors are parallel when the angle between their lines, in either
+  // sense, is at most this many radians.
+  static constexpr double ParallelAngularTolerance = 1.0e-6;
+
+  constexpr ZORMathVector() = default;
+  constexpr ZORMathVector(double i_x, double i_y, double i_z) : _x(i_x), _y(i_y), _z(i_z) {}
+
+  constexpr double GetX() const { return _x; }
+  constexpr double GetY() const { return _y; }
+  constexpr double GetZ() const { return _z; }
+  void SetCoord(double i_x, double i_y, double i_z) {
+    _x = i_x;
+    _y = i_y;
+    _z = i_z;
+  }
+  void GetCoord(double& o_x, double& o_y, double& o_z) const {
+    o_x = _x;
+    o_y = _y;
+    o_z = _z;
+  }
+
+  double Norm() const;
+  constexpr double SquareNorm() const { return _x * _x + _y * _y + _z * _z; }
+  // Divides the vector by its norm. E_FAIL, the vector unchanged, when the
+  // norm is zero or the vector is not finite.
+  HRESULT Normalize();
+  constexpr bool IsZero() const { return _x == 0.0 && _y == 0.0 && _z == 0.0; }
+  bool IsFinite() const;
+
+  constexpr double Dot(const ZORMathVector& i_other) const {
+    return _x * i_other._x + _y * i_other._y + _z * i_other._z;
+  }
+  constexpr ZORMathVector Cross(const ZORMathVector& i_other) const {
+    return {_y * i_other._z - _z * i_other._y, _z * i_other._x - _x * i_other._z, _x * i_other._y - _y * i_other._x};
+  }
+  // True when the angle between the two lines is at most
+  // ParallelAngularTolerance. A zero or non-finite vector has no line and
+  // is parallel to nothing.
+  bool IsParallel(const ZORMathVector& i_other) const;
+
+  friend constexpr ZORMathVector operator+(const ZORMathVector& a, const ZORMathVector& b) {
+    return {a._x + b._x, a._y + b._y, a._z + b._z};
+  }
+  friend constexpr ZORMathVector operator-(const ZORMathVector& a, const ZORMathVector& b) {
+    return {a._x - b._x, a._y - b._y, a._z - b._z};
+  }
+  friend constexpr ZORMathVector operator-(const ZORMathVector& a) { return {-a._x, -a._y, -a._z}; }
+  friend constexpr ZORMathVector operator*(double s, const ZORMathVector& a) { return {s * a._x, s * a._y, s * a._z}; }
+  friend constexpr ZORMathVector operator*(const ZORMathVector& a, double s) { return s * a; }
+  friend constexpr ZORMathVector operator/(const ZORMathVector& a, double s) { return {a._x / s, a._y / s, a._z / s}; }
+  // Dot product.
+  friend constexpr double operator*(const ZORMathVector& a, const ZORMathVector& b) { return a.Dot(b); }
+  // Cross product.
+  friend constexpr ZORMathVector operator^(const ZORMathVector& a, const ZORMathVector& b) { return a.Cross(b); }
+  ZORMathVector& operator+=(const ZORMathVector& i_other) { return *this = *this + i_other; }
+  ZORMathVector& operator-=(const ZORMathVector& i_other) { return *this = *this - i_other; }
+  ZORMathVector& operator*=(double i_scale) { return *this = *this * i_scale; }
+
+  // Exact, component by component.
+  friend constexpr bool operator==(const ZORMathVector& a, const ZORMathVector& b) = default;
+
+ private:
+  double _x = 0.0;
+  double _y = 0.0;
+  double _z = 0.0;
+};

@@ -1,0 +1,47 @@
+// ZORV3DLay3DConstraints: where and how a 3D widget is laid out in the
+// view: its axis (origin and three direction vectors, in the model), the
+// radius of its bounding sphere in millimetres on the screen (negative:
+// the widget's own size), the absolute limits of its turn about the first
+// axis direction (radians; both 0: none), its orientation and its Px flag
+// (1: sizes in pixels rather than millimetres).
+//
+// A plain value: equality compares every field exactly. IsFinite tells
+// whether every number in it is finite; 3D controls refuse the others.
+#pragma once
+
+#include "ZORMathAxis.h"
+#include "ZORV3DOrientation.h"
+
+class ZORV3DLay3DConstraints {
+ public:
+  ZORV3DLay3DConstraints() = default;
+
+  const ZORMathAxis& GetAxis() const { return _axis; }
+  void SetAxis(const ZORMathAxis& i_axis) { _axis = i_axis; }
+  double GetBoundingSphereRadiusInMM() const { return _radius; }
+  void SetBoundingSphereRadiusInMM(double i_radius) { _radius = i_radius; }
+  void GetXAngleAbsoluteLimits(double& o_min, double& o_max) const {
+    o_min = _xAngleMin;
+    o_max = _xAngleMax;
+  }
+  void SetXAngleAbsoluteLimits(double i_min, double i_max) {
+    _xAngleMin = i_min;
+    _xAngleMax = i_max;
+  }
+  const ZORV3DOrientation& GetOrientation() const { return _orientation; }
+  void SetOrientation(const ZORV3DOrientation& i_orientation) { _orientation = i_orientation; }
+  int GetPxFlag() const { return _pxFlag; }
+  void SetPxFlag(int i_flag) { _pxFlag = i_flag; }
+
+  bool IsFinite() const;
+
+  friend bool operator==(const ZORV3DLay3DConstraints& a, const ZORV3DLay3DConstraints& b) = default;
+
+ private:
+  ZORMathAxis _axis;
+  double _radius = 0.0;
+  double _xAngleMin = 0.0;
+  double _xAngleMax = 0.0;
+  ZORV3DOrientation _orientation;
+  int _pxFlag = 0;
+};

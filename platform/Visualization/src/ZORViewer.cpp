@@ -1,0 +1,21 @@
+#include "ZORViewer.h"
+
+#include "ZORWeakRef.h"
+
+ZOR_IMPLEMENT_CLASS(ZORViewer, ZORBaseUnknown, "ZORNull")
+ZOR_IMPLEMENT_CLASS(ZORViewerSupport, ZORBaseUnknown, "ZORNull")
+
+namespace {
+ZORWeakRef<ZORViewer>& Current() {
+  static ZORWeakRef<ZORViewer> current;
+  return current;
+}
+}  // namespace
+
+ZORViewer::ZORViewer() : _viewpoint(ZORNew<ZOR3DViewpoint>()) {}
+
+ZORViewer::~ZORViewer() = default;
+
+ZORViewer* ZORViewer::GetCurrentViewer() { return Current().Get(); }
+
+void ZORViewer::SetCurrentViewer(ZORViewer* i_viewer) { Current() = i_viewer; }

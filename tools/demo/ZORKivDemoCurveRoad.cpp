@@ -1,0 +1,303 @@
+// Road 4: the user drags a point along a cable route in the 3D view, reads
+// its distance in the length editor, and types a length that moves the
+// point back.
+//
+// The route is a segment, an arc and a spline joined into one curve, in
+// millimetres, seen by a viewer made current for the session. The
+// application listens to the handle: at each drag step it reads the point,
+// works out its distance along the route and values the info's "Length".
+// The length editor then edits a copy of that parameter; on "LengthChanged"
+// the application moves the handle to the typed distance. The picture of
+// the drag (the route, the mouse positions whose lines of sight the handle
+// followed, the handle's positions) is written as an SVG file.
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "ZORDelayedDestruction.h"
+#include "ZOREsbGeometricalServices.h"
+#include "ZORGeoCircleArc.h"
+#include "ZORGeoCompositeCurve.h"
+#include "ZORGeoCubicBSpline.h"
+#include "ZORGeoPolyline.h"
+#include "ZORKivDemoEventLog.h"
+#include "ZORKivDemoSession.h"
+#include "ZORKivDemoSvgWriter.h"
+#include "ZORKivPointOnCurveCtlHandle.h"
+#include "ZORKivPointOnCurveInfo.h"
+#include "ZORKivPointOnCurveLengthEditor.h"
+#include "ZORSYPEvent.h"
+#include "ZORV3DCtlHandleTranslation.h"
+#include "ZORVidParameterEditor.h"
+#include "ZORVidPushButton.h"
+#include "ZORViewer.h"
+
+namespace {
+
+constexpr int kDragSteps = 8;
+const char* const kTyped = "1.2";  // metres, the unit the session shows
+constexpr double kTypedMillimetres = 1200.0;
+
+ZORVar<ZORGeoCompositeCurve> CableRoute() {
+  const auto segment = ZORGeoLineSegment::Create({0, 0, 0}, {2000, 0, 0});
+  const auto arc = ZORGeoCircleArc::Create({2000, 1000, 0}, {2000, 0, 0}, {0, 0, 1}, std::numbers::pi / 2.0);
+  const auto spline = ZORGeoCubicBSpline::Create(
+      {{3000, 1000, 0}, {3000, 1600, 200}, {2600, 2200, 400}, {2000, 2400, 200}, {1500, 2500, 0}});
+  if (!segment || !arc || !spline) return nullptr;
+  return ZORGeoCompositeCurve::Create(
+      {ZORGeoCurve_var(segment.get()), ZORGeoCurve_var(arc.get()), ZORGeoCurve_var(spline.get())});
+}
+
+// A viewer of 1000 x 800 pixels looking at the route from above and aside.
+ZORViewer_var RouteView() {
+  auto viewer = ZORNew<ZORViewer>();
+  viewer->SetSupport(ZORNew<ZORViewerSupport>(1000.0f, 800.0f, 400.0f, 320.0f));
+  const ZORMathPoint target(1800, 1200, 0);
+  viewer->GetMain3DViewpoint()->SetCamera(target + ZORMathVector(1750, -3500, 7000), target, {0, 0, 1});
+  viewer->GetMain3DViewpoint()->SetPerspective(40.0);
+  return viewer;
+}
+
+// Where a point of the model is seen on the viewer's support, in pixels.
+ZORMathPoint2Df Seen(ZORViewer& i_viewer, const ZORMathPoint& i_point) {
+  ZORMathPoint2Df mouse;
+  const ZORViewerSupport* support = i_viewer.GetSupport();
+  i_viewer.GetMain3DViewpoint()->Project(i_point, support->GetWidth(), support->GetHeight(), support->GetMMWidth(),
+                                         support->GetMMHeight(), mouse);
+  return mouse;
+}
+
+// The application: follows the handle, values the info, moves the handle
+// to a typed length.
+class RouteApplication : public ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(RouteApplication)
+ public:
+  void Watch(ZORKivPointOnCurveCtlHandle* i_handle, ZORKivPointOnCurveInfo* i_info) {
+    handle = i_handle;
+    info = i_info;
+    i_handle->AddHandler(ZORKivPointOnCurveCtlHandle::DragPointOnCurveManipulator(),
+                         ZORSYPEventHandler::Create(this, &RouteApplication::OnDrag));
+  }
+  void OnDrag(ZORBaseUnknown*, ZORSYPEventArgs*) {
+    ZORMathPoint origin;
+    handle->GetOrigin(origin);
+    ZORBaseUnknown_var curve;
+    handle->GetCurve(curve);
+    double distance = 0.0;
+    if (FAILED(ZOREsbGeometricalServices::GetDistanceAlongCurve(curve, origin, distance))) ++failures;
+    ZORICkeParm_var length;
+    info->GetDistanceParam(length);
+    if (length) length->SetRealValue(distance / 1000.0);
+    info->GetDistanceLabelText(label);
+    positions.push_back(origin);
+    distances.push_back(distance);
+  }
+  void OnLengthChanged(ZORBaseUnknown*, ZORSYPEventArgs*) {
+    double typed = 0.0;
+    if (FAILED(editor->GetParameterEditedValue(typed))) return;
+    ZORMathPoint at;
+    if (FAILED(route->GetPointAtDistance(typed, at)) || FAILED(handle->UpdatePointOnCurveManipulatorDirection(at)))
+      ++failures;
+    ZORICkeParm_var length;
+    info->GetDistanceParam(length);
+    if (length) length->SetRealValue(typed / 1000.0);
+    info->GetDistanceLabelText(label);
+    typedMillimetres = typed;
+  }
+
+  ZORKivPointOnCurveCtlHandle* handle = nullptr;
+  ZORKivPointOnCurveInfo* info = nullptr;
+  ZORKivPointOnCurveLengthEditor* editor = nullptr;
+  ZORGeoCurve* route = nullptr;
+  std::vector<ZORMathPoint> positions;
+  std::vector<double> distances;
+  ZORUnicodeString label;
+  double typedMillimetres = -1.0;
+  int failures = 0;
+};
+ZOR_IMPLEMENT_CLASS(RouteApplication, ZORBaseUnknown, "ZORNull")
+
+std::string Metres(double i_millimetres) { return ZORKivDemoNumber(i_millimetres / 1000.0, 3) + " m"; }
+
+// The picture of the drag, as the view shows it.
+std::string DrawDrag(ZORKivDemoSession& io_session, ZORViewer& i_viewer, const ZORGeoCurve& i_route,
+                     const std::vector<ZORMathPoint2Df>& i_mice, const RouteApplication& i_application,
+                     const ZORMathPoint& i_start, const ZORMathPoint& i_typed) {
+  std::vector<ZORMathPoint2Df> route;
+  for (int k = 0; k <= 200; ++k) {
+    ZORMathPoint point;
+    i_route.GetPointAtDistance(i_route.GetLength() * k / 200.0, point);
+    route.push_back(Seen(i_viewer, point));
+  }
+  double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+  const auto grow = [&](const ZORMathPoint2Df& i_mouse) {
+    minX = std::min(minX, double(i_mouse.GetX()));
+    maxX = std::max(maxX, double(i_mouse.GetX()));
+    minY = std::min(minY, -double(i_mouse.GetY()));
+    maxY = std::max(maxY, -double(i_mouse.GetY()));
+  };
+  for (const auto& mouse : route) grow(mouse);
+  for (const auto& mouse : i_mice) grow(mouse);
+  // Pixels of the view, y down, become the plane's y up turned over.
+  const ZORKivDemoSvgScale scale(minX, minY, maxX, maxY, 760, 520, 40);
+  const auto at = [&](const ZORMathPoint2Df& i_mouse) { return scale.ToCanvas(i_mouse.GetX(), -i_mouse.GetY()); };
+
+  ZORKivDemoSvgWriter svg(760, 600);
+  svg.Title("A point dragged along a cable route");
+  std::vector<ZORKivDemoSvgPoint> line;
+  for (const auto& mouse : route) line.push_back(at(mouse));
+  svg.Polyline(line, "#1f5fa8", 3);
+  for (std::size_t k = 0; k < i_mice.size() && k < i_application.positions.size(); ++k) {
+    const ZORKivDemoSvgPoint handle = at(Seen(i_viewer, i_application.positions[k]));
+    svg.Line(at(i_mice[k]), handle, "#9a9a9a", 1, "4 3");
+    svg.Circle(at(i_mice[k]), 3, "#9a9a9a", "none");
+    svg.Circle(handle, 5, "#f28e2b", "#7a3e00");
+  }
+  // The pieces of the route, named beside their middles on the outer side
+  // (the mouse positions lie inside the turn), and their joints.
+  ZORKivDemoSvgPoint centre;
+  for (const auto& point : line) centre = {centre.x + point.x / line.size(), centre.y + point.y / line.size()};
+  const struct {
+    double from, to;
+    const char* name;
+  } pieces[] = {{0.0, 2000.0, "segment"},
+                {2000.0, 2000.0 + 500.0 * std::numbers::pi, "arc"},
+                {2000.0 + 500.0 * std::numbers::pi, i_route.GetLength(), "spline"}};
+  for (const auto& piece : pieces) {
+    ZORMathPoint middle, joint;
+    i_route.GetPointAtDistance((piece.from + piece.to) / 2.0, middle);
+    i_route.GetPointAtDistance(piece.to, joint);
+    const ZORKivDemoSvgPoint mid = at(Seen(i_viewer, middle));
+    const double dx = mid.x - centre.x, dy = mid.y - centre.y, norm = std::max(std::hypot(dx, dy), 1e-9);
+    svg.Text({mid.x + 26 * dx / norm, mid.y + 26 * dy / norm + 4}, piece.name, 13, "#1f5fa8", "middle");
+    if (piece.to < i_route.GetLength()) svg.Circle(at(Seen(i_viewer, joint)), 3, "#1f5fa8", "white");
+  }
+  svg.Circle(at(Seen(i_viewer, i_start)), 6, "white", "black");
+  svg.Circle(at(Seen(i_viewer, i_typed)), 7, "#59a14f", "#1e4d16");
+  svg.Text({20, 548}, "blue: the route (segment, arc, spline); grey: mouse positions, each a line of sight;", 13,
+           "#333333");
+  svg.Text({20, 568},
+           "orange: the handle's positions; white: the start; green: moved back to the typed length, " +
+               Metres(kTypedMillimetres) + ".",
+           13, "#333333");
+  std::string error;
+  const std::string path = svg.WriteNew(io_session.folder, "route", error);
+  io_session.narrator.Expect(!path.empty(), "the picture was not written: " + error);
+  return path;
+}
+
+}  // namespace
+
+bool ZORKivDemoCurveRoad(ZORKivDemoSession& io_session) {
+  ZORKivDemoNarrator& narrator = io_session.narrator;
+  ZORVar<ZORGeoCompositeCurve> route = CableRoute();
+  if (!narrator.Expect(static_cast<bool>(route), "the route could not be made")) return false;
+  ZORBaseUnknown_var curve(route.get());
+  const double length = route->GetLength();
+  ZORViewer_var viewer = RouteView();
+  ZORScopedCurrentViewer current(viewer.get());
+
+  ZORMathPoint start;
+  route->GetPointAtDistance(200.0, start);
+  auto info = ZORNew<ZORKivPointOnCurveInfo>(start, curve, length, ZORMathTransformation());
+  auto root = ZORNew<ZORCommand>();
+  ZORKivPointOnCurveCtlHandle_var handle = ZORKivPointOnCurveCtlHandle_var::Adopt(
+      ZORKivPointOnCurveCtlHandle::CreateZORKivPointOnCurveCtlHandle(root.get(), info.get()));
+  auto* translation = handle ? ZORSysDynamicCast<ZORV3DCtlHandleTranslation>(
+                                   handle->TryRetrieveSypNamedObject("HandlePointOnCurveManipulator"))
+                             : nullptr;
+  if (!narrator.Expect(translation != nullptr, "the handle shows no translation handle")) return false;
+  auto application = ZORNew<RouteApplication>();
+  application->route = route.get();
+  application->Watch(handle.get(), info.get());
+  auto log = ZORNew<ZORKivDemoEventLog>();
+  for (ZORSYPEvent* event : {ZORKivPointOnCurveCtlHandle::BeginDragPointOnCurveManipulator(),
+                             ZORKivPointOnCurveCtlHandle::DragPointOnCurveManipulator(),
+                             ZORKivPointOnCurveCtlHandle::EndDragPointOnCurveManipulator()})
+    handle->AddHandler(event, log->Handler());
+  narrator.Tell("The cable route is a segment, an arc and a spline, " + Metres(length) +
+                " long, in a 3D view; the handle stands on it " + Metres(200.0) + " from the start.");
+
+  // Three drags, from over the point to over the arc, then over the
+  // spline, then near the end, in even moves each.
+  const double waypoints[] = {200.0, 2000.0 + 250.0 * std::numbers::pi, length - 1500.0, length - 300.0};
+  std::vector<ZORMathPoint2Df> mice;
+  std::string expected;
+  for (std::size_t leg = 0; leg + 1 < std::size(waypoints); ++leg) {
+    ZORMathPoint here, there;
+    route->GetPointAtDistance(waypoints[leg], here);
+    route->GetPointAtDistance(waypoints[leg + 1], there);
+    const ZORMathPoint2Df from = Seen(*viewer, here), to = Seen(*viewer, there);
+    for (int k = 1; k <= kDragSteps; ++k) {
+      const float share = static_cast<float>(k) / kDragSteps;
+      mice.emplace_back(from.GetX() + share * (to.GetX() - from.GetX()),
+                        from.GetY() + share * (to.GetY() - from.GetY()));
+    }
+    narrator.Expect(translation->DragByUser(viewer.get(), from, to, kDragSteps), "a drag could not be made");
+    expected += std::string(expected.empty() ? "" : ", ") + "BeginDragPointOnCurveManipulator";
+    for (int k = 0; k < kDragSteps; ++k) expected += ", DragPointOnCurveManipulator";
+    expected += ", EndDragPointOnCurveManipulator";
+  }
+  std::string heard = log->Take();
+  narrator.ExpectText("events of the drags", heard, expected);
+  const double dragged = application->distances.empty() ? -1.0 : application->distances.back();
+  narrator.Tell("The user drags it three times across the view, " + std::to_string(kDragSteps) +
+                " moves each: at each drag the handle sends BeginDragPointOnCurveManipulator, " +
+                "DragPointOnCurveManipulator at each move and EndDragPointOnCurveManipulator, following the " +
+                "spot of the route closest to the line of sight under the mouse; the application reads each " +
+                "point and values the info, whose label ends at \"" + application->label.Utf8() + "\".");
+  narrator.Expect(application->failures == 0, "a point of the drag is off the route");
+  narrator.Expect(dragged > 2000.0 + 500.0 * std::numbers::pi, "the drags did not reach the spline");
+  for (std::size_t k = 1; k < application->distances.size(); ++k)
+    if (!narrator.Expect(application->distances[k] >= application->distances[k - 1] - 1e-6,
+                         "the handle went back during the drag"))
+      break;
+
+  // The length editor on the info's "Length", bounded by the route.
+  ZORICkeParm_var lengthParm;
+  info->GetDistanceParam(lengthParm);
+  auto panel = ZORNew<ZORVidCtl>();
+  ZORVar<ZORKivPointOnCurveLengthEditor> editor = ZORVar<ZORKivPointOnCurveLengthEditor>::Adopt(
+      ZORKivPointOnCurveLengthEditor::CreateZORKivPointOnCurveLengthEditor("Length", lengthParm, panel.get(),
+                                                                           "Length"));
+  auto* field = editor ? ZORSysDynamicCast<ZORVidParameterEditor>(editor->GetEditableLengthWidget()) : nullptr;
+  if (!narrator.Expect(field != nullptr, "the length editor shows no parameter editor")) return false;
+  narrator.Expect(editor->SetMinMax(0.0, length / 1000.0, 0.0005) == S_OK, "the length editor took no range");
+  application->editor = editor.get();
+  editor->AddHandler(ZORKivPointOnCurveLengthEditor::LengthChanged(),
+                     ZORSYPEventHandler::Create(application.get(), &RouteApplication::OnLengthChanged));
+  for (ZORSYPEvent* event :
+       {ZORKivPointOnCurveLengthEditor::LengthChanged(), ZORKivPointOnCurveLengthEditor::EditingFinished()})
+    editor->AddHandler(event, log->Handler());
+  const std::string shown = field->GetFieldText().Utf8();
+  narrator.ExpectText("the length editor's field", shown, lengthParm->GetValueText().Utf8());
+
+  // The user types a length and confirms.
+  narrator.Expect(field->Type(ZORUnicodeString(kTyped)) && field->PressReturn(), "the typed length was refused");
+  auto* ok = ZORSysDynamicCast<ZORVidPushButton>(editor->TryRetrieveSypNamedObject("OKButton"));
+  narrator.Expect(ok && ok->Press(), "the length editor's OK button could not be pressed");
+  heard = log->Take();
+  ZORMathPoint origin;
+  handle->GetOrigin(origin);
+  double distance = -1.0;
+  ZOREsbGeometricalServices::GetDistanceAlongCurve(curve, origin, distance);
+  narrator.Tell("The length editor opens on that parameter and shows " + shown + "; the user types " + kTyped +
+                ", Return, then OK: the editor sends " + heard + ", and the application moves the handle back to " +
+                Metres(distance) + " along the route.");
+  narrator.ExpectText("events of the length editor", heard, "LengthChanged, EditingFinished");
+  narrator.Expect(std::abs(application->typedMillimetres - kTypedMillimetres) < 1e-9,
+                  "the typed length read back is " + ZORKivDemoNumber(application->typedMillimetres) + " mm");
+  narrator.Expect(
+      std::abs(distance - kTypedMillimetres) < 1e-6 * length,
+      "the handle stands at " + ZORKivDemoNumber(distance) + " mm instead of " + ZORKivDemoNumber(kTypedMillimetres));
+
+  const std::string picture = DrawDrag(io_session, *viewer, *route, mice, *application, start, origin);
+  if (!picture.empty()) narrator.Wrote("The picture of the drag", picture);
+
+  editor = nullptr;
+  handle = nullptr;
+  panel = nullptr;
+  root = nullptr;
+  ZORDelayedDestruction::Flush();
+  return narrator.RoadAsExpected();
+}
