@@ -95,7 +95,7 @@ HRESULT ZORKivElecVisuSettingsPanelContent::AddPage(ZORIKivVisualisationBarSetti
   if (FAILED(rc)) {
     // A page that the tab control refused leaves nothing behind in the
     // dialog, and the application's widget goes back where it was.
-    if (page->GetContent() == pageContent.get()) pageContent->SetFather(formerFather);
+    if (pageContent && page->GetContent() == pageContent.get()) pageContent->SetFather(formerFather);
     page->RequestDelayedDestruction();
     return E_FAIL;
   }

@@ -8,6 +8,7 @@
 #include "ZORSYPEventHandler.h"
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORSysPreferenceRepository.h"
+#include "ZORVisuStatesText.h"
 #include "ZOREsbSettingServices.h"
 
 std::string g_visuPageJournal;
@@ -107,11 +108,5 @@ ZORUXToolkitImmersiveMiniToolbar* ZORVisuTest::LastToolbar() const {
 }
 
 std::string ZORVisuTest::States(ZORUXToolkitImmersiveMiniToolbar* i_toolbar, std::initializer_list<const char*> i_ids) {
-  std::string text;
-  for (const char* id : i_ids) {
-    if (!text.empty()) text += " ";
-    text += std::string(id) + (i_toolbar->IsElementChecked(id) ? "+" : "-");
-    if (!i_toolbar->IsElementEnabled(id)) text += "(off)";
-  }
-  return text;
+  return ZORVisuStatesText(i_toolbar, std::vector<const char*>(i_ids));
 }

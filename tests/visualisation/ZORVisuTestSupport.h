@@ -8,11 +8,11 @@
 
 #include <string>
 
+#include "ZORAKivVisualisationBarSettings.h"
 #include "ZORCheckLogCapture.h"
-#include "ZORLists.h"
 #include "ZORElecVisuEventEmitter.h"
 #include "ZORElecVisuSYPEventArgs.h"
-#include "ZORAKivVisualisationBarSettings.h"
+#include "ZORLists.h"
 #include "ZORScopedEnvironment.h"
 #include "ZORTestEnvironment.h"
 #include "ZORUXToolkitImmersiveMiniToolbar.h"
