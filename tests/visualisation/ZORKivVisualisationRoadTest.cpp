@@ -140,6 +140,7 @@ TEST_P(RoadHostSettingTest, compute_from_wire_decides_whether_the_filling_ratio_
     std::filesystem::remove(ZOREsbSettingServices::GetSettingFilePath("Vorelux"));
   Store({{"ShowSegmentFillingRatioFilter", 1}});
   const Session session = RunSession({"ShowSegmentFillingRatioFilter"});  // a disabled action cannot be clicked
+  ASSERT_TRUE(WIFEXITED(session.status) && WEXITSTATUS(session.status) == 0) << session.output;
   EXPECT_EQ(State(session, "ShowSegmentFillingRatioFilter"), GetParam().fillingRatio) << session.output;
   EXPECT_EQ(State(session, "ShowWireFilter"), "ShowWireFilter-");  // no other action is ever disabled
 }
@@ -157,7 +158,7 @@ TEST_F(VisualisationRoadTest, a_value_that_another_process_saved_meanwhile_is_ke
   ASSERT_TRUE(toolbar->ClickAction("ShowWireFilter"));
   // Another process, while this one runs, checks an action of its own bar.
   const Session other = RunSession({"ShowBundleFilter"});
-  ASSERT_EQ(Line(other, "created"), "0") << other.output;
+  ASSERT_TRUE(WIFEXITED(other.status) && WEXITSTATUS(other.status) == 0) << other.output;
   ASSERT_TRUE(toolbar->ClickAction("ElecVisuFilters"));
   EXPECT_EQ(StoredLine("ShowBundleFilter"), "ShowBundleFilter = 1");
   EXPECT_EQ(StoredLine("ShowWireFilter"), "ShowWireFilter = 1");
