@@ -130,11 +130,14 @@ void W1ReportWithoutDisk(benchmark::State& io_state) {
     return S_OK;
   });
   DiscardOutput::written = 0;
+  const std::string path = std::string(ZORGetTempDirectory().View()) + "/zorkiv-bench-w1-discarded-" +
+                           std::to_string(::getpid()) + ".xml";
   for (auto _ : io_state) {
     ZORIKivUIReportDataProvider_var provider(ZORNew<W1Provider>(rows).get());
-    // The rename at the end fails (no file was made); the writing is what counts here.
-    benchmark::DoNotOptimize(ZORKivXMLReporter::Report("/nonexistent/w1.xml", 2u | 4u, provider));
+    // The bytes go to the discarding output; the file put in place is empty.
+    benchmark::DoNotOptimize(ZORKivXMLReporter::Report(ZORUnicodeString(path), 2u | 4u, provider));
   }
+  std::remove(path.c_str());
   ZORXMLPPSeams::SetOutputOpener(previous);
   io_state.SetBytesProcessed(DiscardOutput::written);
   io_state.SetItemsProcessed(io_state.iterations() * static_cast<std::int64_t>(rows) * 10);

@@ -3,7 +3,8 @@
 // - a failure carries one of the factory's messages (the unsupported-
 //   attribute message names a name that the input holds);
 // - whatever the factory accepts, the serializer writes, and the factory
-//   reads that text back to exactly the same value;
+//   reads that text back to exactly the same value (NaN bounds and steps
+//   and infinite steps are written, and refused on reading);
 // - any limits value (numbers taken from raw bytes) survives the same trip.
 // The first byte chooses the locale's decimal character and the mode.
 #include <cmath>
@@ -70,10 +71,23 @@ ZORKivCkeParmLimits AsWritten(ZORKivCkeParmLimits i_limits) {
   return i_limits;
 }
 
+// NaN bounds and steps, and infinite steps, are written but refused when
+// read, each with its attribute's message.
+const char* RefusedMessage(const ZORKivCkeParmLimits& i_limits) {
+  if (i_limits.HasMinValue() && std::isnan(i_limits.GetMinValue())) return "Input min is not valid";
+  if (i_limits.HasMaxValue() && std::isnan(i_limits.GetMaxValue())) return "Input max is not valid";
+  if (i_limits.HasStepValue() && !std::isfinite(i_limits.GetStepValue())) return "Input step is not valid";
+  return nullptr;
+}
+
 void CheckRoundTrip(const ZORKivCkeParmLimits& i_limits) {
   ZORUnicodeString text;
   Require(ZORSYPZORKivCkeParmLimitsSerializer(ZORBoxingOfZORKivCkeParmLimits::Box(i_limits), text) == S_OK);
   ZORSYPFactoryResult again = ZORSYPZORKivCkeParmLimitsFactory(text);
+  if (const char* refused = RefusedMessage(i_limits)) {
+    Require(!again.IsSuccess() && again.GetMessage().View() == refused);
+    return;
+  }
   Require(again.IsSuccess());
   ZORKivCkeParmLimits readBack;
   Require(ZORBoxingOfZORKivCkeParmLimits::Unbox(again.GetValue(), readBack) == S_OK);

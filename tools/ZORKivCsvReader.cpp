@@ -58,7 +58,7 @@ char ZORKivCsvRecordReader::_Take() {
 // Line ends: LF, CRLF, or a CR alone.
 void ZORKivCsvRecordReader::_TakeLineEnd() {
   if (_Peek() == '\r') {
-    ++_at;
+    _Take();
     if (_Peek() != '\n') {
       ++_line;
       _column = 1;
@@ -74,7 +74,11 @@ void ZORKivCsvRecordReader::_CheckUtf8(unsigned char i_byte) {
   if (!_encodingError.message.empty()) return;
   const auto fail = [&](const std::string& i_why) { _encodingError = {_line, _column, i_why}; };
   if (_continuations > 0) {
-    if (i_byte < _low || i_byte > _high) return fail("not UTF-8 text (byte " + ByteText(i_byte) + ")");
+    // Told at the sequence's first byte, which is where the text went wrong.
+    if (i_byte < _low || i_byte > _high) {
+      _encodingError = {_lead.line, _lead.column, "not UTF-8 text (byte " + ByteText(_lead.byte) + ")"};
+      return;
+    }
     --_continuations;
     _low = 0x80, _high = 0xBF;
     return;
@@ -85,6 +89,7 @@ void ZORKivCsvRecordReader::_CheckUtf8(unsigned char i_byte) {
   else if (i_byte >= 0xE0 && i_byte <= 0xEF) _continuations = 2;
   else if (i_byte >= 0xF0 && i_byte <= 0xF4) _continuations = 3;
   else return fail("not UTF-8 text (byte " + ByteText(i_byte) + ")");
+  _lead = {_line, _column, i_byte};
   if (i_byte == 0xE0) _low = 0xA0;
   if (i_byte == 0xED) _high = 0x9F;
   if (i_byte == 0xF0) _low = 0x90;
@@ -149,7 +154,7 @@ bool ZORKivCsvRecordReader::Next(std::vector<std::string>& o_fields, ZORKivCsvEr
   if (_AtEnd()) {
     if (_sourceFailed) return _Fail(o_error, _line, _column, "read error");
     if (!_encodingError.message.empty()) return o_error = _encodingError, false;
-    if (_continuations > 0) return _Fail(o_error, _line, _column, "not UTF-8 text (a sequence cut short)");
+    if (_continuations > 0) return _Fail(o_error, _lead.line, _lead.column, "not UTF-8 text (a sequence cut short)");
     return false;
   }
   _recordOffset = _Offset();

@@ -93,6 +93,10 @@ class ZORKivCsvRecordReader {
   int _column = 1;
   int _continuations = 0;  // continuation bytes still expected after a lead byte
   unsigned char _low = 0x80, _high = 0xBF;  // range of the next continuation byte
+  struct {
+    int line = 0, column = 0;
+    unsigned char byte = 0;
+  } _lead;  // the first byte of the sequence being read
   ZORKivCsvError _encodingError;
   std::uint64_t _recordOffset = 0;
   int _recordLine = 1;

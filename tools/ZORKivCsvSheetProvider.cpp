@@ -8,13 +8,6 @@ namespace {
 
 constexpr std::string_view kLineSeparator = "-0$XLS$0-";
 
-// Six points a character and some margin, within 40 and 400: computed on
-// a clamped count, since a cell may hold hundreds of millions of them.
-int WidthOf(std::size_t i_longestLine) {
-  const std::size_t characters = std::min<std::size_t>(i_longestLine, 100);
-  return std::clamp(static_cast<int>(characters) * 6 + 10, 40, 400);
-}
-
 // Line breaks become the report's line separator.
 void ReplaceLineBreaks(std::string& io_text) {
   if (io_text.find('\n') == std::string::npos) return;
@@ -29,6 +22,13 @@ void ReplaceLineBreaks(std::string& io_text) {
 
 }  // namespace
 
+// Computed on a clamped count, since a cell may hold hundreds of millions
+// of characters (six times that passes the range of an int).
+int ZORKivCsvColumnWidth(std::size_t i_longestLine) {
+  const std::size_t characters = std::min<std::size_t>(i_longestLine, 100);
+  return std::clamp(static_cast<int>(characters) * 6 + 10, 40, 400);
+}
+
 ZORKivCsvSheetProvider::ZORKivCsvSheetProvider(std::unique_ptr<ZORKivCsvSheetSource> i_source,
                                                const std::set<std::string>& i_hidden)
     : _source(std::move(i_source)), _rows(static_cast<int>(_source->GetIndex().rowOffsets.size())) {
@@ -40,7 +40,7 @@ void ZORKivCsvSheetProvider::_BuildColumns(const std::set<std::string>& i_hidden
   for (std::size_t source = 0; source < index.header.size(); ++source) {
     if (static_cast<int>(source) == index.selectedColumn) continue;
     const std::string& title = index.header[source];
-    _columns.push_back({source, title, WidthOf(index.longestLines[source]), i_hidden.count(title) > 0});
+    _columns.push_back({source, title, ZORKivCsvColumnWidth(index.longestLines[source]), i_hidden.count(title) > 0});
   }
 }
 

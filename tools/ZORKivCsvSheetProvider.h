@@ -64,3 +64,7 @@ class ZORKivCsvSheetProvider : public ZORAKivUIReportDataProvider {
   std::string _readError;
   Progress _progress;
 };
+
+// The width of a column whose longest line holds i_longestLine
+// characters: six points a character and some margin, within 40 and 400.
+int ZORKivCsvColumnWidth(std::size_t i_longestLine);

@@ -1,5 +1,6 @@
 #include "ZORKivCsvSheetSource.h"
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <algorithm>
@@ -51,6 +52,36 @@ CellMeasure Measure(const std::string& i_text) {
   return measure;
 }
 
+// A pipe, FIFO or terminal into an unnamed temporary file, for the two
+// passes; i_file is closed.
+std::FILE* CopyOfFile(std::FILE* i_file, const std::string& i_name, std::string& o_error) {
+  std::FILE* copy = std::tmpfile();
+  if (!copy) {
+    o_error = "cannot keep '" + i_name + "': " + std::strerror(errno);
+    std::fclose(i_file);
+    return nullptr;
+  }
+  std::vector<char> chunk(1 << 16);
+  std::size_t got = 0;
+  bool written = true;
+  while (written && (got = std::fread(chunk.data(), 1, chunk.size(), i_file)) > 0)
+    written = std::fwrite(chunk.data(), 1, got, copy) == got;
+  const int error = std::ferror(i_file) || !written || std::fflush(copy) != 0 ? errno : 0;
+  std::fclose(i_file);
+  if (error) {
+    o_error = "cannot read '" + i_name + "': " + std::strerror(error);
+    std::fclose(copy);
+    return nullptr;
+  }
+  std::rewind(copy);
+  return copy;
+}
+
+bool IsRegularFile(std::FILE* i_file) {
+  struct stat info {};
+  return ::fstat(::fileno(i_file), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 // Standard input into an unnamed temporary file, for the two passes.
 std::FILE* CopyOfStream(std::istream& i_in, std::string& o_error) {
   std::FILE* copy = std::tmpfile();
@@ -94,6 +125,8 @@ bool ZORKivCsvSheetSource::Open(const std::string& i_name, std::istream& i_in, s
     if (!(file = CopyOfStream(i_in, o_error))) return false;
   } else if (!(file = std::fopen(i_name.c_str(), "rbe"))) {
     return o_error = "cannot read '" + i_name + "': " + std::strerror(errno), false;
+  } else if (!IsRegularFile(file) && !(file = CopyOfFile(file, i_name, o_error))) {
+    return false;
   }
   return _Adopt(file, o_error);
 }

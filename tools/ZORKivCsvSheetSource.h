@@ -2,8 +2,8 @@
 // twice in constant memory: once to index it, once while the report is
 // written.
 //
-// A file is read where it lies; standard input is first copied into an
-// unnamed temporary file, and UTF-16 text (LE or BE, with its byte-order
+// A regular file is read where it lies; standard input, pipes and FIFOs
+// are first copied into an unnamed temporary file, and UTF-16 text (LE or BE, with its byte-order
 // mark) is converted into one as UTF-8. The index is a first pass over
 // the records: the header, the longest line of each column (for the
 // widths), where each row starts, which rows are selected, and how many

@@ -1,5 +1,7 @@
 #include "ZORKivReportTool.h"
 
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +35,18 @@ void RememberReservation(const std::string& i_path) {
   if (i_path.size() >= sizeof g_reservation.path) return;
   std::memcpy(g_reservation.path, i_path.c_str(), i_path.size() + 1);
   g_reservation.set = 1;
+}
+
+// The default report name, reserved and remembered with signals held, so
+// that an interruption never leaves the reservation behind.
+ZORUnicodeString ReserveName(const std::string& i_baseName) {
+  sigset_t all, previous;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_BLOCK, &all, &previous);
+  const ZORUnicodeString path = ZORKivXMLReporter::GetFilePath(ZORUnicodeString(i_baseName), 0);
+  RememberReservation(path.Utf8());
+  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  return path;
 }
 
 // Removes the reservation when the report did not replace it.
@@ -142,6 +156,33 @@ bool LoadInputs(const ZORKivReportToolOptions& i_options, ZORKivReportToolStream
   return true;
 }
 
+using Sheets = std::vector<ZORVar<ZORKivCsvSheetProvider>>;
+
+// One provider per source, each telling the progress bar of its rows.
+Sheets MakeSheets(Sources& io_sources, const ZORKivReportToolOptions& i_options, ProgressBar& io_progress,
+                  ZORListValZORBaseUnknown_var& o_providers) {
+  const std::set<std::string> hidden(i_options.hidden.begin(), i_options.hidden.end());
+  Sheets sheets;
+  for (auto& source : io_sources) {
+    const std::string name = source->SheetName();
+    auto provider = ZORNew<ZORKivCsvSheetProvider>(std::move(source), hidden);
+    const int rows = provider->GetNbRows();
+    provider->SetProgress([&io_progress, name, rows](int i_row) { io_progress.Update(name, i_row, rows); });
+    o_providers.Append(ZORBaseUnknown_var(provider.get()));
+    sheets.push_back(provider);
+  }
+  return sheets;
+}
+
+// Asks the desktop to open the report, by its absolute path, so that a
+// name beginning with '-' is no option of the opener.
+void Open(const std::string& i_path, ZORKivReportToolStreams& io_streams) {
+  std::error_code ignored;
+  const std::string absolute = std::filesystem::absolute(i_path, ignored).string();
+  const int opened = ZORKivXMLReporter::Launch(ZORUnicodeString(absolute));
+  if (opened != 0 && opened <= 32) io_streams.err << "zorkiv-report: could not open '" << absolute << "'\n";
+}
+
 }  // namespace
 
 int ZORKivRunReportTool(const std::vector<std::string>& i_arguments, ZORKivReportToolStreams& io_streams) {
@@ -164,35 +205,17 @@ int ZORKivRunReportTool(const std::vector<std::string>& i_arguments, ZORKivRepor
   WarnOfLongCells(sources, io_streams.err);
 
   ProgressBar progress(io_streams.err, io_streams.errIsTerminal);
-  const std::set<std::string> hidden(options.hidden.begin(), options.hidden.end());
   const std::string firstSheet = sources.front()->SheetName();
   ZORListValZORBaseUnknown_var providers;
-  std::vector<ZORVar<ZORKivCsvSheetProvider>> sheets;
-  for (auto& source : sources) {
-    const std::string name = source->SheetName();
-    auto provider = ZORNew<ZORKivCsvSheetProvider>(std::move(source), hidden);
-    const int rows = provider->GetNbRows();
-    provider->SetProgress([&progress, name, rows](int i_row) { progress.Update(name, i_row, rows); });
-    providers.Append(ZORBaseUnknown_var(provider.get()));
-    sheets.push_back(provider);
-  }
-  const bool named = options.outputPath.has_value();
-  const ZORUnicodeString path =
-      named ? ZORUnicodeString(*options.outputPath) : ZORKivXMLReporter::GetFilePath(ZORUnicodeString(firstSheet), 0);
-  if (!named) RememberReservation(path.Utf8());
+  const Sheets sheets = MakeSheets(sources, options, progress, providers);
+  const ZORUnicodeString path = options.outputPath ? ZORUnicodeString(*options.outputPath) : ReserveName(firstSheet);
   const HRESULT written = ZORKivXMLReporter::Report(path, options.flags.value_or(0), providers);
   DropReservation(SUCCEEDED(written));
   if (FAILED(written)) return Fail(io_streams, "cannot write '" + path.Utf8() + "': " + CauseOf(written));
   for (const auto& sheet : sheets)
     if (!sheet->ReadError().empty()) return Fail(io_streams, sheet->ReadError());
   io_streams.out << path.Utf8() << "\n" << std::flush;
-  if (options.open) {
-    // Absolute, so that a name beginning with '-' is no option of the opener.
-    std::error_code ignored;
-    const std::string absolute = std::filesystem::absolute(path.Utf8(), ignored).string();
-    const int opened = ZORKivXMLReporter::Launch(ZORUnicodeString(absolute));
-    if (opened != 0 && opened <= 32) io_streams.err << "zorkiv-report: could not open '" << absolute << "'\n";
-  }
+  if (options.open) Open(path.Utf8(), io_streams);
   return 0;
 }
 

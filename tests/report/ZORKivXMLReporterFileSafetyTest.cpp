@@ -59,12 +59,17 @@ TEST_F(ReportFileSafetyTest, a_report_written_again_keeps_the_mode_of_the_file) 
   EXPECT_EQ(StatusOf(_path).st_mode & 07777, 0600u);
 }
 
+// Devices made in the test folder like /dev/null and /dev/full.
 TEST_F(ReportFileSafetyTest, a_device_is_written_in_place) {
-  _path = "/dev/null";
+  _path = ZORMakeCharacterDevice(_folder / "null", 1, 3);
+  const std::string full = ZORMakeCharacterDevice(_folder / "full", 1, 7);
+  if (_path.empty() || full.empty()) GTEST_SKIP() << "device nodes cannot be made here";
   ASSERT_EQ(Write(0, SmallTable().get()), S_OK);
-  EXPECT_TRUE(S_ISCHR(StatusOf("/dev/null").st_mode));
-  _path = "/dev/full";
+  EXPECT_TRUE(S_ISCHR(StatusOf(_path).st_mode));
+  _path = full;
   EXPECT_EQ(Write(0, SmallTable().get()), ZORResultFromErrno(ENOSPC));
+  EXPECT_TRUE(S_ISCHR(StatusOf(full).st_mode));
+  EXPECT_EQ(_folder.Entries(), (std::vector<std::string>{"full", "null"}));
 }
 
 TEST_F(ReportFileSafetyTest, a_fifo_is_written_in_place_for_its_reader) {

@@ -3,6 +3,11 @@
 // contents.
 #pragma once
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -67,6 +72,22 @@ class ZORTemporaryFolder {
  private:
   std::string _path;
 };
+
+// A character device node like /dev/null (1, 3) or /dev/full (1, 7) made
+// at i_path, so that a test writing to a device never puts the system's
+// own at risk (code that replaced a device by a file would replace this
+// one). Empty when nodes cannot be made or opened here (not root, a nodev
+// folder): the caller skips.
+inline std::string ZORMakeCharacterDevice(const std::string& i_path, unsigned int i_major, unsigned int i_minor) {
+  if (::mknod(i_path.c_str(), S_IFCHR | 0666, makedev(i_major, i_minor)) != 0) return {};
+  const int device = ::open(i_path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (device < 0) {
+    ::unlink(i_path.c_str());
+    return {};
+  }
+  ::close(device);
+  return i_path;
+}
 
 inline std::string ZORReadWholeFile(const std::string& i_path) {
   std::ifstream in(i_path, std::ios::binary);

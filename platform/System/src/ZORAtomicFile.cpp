@@ -1,6 +1,8 @@
 #include "ZORAtomicFile.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -223,18 +225,26 @@ int ZORAtomicFile::_OpenInPlace() {
   return _CreateTemporary();
 }
 
+// Signals are held while the file is made and remembered, so that a
+// handler calling RemovePendingTemporaryFiles never misses it.
 int ZORAtomicFile::_CreateTemporary() {
-  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+  sigset_t all, previous;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_BLOCK, &all, &previous);
+  int failure = EEXIST;
+  for (int attempt = 0; attempt < kNameAttempts && failure == EEXIST; ++attempt) {
     std::string path = BesideOf(_targetPath, RandomName());
     _descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (_descriptor >= 0) {
       _temporaryPath = std::move(path);
       _pendingSlot = RememberPending(_temporaryPath);
-      return 0;
+      failure = 0;
+    } else {
+      failure = errno;
     }
-    if (errno != EEXIST) return _Fail(errno);
   }
-  return _Fail(EEXIST);
+  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  return failure == 0 ? 0 : _Fail(failure);
 }
 
 int ZORAtomicFile::_CommitInPlace() {

@@ -131,16 +131,19 @@ TEST_F(AtomicFileTest, a_replaced_file_keeps_its_owner_where_the_caller_may_give
 }
 
 TEST_F(AtomicFileTest, a_device_is_written_in_place) {
+  const std::string null = ZORMakeCharacterDevice(_folder / "null", 1, 3);
+  if (null.empty()) GTEST_SKIP() << "device nodes cannot be made here";
   for (const Durability durability : {Durability::Plain, Durability::Flushed}) {
     ZORAtomicFile file;
-    ASSERT_EQ(file.Open("/dev/null", durability), 0);
+    ASSERT_EQ(file.Open(null, durability), 0);
     EXPECT_TRUE(file.TemporaryPath().empty());
     EXPECT_EQ(file.Write("discarded", 9), 0);
     EXPECT_EQ(file.Commit(), 0);
   }
   struct stat info {};
-  ASSERT_EQ(::stat("/dev/null", &info), 0);
+  ASSERT_EQ(::lstat(null.c_str(), &info), 0);
   EXPECT_TRUE(S_ISCHR(info.st_mode));
+  EXPECT_EQ(_folder.Entries(), (std::vector<std::string>{"null"}));
 }
 
 TEST_F(AtomicFileTest, a_fifo_is_written_in_place_for_its_reader) {
@@ -184,8 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
     Causes, AtomicFileFailureTest,
     ::testing::Values(FailureCase{"missing_folder", "missing/file", ENOENT},
                       FailureCase{"a_folder", "folder", EISDIR}, FailureCase{"trailing_slash", "new/", EISDIR},
-                      FailureCase{"a_file_as_folder", "plain/file", ENOTDIR},
-                      FailureCase{"device_out_of_space", "/dev/full", ENOSPC}),
+                      FailureCase{"a_file_as_folder", "plain/file", ENOTDIR}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST_F(AtomicFileTest, an_empty_path_fails_before_touching_anything) {
@@ -196,8 +198,11 @@ TEST_F(AtomicFileTest, an_empty_path_fails_before_touching_anything) {
 }
 
 TEST_F(AtomicFileTest, the_first_failure_is_kept_and_discards_the_temporary_file) {
+  ZORTemporaryFolder devices;
+  const std::string full = ZORMakeCharacterDevice(devices / "full", 1, 7);
+  if (full.empty()) GTEST_SKIP() << "device nodes cannot be made here";
   ZORAtomicFile file;
-  ASSERT_EQ(file.Open("/dev/full"), 0);
+  ASSERT_EQ(file.Open(full), 0);
   EXPECT_EQ(file.Write("x", 1), ENOSPC);
   EXPECT_EQ(file.Write("y", 1), ENOSPC);
   EXPECT_EQ(file.Error(), ENOSPC);
@@ -227,6 +232,23 @@ TEST_F(AtomicFileTest, discarding_or_dropping_an_open_file_leaves_the_target_alo
   EXPECT_EQ(discarded.Commit(), EBADF);
   EXPECT_EQ(ZORReadWholeFile(_folder / "target"), "before");
   EXPECT_EQ(_folder.Entries(), (std::vector<std::string>{"target"}));
+}
+
+}  // namespace
+
+namespace {
+
+// What a signal handler calls before the process ends: the temporary
+// files of open writes go, committed files stay.
+TEST_F(AtomicFileTest, pending_temporary_files_are_removed_for_a_signal_handler) {
+  ZORAtomicFile committed, first, second;
+  ASSERT_EQ(committed.Open(_folder / "kept"), 0);
+  ASSERT_EQ(committed.Commit(), 0);
+  ASSERT_EQ(first.Open(_folder / "a"), 0);
+  ASSERT_EQ(second.Open(_folder / "b"), 0);
+  EXPECT_EQ(_folder.Entries().size(), 3u);
+  ZORAtomicFile::RemovePendingTemporaryFiles();
+  EXPECT_EQ(_folder.Entries(), (std::vector<std::string>{"kept"}));
 }
 
 }  // namespace

@@ -113,6 +113,13 @@ TEST_F(ShellOpenTest, PassesThePathAsOneArgumentWithoutAShell) {
   EXPECT_NE(::access((_folder / "injected").c_str(), F_OK), 0);
 }
 
+// The opener would read "-report.xml" as an option of its own.
+TEST_F(ShellOpenTest, a_path_beginning_with_a_dash_is_given_as_a_relative_path) {
+  _env.Set("PATH", _folder.Path() + ":/usr/bin:/bin");
+  EXPECT_GT(ZORShellOpen("-report.xml"), 32);
+  EXPECT_EQ(RecordedArguments(), "./-report.xml\n");
+}
+
 TEST_F(ShellOpenTest, AnswersThirtyTwoOrLessWhenNoOpenerCanStart) {
   _env.Set("PATH", _folder.Path() + "/nowhere");
   EXPECT_LE(ZORShellOpen("/tmp/report.xml"), 32);
