@@ -10,6 +10,7 @@
 #include "ZORSYPBoxing.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventHandler.h"
+#include "ZORSYPMetaClassBuilder.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 #include "ZORVidCtlTab.h"
 #include "ZORVidCtlTabPage.h"
@@ -92,6 +93,8 @@ TEST_F(VisuSettingsTest, the_dialog_is_built_hidden_resizable_with_its_title_clo
   EXPECT_EQ(content->GetResourceFilename(0), ZORString("ZORKivElecVisuSettingsPanelContent"));
   EXPECT_EQ(content->GetResourceFilename(1), ZORString("ZORVidCtl"));
   EXPECT_EQ(_checks.Reported(), "");
+  // The content's surface is registered at load, under its builder's name.
+  EXPECT_NE(ZORSYPMetaClassBuilder::Find("ZORKivElecVisuSettingsPanelContentSYPMetaClassBuilder"), nullptr);
   EXPECT_STREQ(controller->IsA(), "ZORKivEleVisuSettingsController");
   EXPECT_TRUE(controller->IsAKindOf("ZORVidCtl"));
 }
