@@ -90,7 +90,7 @@ bool CheckFailingRoad(ZORKivDemoSession&) {
 
 TEST_F(ZORKivDemoNarratorTest, runner_counts_the_roads_that_did_not_end_as_expected) {
   ZORKivDemoNarrator narrator(out, err, false);
-  ZORKivDemoSession session{narrator, "/tmp", ZORKivDemoCableTable(), {}};
+  ZORKivDemoSession session{narrator, "/tmp", "/tmp", ZORKivDemoCableTable(), {}};
   const std::vector<ZORKivDemoRoad> roads = {
       {1, "Good", GoodRoad}, {2, "Surprised", SurprisedRoad}, {3, "Checked", CheckFailingRoad}, {4, "Good", GoodRoad}};
   EXPECT_EQ(ZORKivPlayDemoRoads(roads, session), 2);

@@ -28,6 +28,14 @@ TEST_P(ZORKivDemoOptionsTest, reads_the_command_line) {
   if (!GetParam().parsed) return;
   EXPECT_EQ(options.quiet, GetParam().quiet);
   EXPECT_EQ(options.out, GetParam().out);
+  EXPECT_EQ(options.restoreFrom, "");
+}
+
+TEST(ZORKivDemoOptionsRestore, names_the_configuration_folder_to_restore_from) {
+  ZORKivDemoOptions options;
+  std::string error;
+  ASSERT_TRUE(ZORKivParseDemoOptions({"--restore-bar", "/tmp/x/config-1"}, options, error)) << error;
+  EXPECT_EQ(options.restoreFrom, "/tmp/x/config-1");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -37,7 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionsCase{"folder_with_equals", {"--out=/tmp/e"}, true, false, "/tmp/e", ""},
                       OptionsCase{"folder_missing", {"--out"}, false, false, "", "option '--out' needs a folder"},
                       OptionsCase{"folder_empty", {"--out="}, false, false, "", "option '--out' needs a folder"},
-                      OptionsCase{"unknown", {"--loud"}, false, false, "", "unknown argument '--loud'"}),
+                      OptionsCase{"unknown", {"--loud"}, false, false, "", "unknown argument '--loud'"},
+                      OptionsCase{"restore_without_folder",
+                                  {"--restore-bar"},
+                                  false,
+                                  false,
+                                  "",
+                                  "option '--restore-bar' needs a configuration folder"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST(ZORKivDemoFolder, default_is_a_new_folder_under_the_temporary_directory_each_time) {

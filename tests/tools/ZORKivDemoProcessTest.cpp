@@ -42,7 +42,7 @@ TEST(ZORKivDemoProcess, by_default_tells_every_road_into_a_new_temporary_folder)
   const std::string intro = "Files go to:\n" + (folder / "tmp") + "/zorkiv-demo-";
   EXPECT_NE(result.out.find(intro), std::string::npos) << result.out;
   for (const char* road : {"\n1. Column filter.", "\n2. Report.", "\n3. Parameter tweaker.",
-                           "\n4. Point on a cable route.", "\n5. Two-list chooser."})
+                           "\n4. Point on a cable route.", "\n5. Two-list chooser.", "\n6. Visualisation bar."})
     EXPECT_NE(result.out.find(road), std::string::npos) << road;
   EXPECT_NE(result.out.find("Every road ended as expected."), std::string::npos);
   // Everything went into the one new folder.

@@ -78,7 +78,7 @@ bool ZORKivDemoChooserRoad(ZORKivDemoSession& io_session) {
   chooser->GetRightList(rightTexts);
   narrator.Tell("The user clicks Status, ctrl-clicks Length (the exchange button shows " + arrow +
                 ") and presses the button: the chooser raises " + log->Take() + ", and the exported columns read " +
-                Joined(rightTexts) + ", Length twice, as two entries.");
+                Joined(rightTexts) + ": Length twice, as two entries.");
   narrator.ExpectText("the arrow before the press", arrow, "I_EleArrowRight");
   narrator.ExpectText("the exported columns", Joined(rightTexts), "Cable, From, To, Length, Status, Length");
   narrator.ExpectText("the available columns", Joined(leftTexts), "Cores, Section (mm\xC2\xB2)");

@@ -282,8 +282,8 @@ bool ZORKivDemoCurveRoad(ZORKivDemoSession& io_session) {
   double distance = -1.0;
   ZOREsbGeometricalServices::GetDistanceAlongCurve(curve, origin, distance);
   narrator.Tell("The length editor opens on that parameter and shows " + shown + "; the user types " + kTyped +
-                ", Return, then OK: the editor sends " + heard + ", and the application moves the handle back to " +
-                Metres(distance) + " along the route.");
+                " (metres), Return, then OK: the editor sends " + heard +
+                ", and the application moves the handle back to " + Metres(distance) + " along the route.");
   narrator.ExpectText("events of the length editor", heard, "LengthChanged, EditingFinished");
   narrator.Expect(std::abs(application->typedMillimetres - kTypedMillimetres) < 1e-9,
                   "the typed length read back is " + ZORKivDemoNumber(application->typedMillimetres) + " mm");

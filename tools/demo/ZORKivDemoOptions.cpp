@@ -14,6 +14,9 @@ const char* const ZORKivDemoUsage =
     "  --quiet    print only the paths of the files written\n"
     "  --out DIR  write the files into DIR (made when missing; no file there is replaced);\n"
     "             by default, into a new folder under the temporary directory\n"
+    "  --restore-bar CONFIG  only build the visualisation bar from the preferences of the\n"
+    "             configuration folder CONFIG and print the states restored (the demo runs\n"
+    "             itself so, as its second process)\n"
     "The exit status is 0 only when every road ended as expected.\n";
 
 bool ZORKivParseDemoOptions(const std::vector<std::string>& i_arguments, ZORKivDemoOptions& o_options,
@@ -23,6 +26,10 @@ bool ZORKivParseDemoOptions(const std::vector<std::string>& i_arguments, ZORKivD
     const std::string& argument = i_arguments[at];
     if (argument == "--quiet" || argument == "-q") {
       o_options.quiet = true;
+    } else if (argument == "--restore-bar") {
+      if (at + 1 >= i_arguments.size() || i_arguments[at + 1].empty())
+        return o_error = "option '--restore-bar' needs a configuration folder", false;
+      o_options.restoreFrom = i_arguments[++at];
     } else if (argument == "--help" || argument == "-h") {
       o_options.help = true;
     } else if (argument == "--out" || argument == "-o") {

@@ -2,6 +2,7 @@
 // the demo writes its files.
 //
 //   zorkiv-demo [--quiet] [--out DIR]
+//   zorkiv-demo --restore-bar CONFIG   (the demo's own second process)
 //
 // Without --out the files go to a new folder made under the temporary
 // directory (never one that exists), so two runs never meet; with --out
@@ -15,6 +16,9 @@
 struct ZORKivDemoOptions {
   bool quiet = false;
   bool help = false;
+  // The second process of the visualisation bar's road: the configuration
+  // folder whose preferences it restores; empty for a whole session.
+  std::string restoreFrom;
   std::string out;  // empty: a new folder under the temporary directory
 };
 

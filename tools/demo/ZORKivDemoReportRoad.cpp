@@ -57,11 +57,6 @@ class CableSheet : public ZORAKivUIReportDataProvider {
 };
 ZOR_IMPLEMENT_CLASS(CableSheet, ZORAKivUIReportDataProvider, "ZORNull")
 
-std::string ReadWholeFile(const std::string& i_path) {
-  std::ifstream in(i_path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 int Occurrences(const std::string& i_text, const std::string& i_part) {
   int count = 0;
   for (std::size_t at = i_text.find(i_part); at != std::string::npos; at = i_text.find(i_part, at + i_part.size()))
@@ -82,9 +77,14 @@ std::string ZORKivDemoExportCables(ZORKivDemoSession& io_session, const std::vec
   if (!narrator.Expect(written == S_OK, "the report was not written (result " + std::to_string(written) + ")"))
     return std::string();
   narrator.Wrote("The workbook", path.Utf8());
-  const std::string workbook = ReadWholeFile(path.Utf8());
+  const std::string workbook = ZORKivDemoReadFile(path.Utf8());
   narrator.Expect(!workbook.empty(), "the workbook " + path.Utf8() + " reads back empty");
   return workbook;
+}
+
+std::string ZORKivDemoReadFile(const std::string& i_path) {
+  std::ifstream in(i_path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::vector<std::string> ZORKivDemoWorkbookTitles(const std::string& i_workbook) {

@@ -7,6 +7,7 @@
 #include "ZORICkeType.h"
 #include "ZORIParmDictionary.h"
 #include "ZORKivDemoOptions.h"
+#include "ZORResourcePath.h"
 
 namespace {
 
@@ -20,13 +21,26 @@ void KeepFilesIn(const std::string& i_folder) {
   ::unsetenv("TOJ_LOG_NAME");
 }
 
+// The user's preferences (and the host settings read beside them) are
+// those of i_folder, never the user's own configuration.
+void TakeConfigurationFrom(const std::string& i_folder) { ::setenv("XDG_CONFIG_HOME", i_folder.c_str(), 1); }
+
+// A new configuration folder in i_folder, so that a run never finds nor
+// rewrites the preferences of an earlier run into the same folder.
+bool MakeConfigurationFolder(const std::string& i_folder, std::string& o_config) {
+  std::string pattern = i_folder + "/config-XXXXXX";
+  if (!::mkdtemp(pattern.data())) return false;
+  o_config = pattern;
+  return true;
+}
+
 }  // namespace
 
 const std::vector<ZORKivDemoRoad>& ZORKivDemoRoads() {
   static const std::vector<ZORKivDemoRoad> roads = {
       {1, "Column filter", ZORKivDemoFilterRoad},      {2, "Report", ZORKivDemoReportRoad},
       {3, "Parameter tweaker", ZORKivDemoTweakerRoad}, {4, "Point on a cable route", ZORKivDemoCurveRoad},
-      {5, "Two-list chooser", ZORKivDemoChooserRoad},
+      {5, "Two-list chooser", ZORKivDemoChooserRoad},  {6, "Visualisation bar", ZORKivDemoVisuRoad},
   };
   return roads;
 }
@@ -59,12 +73,20 @@ int ZORKivRunDemo(const std::vector<std::string>& i_arguments, std::ostream& io_
     io_out << ZORKivDemoUsage;
     return 0;
   }
-  std::string folder;
-  if (!ZORKivPrepareDemoFolder(options.out, folder, error)) {
+  // The demo's own resources, as an application registers its folder.
+  ZORResourcePath::RegisterFolder(ZOR_DEMO_RESOURCE_DIR);
+  if (!options.restoreFrom.empty()) {
+    TakeConfigurationFrom(options.restoreFrom);
+    return ZORKivDemoRestoreBar(io_out);
+  }
+  std::string folder, config;
+  if (!ZORKivPrepareDemoFolder(options.out, folder, error) || !MakeConfigurationFolder(folder, config)) {
+    if (error.empty()) error = "cannot make a configuration folder in " + folder;
     io_err << "zorkiv-demo: " << error << "\n";
     return 2;
   }
   KeepFilesIn(folder);
+  TakeConfigurationFrom(config);
   // The application shows lengths in metres.
   ZORICkeMagnitude_var(ZORParmDictionary::LengthType())->SetCurrentUnit(ZORUnicodeString("m"));
 
@@ -75,7 +97,7 @@ int ZORKivRunDemo(const std::vector<std::string>& i_arguments, std::ostream& io_
       folder);
   int failed = 0;
   {
-    ZORKivDemoSession session{narrator, folder, ZORKivDemoCableTable(), {}};
+    ZORKivDemoSession session{narrator, folder, config, ZORKivDemoCableTable(), {}};
     for (const auto& column : ZORKivDemoCableTable::Columns()) session.exportColumns.emplace_back(column.id);
     failed = ZORKivPlayDemoRoads(ZORKivDemoRoads(), session);
   }

@@ -7,6 +7,7 @@
 // road works on what the earlier ones left (the filtered rows, for one).
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@
 
 struct ZORKivDemoSession {
   ZORKivDemoNarrator& narrator;
-  std::string folder;  // absolute, exists
+  std::string folder;        // absolute, exists
+  std::string configFolder;  // the user's configuration folder of the session, inside folder
   ZORKivDemoCableTable table;
   // The columns that the report exports, by id.
   std::vector<std::string> exportColumns;
@@ -32,6 +34,10 @@ bool ZORKivDemoReportRoad(ZORKivDemoSession& io_session);
 bool ZORKivDemoTweakerRoad(ZORKivDemoSession& io_session);
 bool ZORKivDemoCurveRoad(ZORKivDemoSession& io_session);
 bool ZORKivDemoChooserRoad(ZORKivDemoSession& io_session);
+bool ZORKivDemoVisuRoad(ZORKivDemoSession& io_session);
+// The second process of road 6: builds the bar anew, prints
+// "states=<what it restored>" and gives the exit status.
+int ZORKivDemoRestoreBar(std::ostream& io_out);
 
 // Writes the rows as a new workbook "Cables" with the columns given (ids,
 // in order, repeats allowed), the first rows selected and the themes
@@ -41,6 +47,8 @@ std::string ZORKivDemoExportCables(ZORKivDemoSession& io_session, const std::vec
                                    const std::vector<std::string>& i_columns);
 // The column titles of a workbook's first row, in order.
 std::vector<std::string> ZORKivDemoWorkbookTitles(const std::string& i_workbook);
+// The whole content of a file, empty when it cannot be read.
+std::string ZORKivDemoReadFile(const std::string& i_path);
 // The titles of the columns, joined by ", ".
 std::string ZORKivDemoColumnTitles(const std::vector<std::string>& i_columns);
 

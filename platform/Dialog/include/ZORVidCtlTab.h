@@ -1,0 +1,66 @@
+// ZORVidCtlTab: a tab control: pages, each with an id and a text, one of
+// them current.
+//
+// AddPage(id, text, page, a, b, c, d) appends a page; the four values are
+// the host's page options (kept with the page, plain state here). The tab
+// holds each page (one reference) and never changes its father. The first
+// page added becomes the current one. SetTextDisplayMode chooses how the
+// tab texts show (0: text; other values plain state).
+//
+// Property "CurrentIndex" (int, read-only: -1 while there is no page).
+// Event "PageSwitched" (ZORSYPEventArgs, propagation 2): the user made
+// another page current.
+//
+// User simulation: SwitchToPage(index): the user clicks the tab of another
+// page: it becomes current, "CurrentIndex" is announced and
+// "PageSwitched" sent; false (nothing done) when the user cannot reach the
+// tab, the index is out of range or the page is current already.
+//
+// Not supported: removing or moving pages.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "ZORVidCtl.h"
+
+class ZORVidCtlTab : public ZORVidCtl {
+  ZOR_DECLARE_CLASS(ZORVidCtlTab)
+ public:
+  ZORVidCtlTab() = default;
+  explicit ZORVidCtlTab(ZORCommand* i_father, const ZORString& i_name = ZORString()) : ZORVidCtl(i_father, i_name) {}
+
+  static ZORSYPEvent* PageSwitched();
+
+  // S_OK; E_INVALIDARG (nothing added) for a null page, an empty id, an id
+  // that another page has, or a page that is in the tab already.
+  HRESULT AddPage(const ZORUnicodeString& i_id, const ZORUnicodeString& i_text, ZORVidWidget* i_page, int i_option1,
+                  int i_option2, int i_option3, int i_option4);
+  int GetNbPage() const { return static_cast<int>(_pages.size()); }
+  // The page at i_index (from 0), or null out of range.
+  ZORVidWidget* GetWidget(int i_index) const;
+  ZORUnicodeString GetPageId(int i_index) const;
+  ZORUnicodeString GetPageText(int i_index) const;
+  std::array<int, 4> GetPageOptions(int i_index) const;
+  int GetCurrentIndex() const { return _current; }
+
+  void SetTextDisplayMode(int i_mode) { _textDisplayMode = i_mode; }
+  int GetTextDisplayMode() const { return _textDisplayMode; }
+
+  bool SwitchToPage(int i_index);
+
+ private:
+  struct Page {
+    ZORUnicodeString id;
+    ZORUnicodeString text;
+    ZORVidWidget_var widget;
+    std::array<int, 4> options;
+  };
+  const Page* _At(int i_index) const;
+
+  std::vector<Page> _pages;
+  int _current = -1;
+  int _textDisplayMode = 0;
+};
+
+using ZORVidCtlTab_var = ZORVar<ZORVidCtlTab>;

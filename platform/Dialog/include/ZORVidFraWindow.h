@@ -1,0 +1,60 @@
+// ZORVidFraWindow: a top-level window of the dialog toolkit: a widget
+// with a title, a close button, a resizable frame and a life cycle.
+//
+// Properties "Title" (ZORUnicodeString), "CloseButtonFlag" and
+// "ResizableFlag" (int, 0 or 1), "LifeCycle" (int). Event "Closed"
+// (ZORSYPEventArgs, propagation 2): the user closed the window.
+//
+// Life cycle: 1 (the default) destroys the window when the user closes
+// it (it asks for its own delayed destruction); 2 keeps it, hidden, to be
+// shown again. Showing and hiding are SetVisibleFlag(1) and (0).
+//
+// User simulation: CloseByUser(): the user clicks the close button of a
+// shown window: the window hides, "Closed" is sent, and a window of life
+// cycle 1 asks for its destruction; false (nothing done) when the window
+// is not shown or has no close button. FindShownWindow(title) finds a
+// shown window by its title, as the user finds it on screen.
+//
+// Not supported: layout, painting, modality; the resizable flag is plain
+// state.
+#pragma once
+
+#include <vector>
+
+#include "ZORVidWidget.h"
+
+class ZORVidFraWindow : public ZORVidWidget {
+  ZOR_DECLARE_CLASS(ZORVidFraWindow)
+ public:
+  ZORVidFraWindow();
+  explicit ZORVidFraWindow(ZORCommand* i_father, const ZORString& i_name = ZORString());
+  ~ZORVidFraWindow() override;
+
+  static ZORSYPEvent* Closed();
+  // The windows that exist, in the order they were made.
+  static std::vector<ZORVidFraWindow*> GetLiveWindows();
+  // The first shown window whose title is i_title, or null.
+  static ZORVidFraWindow* FindShownWindow(const ZORUnicodeString& i_title);
+
+  ZORUnicodeString GetTitle() const { return _title; }
+  void SetTitle(const ZORUnicodeString& i_title);
+  int GetCloseButtonFlag() const { return _closeButton; }
+  void SetCloseButtonFlag(int i_flag);
+  int GetResizableFlag() const { return _resizable; }
+  void SetResizableFlag(int i_flag);
+  int GetLifeCycle() const { return _lifeCycle; }
+  // S_OK; E_INVALIDARG (the life cycle stays) for a value other than 1 or 2.
+  HRESULT SetLifeCycle(int i_lifeCycle);
+
+  bool CloseByUser();
+
+ private:
+  void _Register();
+
+  ZORUnicodeString _title;
+  int _closeButton = 0;
+  int _resizable = 0;
+  int _lifeCycle = 1;
+};
+
+using ZORVidFraWindow_var = ZORVar<ZORVidFraWindow>;

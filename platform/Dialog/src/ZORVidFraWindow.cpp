@@ -1,0 +1,87 @@
+#include "ZORVidFraWindow.h"
+
+#include <algorithm>
+
+#include "ZORSYPEvent.h"
+#include "ZORSYPIntrospectableAdapter.h"
+#include "ZORSYPMetaClassBuilder.h"
+
+ZOR_IMPLEMENT_CLASS(ZORVidFraWindow, ZORVidWidget, "ZORNull")
+
+namespace {
+using Window = ZORVidFraWindow;
+
+void BuildZORVidFraWindow(ZORSYPMetaClassBuilder& io_builder) {
+  io_builder.SetProperties_ZORUnicodeString("Title", "ZORUnicodeString", false, &Window::GetTitle, &Window::SetTitle);
+  io_builder.SetProperties_int("CloseButtonFlag", "bool", false, &Window::GetCloseButtonFlag,
+                               &Window::SetCloseButtonFlag);
+  io_builder.SetProperties_int("ResizableFlag", "bool", false, &Window::GetResizableFlag, &Window::SetResizableFlag);
+  io_builder.SetProperties_int("LifeCycle", "int", true, &Window::GetLifeCycle);
+  io_builder.SetEvents("Closed", &Window::Closed);
+  io_builder.CreateMetaClass(&ZORObjectModel::Create<Window>, "ZORVidWidget");
+}
+
+std::vector<ZORVidFraWindow*>& LiveWindows() {
+  static std::vector<ZORVidFraWindow*> windows;
+  return windows;
+}
+}  // namespace
+ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidFraWindow, BuildZORVidFraWindow)
+
+ZORVidFraWindow::ZORVidFraWindow() { _Register(); }
+
+ZORVidFraWindow::ZORVidFraWindow(ZORCommand* i_father, const ZORString& i_name) : ZORVidWidget(i_father, i_name) {
+  _Register();
+}
+
+ZORVidFraWindow::~ZORVidFraWindow() { std::erase(LiveWindows(), this); }
+
+void ZORVidFraWindow::_Register() { LiveWindows().push_back(this); }
+
+ZORSYPEvent* ZORVidFraWindow::Closed() {
+  static ZORSYPEvent* const event = GetEventFactory().NewEvent("Closed", 2, "ZORSYPEventArgs", "ZORVidFraWindow");
+  return event;
+}
+
+std::vector<ZORVidFraWindow*> ZORVidFraWindow::GetLiveWindows() { return LiveWindows(); }
+
+ZORVidFraWindow* ZORVidFraWindow::FindShownWindow(const ZORUnicodeString& i_title) {
+  for (ZORVidFraWindow* window : LiveWindows())
+    if (window->GetVisibleFlag() && window->GetTitle() == i_title) return window;
+  return nullptr;
+}
+
+void ZORVidFraWindow::SetTitle(const ZORUnicodeString& i_title) {
+  if (_title == i_title) return;
+  _title = i_title;
+  ZOR_ANNOUNCE_PROPERTY(this, "Title");
+}
+
+void ZORVidFraWindow::SetCloseButtonFlag(int i_flag) {
+  if (_closeButton == i_flag) return;
+  _closeButton = i_flag;
+  ZOR_ANNOUNCE_PROPERTY(this, "CloseButtonFlag");
+}
+
+void ZORVidFraWindow::SetResizableFlag(int i_flag) {
+  if (_resizable == i_flag) return;
+  _resizable = i_flag;
+  ZOR_ANNOUNCE_PROPERTY(this, "ResizableFlag");
+}
+
+HRESULT ZORVidFraWindow::SetLifeCycle(int i_lifeCycle) {
+  if (i_lifeCycle != 1 && i_lifeCycle != 2) return E_INVALIDARG;
+  if (_lifeCycle == i_lifeCycle) return S_OK;
+  _lifeCycle = i_lifeCycle;
+  ZOR_ANNOUNCE_PROPERTY(this, "LifeCycle");
+  return S_OK;
+}
+
+bool ZORVidFraWindow::CloseByUser() {
+  if (!GetVisibleFlag() || !_closeButton) return false;
+  ZORVidFraWindow_var keepAlive(this);
+  SetVisibleFlag(0);
+  Dispatch(ZORNew<ZORSYPEventArgs>(Closed()));
+  if (_lifeCycle == 1) RequestDelayedDestruction();
+  return true;
+}

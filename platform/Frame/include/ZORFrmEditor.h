@@ -1,0 +1,38 @@
+// ZORFrmEditor: the editor of one document, the window in which the user
+// works on it.
+//
+// Applications reach the services of an editor by asking it for their
+// interfaces: a library that declares in the interface dictionary an
+// extension of "ZORFrmEditor" for an interface (ZORInterfaceDictionary,
+// ToCreateBOA) has it created for an editor the first time the editor is
+// asked for that interface; each editor has its own, the same one on every
+// later query, and it is destroyed with the editor (see ZORBaseUnknown).
+//
+// GetLiveCount counts the editors that exist, so that a test can see an
+// editor that was never destroyed.
+//
+// Not supported: the document itself, views, undo.
+#pragma once
+
+#include "ZORBaseUnknown.h"
+#include "ZORUnicodeString.h"
+#include "ZORVar.h"
+
+class ZORFrmEditor : public ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(ZORFrmEditor)
+ public:
+  ZORFrmEditor();
+  explicit ZORFrmEditor(const ZORUnicodeString& i_documentName);
+  ZORFrmEditor(const ZORFrmEditor&) = delete;
+  ZORFrmEditor& operator=(const ZORFrmEditor&) = delete;
+  ~ZORFrmEditor() override;
+
+  static int GetLiveCount();
+
+  const ZORUnicodeString& GetDocumentName() const { return _documentName; }
+
+ private:
+  ZORUnicodeString _documentName;
+};
+
+using ZORFrmEditor_var = ZORVar<ZORFrmEditor>;

@@ -1,0 +1,59 @@
+// ZORUXToolkitBundle: one built group of a toolkit component: the group's
+// id, the ids of the elements it shows (the group first, then its actions)
+// and the proxy through which its events go.
+//
+// ZORUXToolkitBundleProxy keeps the handlers that listen to the bundle's
+// events (ZORUXToolkitEvent) and dispatches them, in the order they were
+// added, with the proxy as sender; the component sets itself as origin.
+// Handlers stay until they are removed or the proxy goes.
+#pragma once
+
+#include <vector>
+
+#include "ZORBaseUnknown.h"
+#include "ZORSYPEventHandlersSupport.h"
+#include "ZORUnicodeString.h"
+#include "ZORVar.h"
+
+class ZORSYPEvent;
+class ZORSYPEventArgs;
+class ZORSYPEventHandler;
+
+class ZORUXToolkitBundleProxy : public ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(ZORUXToolkitBundleProxy)
+ public:
+  ZORUXToolkitBundleProxy() = default;
+
+  // S_OK; E_INVALIDARG for a null event or handler.
+  HRESULT AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag = 0);
+  // S_OK; E_FAIL when the handler is not there for that event.
+  HRESULT RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler);
+  int GetHandlerCount(ZORSYPEvent* i_event) const { return _support.GetHandlerCount(i_event); }
+  // 1 when delivered, 0 for null arguments or arguments without an event.
+  int Dispatch(ZORSYPEventArgs* i_args);
+
+ private:
+  ZORSYPEventHandlersSupport _support;
+};
+
+using ZORUXToolkitBundleProxy_var = ZORVar<ZORUXToolkitBundleProxy>;
+
+class ZORUXToolkitBundle : public ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(ZORUXToolkitBundle)
+ public:
+  ZORUXToolkitBundle() = default;
+  ZORUXToolkitBundle(const ZORUnicodeString& i_groupId, std::vector<ZORUnicodeString> i_elementIds);
+
+  const ZORUnicodeString& GetGroupId() const { return _groupId; }
+  const std::vector<ZORUnicodeString>& GetElementIds() const { return _elementIds; }
+  bool Holds(const ZORUnicodeString& i_elementId) const;
+  // The bundle's proxy; the bundle keeps it for its whole life.
+  ZORUXToolkitBundleProxy* GetProxy() const { return _proxy.get(); }
+
+ private:
+  ZORUnicodeString _groupId;
+  std::vector<ZORUnicodeString> _elementIds;
+  ZORUXToolkitBundleProxy_var _proxy = ZORNew<ZORUXToolkitBundleProxy>();
+};
+
+using ZORUXToolkitBundle_var = ZORVar<ZORUXToolkitBundle>;
