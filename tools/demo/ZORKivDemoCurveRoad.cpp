@@ -186,117 +186,140 @@ std::string DrawDrag(ZORKivDemoSession& io_session, ZORViewer& i_viewer, const Z
   return path;
 }
 
-}  // namespace
+// What the road's steps share: the route in its view, the handle and the
+// application that follows it, and the log of what the application heard.
+struct RouteScene {
+  ZORVar<ZORGeoCompositeCurve> route;
+  ZORBaseUnknown_var curve;
+  ZORViewer_var viewer;
+  ZORKivPointOnCurveCtlHandle_var handle;
+  ZORV3DCtlHandleTranslation* translation = nullptr;
+  ZORVar<RouteApplication> application = ZORNew<RouteApplication>();
+  ZORVar<ZORKivDemoEventLog> log = ZORNew<ZORKivDemoEventLog>();
+};
 
-bool ZORKivDemoCurveRoad(ZORKivDemoSession& io_session) {
-  ZORKivDemoNarrator& narrator = io_session.narrator;
-  ZORVar<ZORGeoCompositeCurve> route = CableRoute();
-  if (!narrator.Expect(static_cast<bool>(route), "the route could not be made")) return false;
-  ZORBaseUnknown_var curve(route.get());
-  const double length = route->GetLength();
-  ZORViewer_var viewer = RouteView();
-  ZORScopedCurrentViewer current(viewer.get());
-
-  ZORMathPoint start;
-  route->GetPointAtDistance(200.0, start);
-  auto info = ZORNew<ZORKivPointOnCurveInfo>(start, curve, length, ZORMathTransformation());
-  auto root = ZORNew<ZORCommand>();
-  ZORKivPointOnCurveCtlHandle_var handle = ZORKivPointOnCurveCtlHandle_var::Adopt(
-      ZORKivPointOnCurveCtlHandle::CreateZORKivPointOnCurveCtlHandle(root.get(), info.get()));
-  auto* translation = handle ? ZORSysDynamicCast<ZORV3DCtlHandleTranslation>(
-                                   handle->TryRetrieveSypNamedObject("HandlePointOnCurveManipulator"))
-                             : nullptr;
-  if (!narrator.Expect(translation != nullptr, "the handle shows no translation handle")) return false;
-  auto application = ZORNew<RouteApplication>();
-  application->route = route.get();
-  application->Watch(handle.get(), info.get());
-  auto log = ZORNew<ZORKivDemoEventLog>();
-  for (ZORSYPEvent* event : {ZORKivPointOnCurveCtlHandle::BeginDragPointOnCurveManipulator(),
-                             ZORKivPointOnCurveCtlHandle::DragPointOnCurveManipulator(),
-                             ZORKivPointOnCurveCtlHandle::EndDragPointOnCurveManipulator()})
-    handle->AddHandler(event, log->Handler());
-  narrator.Tell("The cable route is a segment, an arc and a spline, " + Metres(length) +
-                " long, in a 3D view; the handle stands on it " + Metres(200.0) + " from the start.");
-
-  // Three drags, from over the point to over the arc, then over the
-  // spline, then near the end, in even moves each.
+// Three drags, from over the point to over the arc, then over the spline,
+// then near the end, in even moves each. Gives the mouse positions.
+std::vector<ZORMathPoint2Df> PlayDrags(ZORKivDemoNarrator& io_narrator, RouteScene& io_scene) {
+  ZORGeoCurve& route = *io_scene.route;
+  const double length = route.GetLength();
   const double waypoints[] = {200.0, 2000.0 + 250.0 * std::numbers::pi, length - 1500.0, length - 300.0};
   std::vector<ZORMathPoint2Df> mice;
   std::string expected;
   for (std::size_t leg = 0; leg + 1 < std::size(waypoints); ++leg) {
     ZORMathPoint here, there;
-    route->GetPointAtDistance(waypoints[leg], here);
-    route->GetPointAtDistance(waypoints[leg + 1], there);
-    const ZORMathPoint2Df from = Seen(*viewer, here), to = Seen(*viewer, there);
+    route.GetPointAtDistance(waypoints[leg], here);
+    route.GetPointAtDistance(waypoints[leg + 1], there);
+    const ZORMathPoint2Df from = Seen(*io_scene.viewer, here), to = Seen(*io_scene.viewer, there);
     for (int k = 1; k <= kDragSteps; ++k) {
       const float share = static_cast<float>(k) / kDragSteps;
       mice.emplace_back(from.GetX() + share * (to.GetX() - from.GetX()),
                         from.GetY() + share * (to.GetY() - from.GetY()));
     }
-    narrator.Expect(translation->DragByUser(viewer.get(), from, to, kDragSteps), "a drag could not be made");
+    io_narrator.Expect(io_scene.translation->DragByUser(io_scene.viewer.get(), from, to, kDragSteps),
+                       "a drag could not be made");
     expected += std::string(expected.empty() ? "" : ", ") + "BeginDragPointOnCurveManipulator";
     for (int k = 0; k < kDragSteps; ++k) expected += ", DragPointOnCurveManipulator";
     expected += ", EndDragPointOnCurveManipulator";
   }
-  std::string heard = log->Take();
-  narrator.ExpectText("events of the drags", heard, expected);
-  const double dragged = application->distances.empty() ? -1.0 : application->distances.back();
-  narrator.Tell("The user drags it three times across the view, " + std::to_string(kDragSteps) +
-                " moves each: at each drag the handle sends BeginDragPointOnCurveManipulator, " +
-                "DragPointOnCurveManipulator at each move and EndDragPointOnCurveManipulator, following the " +
-                "spot of the route closest to the line of sight under the mouse; the application reads each " +
-                "point and values the info, whose label ends at \"" + application->label.Utf8() + "\".");
-  narrator.Expect(application->failures == 0, "a point of the drag is off the route");
-  narrator.Expect(dragged > 2000.0 + 500.0 * std::numbers::pi, "the drags did not reach the spline");
-  for (std::size_t k = 1; k < application->distances.size(); ++k)
-    if (!narrator.Expect(application->distances[k] >= application->distances[k - 1] - 1e-6,
-                         "the handle went back during the drag"))
+  const RouteApplication& application = *io_scene.application;
+  io_narrator.ExpectText("events of the drags", io_scene.log->Take(), expected);
+  io_narrator.Tell("The user drags it three times across the view, " + std::to_string(kDragSteps) +
+                   " moves each: at each drag the handle sends BeginDragPointOnCurveManipulator, " +
+                   "DragPointOnCurveManipulator at each move and EndDragPointOnCurveManipulator, following the " +
+                   "spot of the route closest to the line of sight under the mouse; the application reads each " +
+                   "point and values the info, whose label ends at \"" + application.label.Utf8() + "\".");
+  io_narrator.Expect(application.failures == 0, "a point of the drag is off the route");
+  const double dragged = application.distances.empty() ? -1.0 : application.distances.back();
+  io_narrator.Expect(dragged > 2000.0 + 500.0 * std::numbers::pi, "the drags did not reach the spline");
+  for (std::size_t k = 1; k < application.distances.size(); ++k)
+    if (!io_narrator.Expect(application.distances[k] >= application.distances[k - 1] - 1e-6,
+                            "the handle went back during the drag"))
       break;
+  return mice;
+}
 
-  // The length editor on the info's "Length", bounded by the route.
+// The length editor on the info's "Length", bounded by the route; the
+// user types a length and confirms. Gives where the handle stands then.
+ZORMathPoint PlayLengthEditor(ZORKivDemoNarrator& io_narrator, RouteScene& io_scene, ZORKivPointOnCurveInfo& io_info) {
+  const double length = io_scene.route->GetLength();
   ZORICkeParm_var lengthParm;
-  info->GetDistanceParam(lengthParm);
+  io_info.GetDistanceParam(lengthParm);
   auto panel = ZORNew<ZORVidCtl>();
   ZORVar<ZORKivPointOnCurveLengthEditor> editor = ZORVar<ZORKivPointOnCurveLengthEditor>::Adopt(
       ZORKivPointOnCurveLengthEditor::CreateZORKivPointOnCurveLengthEditor("Length", lengthParm, panel.get(),
                                                                            "Length"));
   auto* field = editor ? ZORSysDynamicCast<ZORVidParameterEditor>(editor->GetEditableLengthWidget()) : nullptr;
-  if (!narrator.Expect(field != nullptr, "the length editor shows no parameter editor")) return false;
-  narrator.Expect(editor->SetMinMax(0.0, length / 1000.0, 0.0005) == S_OK, "the length editor took no range");
-  application->editor = editor.get();
+  ZORMathPoint origin;
+  if (!io_narrator.Expect(field != nullptr, "the length editor shows no parameter editor")) return origin;
+  io_narrator.Expect(editor->SetMinMax(0.0, length / 1000.0, 0.0005) == S_OK, "the length editor took no range");
+  RouteApplication& application = *io_scene.application;
+  application.editor = editor.get();
   editor->AddHandler(ZORKivPointOnCurveLengthEditor::LengthChanged(),
-                     ZORSYPEventHandler::Create(application.get(), &RouteApplication::OnLengthChanged));
+                     ZORSYPEventHandler::Create(&application, &RouteApplication::OnLengthChanged));
   for (ZORSYPEvent* event :
        {ZORKivPointOnCurveLengthEditor::LengthChanged(), ZORKivPointOnCurveLengthEditor::EditingFinished()})
-    editor->AddHandler(event, log->Handler());
+    editor->AddHandler(event, io_scene.log->Handler());
   const std::string shown = field->GetFieldText().Utf8();
-  narrator.ExpectText("the length editor's field", shown, lengthParm->GetValueText().Utf8());
+  io_narrator.ExpectText("the length editor's field", shown, lengthParm->GetValueText().Utf8());
 
-  // The user types a length and confirms.
-  narrator.Expect(field->Type(ZORUnicodeString(kTyped)) && field->PressReturn(), "the typed length was refused");
+  io_narrator.Expect(field->Type(ZORUnicodeString(kTyped)) && field->PressReturn(), "the typed length was refused");
   auto* ok = ZORSysDynamicCast<ZORVidPushButton>(editor->TryRetrieveSypNamedObject("OKButton"));
-  narrator.Expect(ok && ok->Press(), "the length editor's OK button could not be pressed");
-  heard = log->Take();
-  ZORMathPoint origin;
-  handle->GetOrigin(origin);
+  io_narrator.Expect(ok && ok->Press(), "the length editor's OK button could not be pressed");
+  const std::string heard = io_scene.log->Take();
+  io_scene.handle->GetOrigin(origin);
   double distance = -1.0;
-  ZOREsbGeometricalServices::GetDistanceAlongCurve(curve, origin, distance);
-  narrator.Tell("The length editor opens on that parameter and shows " + shown + "; the user types " + kTyped +
-                " (metres), Return, then OK: the editor sends " + heard +
-                ", and the application moves the handle back to " + Metres(distance) + " along the route.");
-  narrator.ExpectText("events of the length editor", heard, "LengthChanged, EditingFinished");
-  narrator.Expect(std::abs(application->typedMillimetres - kTypedMillimetres) < 1e-9,
-                  "the typed length read back is " + ZORKivDemoNumber(application->typedMillimetres) + " mm");
-  narrator.Expect(
+  ZOREsbGeometricalServices::GetDistanceAlongCurve(io_scene.curve, origin, distance);
+  io_narrator.Tell("The length editor opens on that parameter and shows " + shown + "; the user types " + kTyped +
+                   " (metres), Return, then OK: the editor sends " + heard +
+                   ", and the application moves the handle back to " + Metres(distance) + " along the route.");
+  io_narrator.ExpectText("events of the length editor", heard, "LengthChanged, EditingFinished");
+  io_narrator.Expect(std::abs(application.typedMillimetres - kTypedMillimetres) < 1e-9,
+                     "the typed length read back is " + ZORKivDemoNumber(application.typedMillimetres) + " mm");
+  io_narrator.Expect(
       std::abs(distance - kTypedMillimetres) < 1e-6 * length,
       "the handle stands at " + ZORKivDemoNumber(distance) + " mm instead of " + ZORKivDemoNumber(kTypedMillimetres));
+  application.editor = nullptr;
+  return origin;
+}
 
-  const std::string picture = DrawDrag(io_session, *viewer, *route, mice, *application, start, origin);
+}  // namespace
+
+bool ZORKivDemoCurveRoad(ZORKivDemoSession& io_session) {
+  ZORKivDemoNarrator& narrator = io_session.narrator;
+  RouteScene scene;
+  scene.route = CableRoute();
+  if (!narrator.Expect(static_cast<bool>(scene.route), "the route could not be made")) return false;
+  scene.curve = scene.route.get();
+  const double length = scene.route->GetLength();
+  scene.viewer = RouteView();
+  ZORScopedCurrentViewer current(scene.viewer.get());
+
+  ZORMathPoint start;
+  scene.route->GetPointAtDistance(200.0, start);
+  auto info = ZORNew<ZORKivPointOnCurveInfo>(start, scene.curve, length, ZORMathTransformation());
+  auto root = ZORNew<ZORCommand>();
+  scene.handle = ZORKivPointOnCurveCtlHandle_var::Adopt(
+      ZORKivPointOnCurveCtlHandle::CreateZORKivPointOnCurveCtlHandle(root.get(), info.get()));
+  scene.translation = scene.handle ? ZORSysDynamicCast<ZORV3DCtlHandleTranslation>(
+                                         scene.handle->TryRetrieveSypNamedObject("HandlePointOnCurveManipulator"))
+                                   : nullptr;
+  if (!narrator.Expect(scene.translation != nullptr, "the handle shows no translation handle")) return false;
+  scene.application->route = scene.route.get();
+  scene.application->Watch(scene.handle.get(), info.get());
+  for (ZORSYPEvent* event : {ZORKivPointOnCurveCtlHandle::BeginDragPointOnCurveManipulator(),
+                             ZORKivPointOnCurveCtlHandle::DragPointOnCurveManipulator(),
+                             ZORKivPointOnCurveCtlHandle::EndDragPointOnCurveManipulator()})
+    scene.handle->AddHandler(event, scene.log->Handler());
+  narrator.Tell("The cable route is a segment, an arc and a spline, " + Metres(length) +
+                " long, in a 3D view; the handle stands on it " + Metres(200.0) + " from the start.");
+
+  const std::vector<ZORMathPoint2Df> mice = PlayDrags(narrator, scene);
+  const ZORMathPoint typed = PlayLengthEditor(narrator, scene, *info);
+  const std::string picture = DrawDrag(io_session, *scene.viewer, *scene.route, mice, *scene.application, start, typed);
   if (!picture.empty()) narrator.Wrote("The picture of the drag", picture);
 
-  editor = nullptr;
-  handle = nullptr;
-  panel = nullptr;
+  scene.handle = nullptr;
   root = nullptr;
   ZORDelayedDestruction::Flush();
   return narrator.RoadAsExpected();

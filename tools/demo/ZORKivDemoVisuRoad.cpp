@@ -21,7 +21,6 @@
 #include "ZORIKivVisualisationBarManager.h"
 #include "ZORInterfaceDictionary.h"
 #include "ZORKivDemoSession.h"
-#include "ZORProcess.h"
 #include "ZORSYPEvent.h"
 #include "ZORUXToolkitImmersiveMiniToolbar.h"
 #include "ZORVidFraPanel.h"
