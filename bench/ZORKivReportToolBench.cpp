@@ -6,8 +6,6 @@
 // of 80,000 lines, through the tool and through ZORKivXMLReporter::Report,
 // whose cost grows with the cell's length only.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,8 +19,7 @@
 #include "ZORAKivUIReportDataProvider.h"
 #include "ZORKivXMLReporter.h"
 #include "ZORProcess.h"
-
-extern char** environ;
+#include "ZORToolProcess.h"
 
 namespace {
 
@@ -64,20 +61,10 @@ struct ToolRun {
   double peakMiB = 0;
 };
 
-ToolRun RunTool(std::vector<std::string> i_arguments) {
-  std::vector<std::string> words{ZORKIV_REPORT_TOOL};
-  words.insert(words.end(), i_arguments.begin(), i_arguments.end());
-  std::vector<char*> argv;
-  for (auto& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);  // the long-cell warning
-  pid_t pid = -1;
-  const int started = posix_spawn(&pid, ZORKIV_REPORT_TOOL, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (started != 0) return {};
+ToolRun RunTool(const std::vector<std::string>& i_arguments) {
+  // Standard error, where the long-cell warning goes, is dropped too.
+  const pid_t pid = ZORStartToolProcess(ZORKIV_REPORT_TOOL, i_arguments, "/dev/null");
+  if (pid < 0) return {};
   int status = 0;
   rusage usage{};
   if (::wait4(pid, &status, 0, &usage) != pid) return {};

@@ -1,4 +1,4 @@
-# The frame's layout, windows and viewers, the graphic window and its keyboard.
+# The frame's layout and document windows, and the graphic window (a viewer's on-screen support) with its keyboard.
 target_sources(zor-platform-Frame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/ZORFrmLayout.cpp
 )

@@ -43,8 +43,8 @@ class CountingLayout : public ZORFrmLayout {
 };
 ZOR_IMPLEMENT_CLASS(CountingLayout, ZORFrmLayout, "ZORNull")
 
-ZORVar<ZORFrmWindow> WindowOn(ZORSupport* i_support) {
-  return ZORNew<ZORFrmWindow>(ZORNew<ZORFrmViewer>(i_support).get());
+ZORVar<ZORFrmWindow> WindowOn(ZORViewerSupport* i_support) {
+  return ZORNew<ZORFrmWindow>(ZORNew<ZORViewer>(i_support).get());
 }
 
 class PopupTest : public ::testing::Test {
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"window_without_viewer", [] { return ZORNew<ZORFrmLayout>(ZORNew<ZORFrmWindow>().get()); }},
         LookupCase{"viewer_without_support", [] { return ZORNew<ZORFrmLayout>(WindowOn(nullptr).get()); }},
         LookupCase{"support_that_is_no_graphic_window",
-                   [] { return ZORNew<ZORFrmLayout>(WindowOn(ZORNew<ZORSupport>().get()).get()); }}),
+                   [] { return ZORNew<ZORFrmLayout>(WindowOn(ZORNew<ZORViewerSupport>().get()).get()); }}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST_F(PopupTest, the_subscription_leaves_the_window_it_was_added_to) {

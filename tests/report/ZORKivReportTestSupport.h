@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "ZORAKivUIReportDataProvider.h"
 #include "ZORKivXMLReporter.h"
 #include "ZORTestEnvironment.h"
+#include "ZORTime.h"
 #include "ZORXmlReadBack.h"
 
 // The lines joined by ZORKivReportLineSeparator.
@@ -92,4 +94,21 @@ class ZORKivReportTest : public ::testing::Test {
   ZORTemporaryFolder _folder;
   std::string _path = _folder / "report.xml";
   std::optional<ZORXmlReadBack> _doc;
+};
+
+// A fixed clock, 2024-01-31 15:45:02 UTC, with TZ=UTC and TMPDIR the test
+// folder, so that interactive report names are known in advance.
+class ZORKivFixedClockReportTest : public ZORKivReportTest {
+ protected:
+  void SetUp() override {
+    _env.Set("TZ", "UTC");
+    ::tzset();
+    _env.Set("TMPDIR", _folder.Path());
+    ZORTime::SetClock([] { return std::time_t{1706715902}; });
+  }
+  void TearDown() override {
+    ZORTime::SetClock({});
+    _env.Unset("TZ");
+    ::tzset();
+  }
 };

@@ -2,25 +2,10 @@
 
 #include "ZORKivReportTestSupport.h"
 #include "ZORShell.h"
-#include "ZORTime.h"
 
 namespace {
 
-// Fixed clock 2024-01-31 15:45:02 UTC, TZ=UTC, TMPDIR the test folder.
-class FilePathTest : public ZORKivReportTest {
- protected:
-  void SetUp() override {
-    _env.Set("TZ", "UTC");
-    ::tzset();
-    _env.Set("TMPDIR", _folder.Path());
-    ZORTime::SetClock([] { return std::time_t{1706715902}; });
-  }
-  void TearDown() override {
-    ZORTime::SetClock({});
-    _env.Unset("TZ");
-    ::tzset();
-  }
-};
+class FilePathTest : public ZORKivFixedClockReportTest {};
 
 TEST_F(FilePathTest, interactive_name_is_base_name_and_time_in_the_temporary_folder) {
   EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8(), _folder / "Cables_20240131_154502.xml");

@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "ZORKivReportTestSupport.h"
-#include "ZORTime.h"
 
 namespace {
 
@@ -92,21 +91,7 @@ TEST_F(ReportFileSafetyTest, a_name_of_250_characters_is_written) {
   EXPECT_EQ(_folder.Entries().size(), 1u);
 }
 
-// Fixed clock, TMPDIR the test folder.
-class ReportNameTest : public ZORKivReportTest {
- protected:
-  void SetUp() override {
-    _env.Set("TZ", "UTC");
-    ::tzset();
-    _env.Set("TMPDIR", _folder.Path());
-    ZORTime::SetClock([] { return std::time_t{1706715902}; });
-  }
-  void TearDown() override {
-    ZORTime::SetClock({});
-    _env.Unset("TZ");
-    ::tzset();
-  }
-};
+class ReportNameTest : public ZORKivFixedClockReportTest {};
 
 // Two callers in one second, neither having written yet, get two names;
 // each is reserved by an empty file that its report then replaces.

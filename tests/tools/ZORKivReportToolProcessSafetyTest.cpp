@@ -2,9 +2,7 @@
 // the default name, and runs interrupted by a signal.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,27 +12,14 @@
 #include <thread>
 
 #include "ZORTestEnvironment.h"
+#include "ZORToolProcess.h"
 #include "ZORXmlReadBack.h"
-
-extern char** environ;
 
 namespace {
 
 // The tool started with its output in i_stdout; gives the process id.
 pid_t StartTool(const std::vector<std::string>& i_arguments, const std::string& i_stdout) {
-  std::vector<std::string> words{ZORKIV_REPORT_TOOL};
-  words.insert(words.end(), i_arguments.begin(), i_arguments.end());
-  std::vector<char*> argv;
-  for (auto& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, i_stdout.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  const int started = posix_spawn(&pid, ZORKIV_REPORT_TOOL, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return started == 0 ? pid : -1;
+  return ZORStartToolProcess(ZORKIV_REPORT_TOOL, i_arguments, i_stdout);
 }
 
 int ExitStatus(pid_t i_pid) {

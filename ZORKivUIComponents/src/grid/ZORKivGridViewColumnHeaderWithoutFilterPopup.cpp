@@ -20,7 +20,7 @@ constexpr ZORVidDialogBoxProperties kPopupBox{3, 0, 0x1E0};
 ZORGraphicWindow* FindCurrentGraphicWindow() {
   ZORFrmLayout* layout = ZORFrmLayout::GetCurrentLayout();
   ZORFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
-  ZORFrmViewer* viewer = window ? window->GetViewer() : nullptr;
+  ZORViewer* viewer = window ? window->GetViewer() : nullptr;
   return viewer ? ZORSysDynamicCast<ZORGraphicWindow>(viewer->GetSupport()) : nullptr;
 }
 }  // namespace

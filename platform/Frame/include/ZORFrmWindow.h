@@ -1,22 +1,24 @@
 // ZORFrmWindow: a document window of the application frame, with its
-// viewer (null for a window that shows no viewer).
+// viewer (null for a window that shows no viewer). The viewer's support is
+// a ZORGraphicWindow on screen, another support off screen, or none while
+// the viewer is not realised.
 #pragma once
 
 #include "ZORBaseUnknown.h"
-#include "ZORFrmViewer.h"
 #include "ZORVar.h"
+#include "ZORViewer.h"
 
 class ZORFrmWindow : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORFrmWindow)
  public:
   ZORFrmWindow() = default;
-  explicit ZORFrmWindow(ZORFrmViewer* i_viewer) : _viewer(i_viewer) {}
+  explicit ZORFrmWindow(ZORViewer* i_viewer) : _viewer(i_viewer) {}
 
-  ZORFrmViewer* GetViewer() const { return _viewer.get(); }
-  void SetViewer(ZORFrmViewer* i_viewer) { _viewer = i_viewer; }
+  ZORViewer* GetViewer() const { return _viewer.get(); }
+  void SetViewer(ZORViewer* i_viewer) { _viewer = i_viewer; }
 
  private:
-  ZORFrmViewer_var _viewer;
+  ZORViewer_var _viewer;
 };
 
 using ZORFrmWindow_var = ZORVar<ZORFrmWindow>;

@@ -1,5 +1,6 @@
-// ZORGraphicWindow: the on-screen surface of a viewer, which receives the
-// keyboard while the viewer has the focus.
+// ZORGraphicWindow: the on-screen support of a viewer, which receives the
+// keyboard while the viewer has the focus. A viewer drawing off screen (a
+// picture being rendered) has a plain ZORViewerSupport, which takes no input.
 //
 // Each key event is sent to the window's callback subscribers of
 // KEYBD_EVENT (GetDefaultCallbackManager(window)->AddCallback(subscriber,
@@ -11,14 +12,16 @@
 // the codes (Escape is 0xE00000) and states.
 #pragma once
 
-#include "ZORSupport.h"
+#include "ZORViewerSupport.h"
 
-class ZORGraphicWindow : public ZORSupport {
+class ZORGraphicWindow : public ZORViewerSupport {
   ZOR_DECLARE_CLASS(ZORGraphicWindow)
  public:
   static constexpr const char* KEYBD_EVENT = "KEYBD_EVENT";
 
   ZORGraphicWindow() = default;
+  ZORGraphicWindow(float i_width, float i_height, float i_mmWidth, float i_mmHeight)
+      : ZORViewerSupport(i_width, i_height, i_mmWidth, i_mmHeight) {}
 
   void SendKeyEvent(int i_keyCode, int i_keyState);
   void PressKey(int i_keyCode);

@@ -6,9 +6,7 @@
 
 ZOR_IMPLEMENT_CLASS(ZORFrmLayout, ZORBaseUnknown, "ZORNull")
 ZOR_IMPLEMENT_CLASS(ZORFrmWindow, ZORBaseUnknown, "ZORNull")
-ZOR_IMPLEMENT_CLASS(ZORFrmViewer, ZORBaseUnknown, "ZORNull")
-ZOR_IMPLEMENT_CLASS(ZORSupport, ZORBaseUnknown, "ZORNull")
-ZOR_IMPLEMENT_CLASS(ZORGraphicWindow, ZORSupport, "ZORNull")
+ZOR_IMPLEMENT_CLASS(ZORGraphicWindow, ZORViewerSupport, "ZORNull")
 ZOR_IMPLEMENT_CLASS(ZORKeybdEvent, ZORNotification, "ZORNull")
 
 namespace {
@@ -25,7 +23,7 @@ void ZORFrmLayout::SetCurrentLayout(ZORFrmLayout* i_layout) { Current() = i_layo
 void ZORFrmLayout::ResetCurrentLayout() { Current() = CreateDefault(); }
 
 ZORVar<ZORFrmLayout> ZORFrmLayout::CreateDefault() {
-  auto viewer = ZORNew<ZORFrmViewer>(ZORNew<ZORGraphicWindow>().get());
+  auto viewer = ZORNew<ZORViewer>(ZORNew<ZORGraphicWindow>().get());
   return ZORNew<ZORFrmLayout>(ZORNew<ZORFrmWindow>(viewer.get()).get());
 }
 

@@ -4,30 +4,16 @@
 // is a point. Points are compared exactly (DistanceTo for closeness).
 #pragma once
 
+#include "ZORMathCoordinates.h"
 #include "ZORMathVector.h"
 
-class ZORMathPoint {
+class ZORMathPoint : public ZORMathCoordinates<ZORMathPoint, double> {
  public:
   constexpr ZORMathPoint() = default;
-  constexpr ZORMathPoint(double i_x, double i_y, double i_z) : _x(i_x), _y(i_y), _z(i_z) {}
-
-  constexpr double GetX() const { return _x; }
-  constexpr double GetY() const { return _y; }
-  constexpr double GetZ() const { return _z; }
-  void SetCoord(double i_x, double i_y, double i_z) {
-    _x = i_x;
-    _y = i_y;
-    _z = i_z;
-  }
-  void GetCoord(double& o_x, double& o_y, double& o_z) const {
-    o_x = _x;
-    o_y = _y;
-    o_z = _z;
-  }
+  constexpr ZORMathPoint(double i_x, double i_y, double i_z) : ZORMathCoordinates(i_x, i_y, i_z) {}
 
   double DistanceTo(const ZORMathPoint& i_other) const;
   constexpr double SquareDistanceTo(const ZORMathPoint& i_other) const { return (*this - i_other).SquareNorm(); }
-  bool IsFinite() const;
   // The vector from the origin to the point.
   constexpr ZORMathVector AsVector() const { return {_x, _y, _z}; }
 
@@ -43,9 +29,4 @@ class ZORMathPoint {
   ZORMathPoint& operator+=(const ZORMathVector& v) { return *this = *this + v; }
 
   friend constexpr bool operator==(const ZORMathPoint& a, const ZORMathPoint& b) = default;
-
- private:
-  double _x = 0.0;
-  double _y = 0.0;
-  double _z = 0.0;
 };

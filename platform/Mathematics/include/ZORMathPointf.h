@@ -4,24 +4,16 @@
 // A plain value: no arithmetic beyond comparison.
 #pragma once
 
-class ZORMathPointf {
+#include "ZORMathCoordinates.h"
+
+class ZORMathPointf : public ZORMathCoordinates<ZORMathPointf, float> {
  public:
   ZORMathPointf() = default;
-  ZORMathPointf(float i_x, float i_y, float i_z = 0.0f) : _x(i_x), _y(i_y), _z(i_z) {}
+  ZORMathPointf(float i_x, float i_y, float i_z = 0.0f) : ZORMathCoordinates(i_x, i_y, i_z) {}
 
-  float GetX() const { return _x; }
-  float GetY() const { return _y; }
-  float GetZ() const { return _z; }
-  void SetCoord(float i_x, float i_y, float i_z = 0.0f) {
-    _x = i_x;
-    _y = i_y;
-    _z = i_z;
-  }
+  using ZORMathCoordinates::SetCoord;
+  // A flat point: z back to 0.
+  void SetCoord(float i_x, float i_y) { SetCoord(i_x, i_y, 0.0f); }
 
   friend bool operator==(const ZORMathPointf& a, const ZORMathPointf& b) = default;
-
- private:
-  float _x = 0.0f;
-  float _y = 0.0f;
-  float _z = 0.0f;
 };

@@ -8,30 +8,17 @@
 // Not supported: homogeneous coordinates; a vector knows nothing of units.
 #pragma once
 
+#include "ZORMathCoordinates.h"
 #include "ZORResult.h"
 
-class ZORMathVector {
+class ZORMathVector : public ZORMathCoordinates<ZORMathVector, double> {
  public:
   // Two vectors are parallel when the angle between their lines, in either
   // sense, is at most this many radians.
   static constexpr double ParallelAngularTolerance = 1.0e-6;
 
   constexpr ZORMathVector() = default;
-  constexpr ZORMathVector(double i_x, double i_y, double i_z) : _x(i_x), _y(i_y), _z(i_z) {}
-
-  constexpr double GetX() const { return _x; }
-  constexpr double GetY() const { return _y; }
-  constexpr double GetZ() const { return _z; }
-  void SetCoord(double i_x, double i_y, double i_z) {
-    _x = i_x;
-    _y = i_y;
-    _z = i_z;
-  }
-  void GetCoord(double& o_x, double& o_y, double& o_z) const {
-    o_x = _x;
-    o_y = _y;
-    o_z = _z;
-  }
+  constexpr ZORMathVector(double i_x, double i_y, double i_z) : ZORMathCoordinates(i_x, i_y, i_z) {}
 
   double Norm() const;
   constexpr double SquareNorm() const { return _x * _x + _y * _y + _z * _z; }
@@ -39,7 +26,6 @@ class ZORMathVector {
   // norm is zero or the vector is not finite.
   HRESULT Normalize();
   constexpr bool IsZero() const { return _x == 0.0 && _y == 0.0 && _z == 0.0; }
-  bool IsFinite() const;
 
   constexpr double Dot(const ZORMathVector& i_other) const {
     return _x * i_other._x + _y * i_other._y + _z * i_other._z;
@@ -72,9 +58,4 @@ class ZORMathVector {
 
   // Exact, component by component.
   friend constexpr bool operator==(const ZORMathVector& a, const ZORMathVector& b) = default;
-
- private:
-  double _x = 0.0;
-  double _y = 0.0;
-  double _z = 0.0;
 };

@@ -13,8 +13,6 @@ double ZORMathVector::Norm() const {
   return std::hypot(_x, _y, _z);
 }
 
-bool ZORMathVector::IsFinite() const { return std::isfinite(_x) && std::isfinite(_y) && std::isfinite(_z); }
-
 HRESULT ZORMathVector::Normalize() {
   const double norm = Norm();
   if (!(norm > 0.0) || !std::isfinite(norm)) return E_FAIL;
@@ -33,5 +31,3 @@ bool ZORMathVector::IsParallel(const ZORMathVector& i_other) const {
 }
 
 double ZORMathPoint::DistanceTo(const ZORMathPoint& i_other) const { return (*this - i_other).Norm(); }
-
-bool ZORMathPoint::IsFinite() const { return std::isfinite(_x) && std::isfinite(_y) && std::isfinite(_z); }

@@ -1,5 +1,6 @@
 // ZORViewer: a 3D viewer: its main 3D viewpoint (the camera) and its
-// support (the window area it draws in; none until one is given).
+// support (the window area it draws in: a ZORGraphicWindow of the frame on
+// screen, a plain ZORViewerSupport off screen; none until one is given).
 //
 // The current viewer is a seam: GetCurrentViewer gives the viewer that was
 // made current with SetCurrentViewer (held by weak reference, so it is
@@ -17,6 +18,7 @@ class ZORViewer : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORViewer)
  public:
   ZORViewer();
+  explicit ZORViewer(ZORViewerSupport* i_support);
   ~ZORViewer() override;
 
   static ZORViewer* GetCurrentViewer();

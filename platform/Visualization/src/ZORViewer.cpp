@@ -14,6 +14,8 @@ ZORWeakRef<ZORViewer>& Current() {
 
 ZORViewer::ZORViewer() : _viewpoint(ZORNew<ZOR3DViewpoint>()) {}
 
+ZORViewer::ZORViewer(ZORViewerSupport* i_support) : _viewpoint(ZORNew<ZOR3DViewpoint>()), _support(i_support) {}
+
 ZORViewer::~ZORViewer() = default;
 
 ZORViewer* ZORViewer::GetCurrentViewer() { return Current().Get(); }

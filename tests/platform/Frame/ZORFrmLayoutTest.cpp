@@ -26,7 +26,7 @@ ZOR_IMPLEMENT_CLASS(KeySpy, ZORBaseUnknown, "ZORNull")
 ZORGraphicWindow* CurrentGraphicWindow() {
   ZORFrmLayout* layout = ZORFrmLayout::GetCurrentLayout();
   ZORFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
-  ZORFrmViewer* viewer = window ? window->GetViewer() : nullptr;
+  ZORViewer* viewer = window ? window->GetViewer() : nullptr;
   return viewer ? ZORSysDynamicCast<ZORGraphicWindow>(viewer->GetSupport()) : nullptr;
 }
 
@@ -43,7 +43,7 @@ TEST(ZORFrmLayout, the_seam_replaces_or_removes_the_current_layout) {
   EXPECT_NE(ZORFrmLayout::GetCurrentLayout(), nullptr);
   // A layout whose viewer draws off screen has no graphic window.
   auto offScreen =
-      ZORNew<ZORFrmLayout>(ZORNew<ZORFrmWindow>(ZORNew<ZORFrmViewer>(ZORNew<ZORSupport>().get()).get()).get());
+      ZORNew<ZORFrmLayout>(ZORNew<ZORFrmWindow>(ZORNew<ZORViewer>(ZORNew<ZORViewerSupport>().get()).get()).get());
   {
     ZORScopedCurrentLayout replaced(offScreen);
     EXPECT_EQ(ZORFrmLayout::GetCurrentLayout(), offScreen.get());
