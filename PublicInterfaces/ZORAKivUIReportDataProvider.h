@@ -17,8 +17,7 @@ class ZORAKivUIReportDataProvider : public ZORIKivUIReportDataProvider {
   HRESULT GetSheetName(ZORUnicodeString& o_sheetName) override;
   int GetNbColumns() override;
   int GetNbRows() override;
-  HRESULT GetColumnProperties(int i_column, ZORUnicodeString& o_title, int& o_width,
-                              unsigned char& o_hidden) override;
+  HRESULT GetColumnProperties(int i_column, ZORUnicodeString& o_title, int& o_width, unsigned char& o_hidden) override;
   HRESULT GetCellValue(int i_row, int i_column, ZORUnicodeString& o_text) override;
   unsigned char IsRowSelected(int i_row) override;
 };

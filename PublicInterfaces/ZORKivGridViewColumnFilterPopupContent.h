@@ -37,7 +37,6 @@
 class ZORKivGridViewColumnFilterPopupRow;
 class ZORSYPPropertiesChangedEventArgs;
 
-
 class ZORKivGridViewColumnFilterPopupContent : public ZORVidCtl {
   ZOR_DECLARE_CLASS(ZORKivGridViewColumnFilterPopupContent)
  public:

@@ -41,8 +41,8 @@
 #pragma once
 
 #include "ZORCommand.h"
-#include "ZORMathAxis.h"
 #include "ZORKivPointOnCurveInfo.h"
+#include "ZORMathAxis.h"
 #include "ZORMathPoint.h"
 #include "ZORMathTransformation.h"
 #include "ZORMathVector.h"

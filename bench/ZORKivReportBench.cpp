@@ -23,7 +23,8 @@ namespace {
 // W1 alternates its rows and styles the selected ones.
 constexpr unsigned int kW1Theme = ZORKivXMLReporter::ThemeAlternateRows | ZORKivXMLReporter::ThemeSelectedRows;
 
-constexpr std::string_view kWords[] = {"cable", "harness", "connector", "splice", "terminal", "wire", "bundle", "segment"};
+constexpr std::string_view kWords[] = {"cable",    "harness", "connector", "splice",
+                                       "terminal", "wire",    "bundle",    "segment"};
 
 class W1Provider : public ZORAKivUIReportDataProvider {
   ZOR_DECLARE_CLASS(W1Provider)
@@ -61,7 +62,8 @@ class W1Provider : public ZORAKivUIReportDataProvider {
   void BuildRow(int i_row) {
     _row = i_row;
     char digits[16];
-    const std::string_view row(digits, static_cast<std::size_t>(std::to_chars(digits, digits + 12, i_row).ptr - digits));
+    const std::string_view row(digits,
+                               static_cast<std::size_t>(std::to_chars(digits, digits + 12, i_row).ptr - digits));
     char* at = _texts;
     for (int column = 1; column <= 10; ++column) {
       _starts[column - 1] = static_cast<std::size_t>(at - _texts);
@@ -105,8 +107,8 @@ double PeakResidentMiB() {
 
 void W1Report(benchmark::State& io_state) {
   const int rows = static_cast<int>(io_state.range(0));
-  const std::string path = std::string(ZORGetTempDirectory().View()) + "/zorkiv-bench-w1-" +
-                           std::to_string(::getpid()) + ".xml";
+  const std::string path =
+      std::string(ZORGetTempDirectory().View()) + "/zorkiv-bench-w1-" + std::to_string(::getpid()) + ".xml";
   std::int64_t bytes = 0;
   for ([[maybe_unused]] auto _ : io_state) {
     io_state.PauseTiming();
@@ -133,8 +135,8 @@ void W1ReportWithoutDisk(benchmark::State& io_state) {
     return S_OK;
   });
   DiscardOutput::written = 0;
-  const std::string path = std::string(ZORGetTempDirectory().View()) + "/zorkiv-bench-w1-discarded-" +
-                           std::to_string(::getpid()) + ".xml";
+  const std::string path =
+      std::string(ZORGetTempDirectory().View()) + "/zorkiv-bench-w1-discarded-" + std::to_string(::getpid()) + ".xml";
   for ([[maybe_unused]] auto _ : io_state) {
     ZORIKivUIReportDataProvider_var provider(ZORNew<W1Provider>(rows).get());
     // The bytes go to the discarding output; the file put in place is empty.

@@ -81,7 +81,8 @@ void ToolW1(benchmark::State& io_state) {
     io_state.PauseTiming();
     std::remove(output.c_str());
     io_state.ResumeTiming();
-    run = RunTool({"-o", output, "--theme", "alternate,selected", "--hidden", "Col4", "--selected-column", "Sel", input});
+    run =
+        RunTool({"-o", output, "--theme", "alternate,selected", "--hidden", "Col4", "--selected-column", "Sel", input});
     if (!run.ok) {
       io_state.SkipWithError("zorkiv-report failed");
       break;

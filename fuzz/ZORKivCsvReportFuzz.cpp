@@ -48,8 +48,8 @@ void WriteFile(const std::string& i_path, std::string_view i_bytes) {
 }
 
 int CountRows(const std::string& i_report) {
-  xmlDocPtr doc = xmlReadFile(i_report.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
-                                                             XML_PARSE_HUGE);
+  xmlDocPtr doc = xmlReadFile(i_report.c_str(), nullptr,
+                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
   Require(doc != nullptr);
   xmlXPathContextPtr context = xmlXPathNewContext(doc);
   xmlXPathRegisterNs(context, BAD_CAST "ss", BAD_CAST "urn:schemas-microsoft-com:office:spreadsheet");

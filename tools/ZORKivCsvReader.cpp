@@ -85,10 +85,14 @@ void ZORKivCsvRecordReader::_CheckUtf8(unsigned char i_byte) {
   }
   if (i_byte == 0) return fail("NUL byte: not UTF-8 text (UTF-16 or UTF-32 without a byte-order mark?)");
   if (i_byte < 0x80) return;
-  if (i_byte >= 0xC2 && i_byte <= 0xDF) _continuations = 1;
-  else if (i_byte >= 0xE0 && i_byte <= 0xEF) _continuations = 2;
-  else if (i_byte >= 0xF0 && i_byte <= 0xF4) _continuations = 3;
-  else return fail("not UTF-8 text (byte " + ByteText(i_byte) + ")");
+  if (i_byte >= 0xC2 && i_byte <= 0xDF)
+    _continuations = 1;
+  else if (i_byte >= 0xE0 && i_byte <= 0xEF)
+    _continuations = 2;
+  else if (i_byte >= 0xF0 && i_byte <= 0xF4)
+    _continuations = 3;
+  else
+    return fail("not UTF-8 text (byte " + ByteText(i_byte) + ")");
   _lead = {_line, _column, i_byte};
   if (i_byte == 0xE0) _low = 0xA0;
   if (i_byte == 0xED) _high = 0x9F;
@@ -136,8 +140,8 @@ bool ZORKivCsvRecordReader::_ReadRecord(std::vector<std::string>& o_fields, ZORK
     if (field == o_fields.size()) o_fields.emplace_back();
     o_fields[field].clear();
     _fieldColumns.push_back(_column);
-    const bool read = _Peek() == '"' ? _ReadQuotedField(o_fields[field], o_error)
-                                     : _ReadPlainField(o_fields[field], o_error);
+    const bool read =
+        _Peek() == '"' ? _ReadQuotedField(o_fields[field], o_error) : _ReadPlainField(o_fields[field], o_error);
     if (!read) return false;
     if (_AtEnd() || _AtLineEnd()) {
       if (!_AtEnd()) _TakeLineEnd();

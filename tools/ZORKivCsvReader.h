@@ -91,7 +91,7 @@ class ZORKivCsvRecordReader {
   bool _sourceFailed = false;
   int _line = 1;
   int _column = 1;
-  int _continuations = 0;  // continuation bytes still expected after a lead byte
+  int _continuations = 0;                   // continuation bytes still expected after a lead byte
   unsigned char _low = 0x80, _high = 0xBF;  // range of the next continuation byte
   struct {
     int line = 0, column = 0;

@@ -14,8 +14,10 @@ void ReplaceLineBreaks(std::string& io_text) {
   std::string replaced;
   replaced.reserve(io_text.size() + io_text.size() / 4);
   for (const char c : io_text) {
-    if (c == '\n') replaced += ZORKivReportLineSeparator;
-    else replaced += c;
+    if (c == '\n')
+      replaced += ZORKivReportLineSeparator;
+    else
+      replaced += c;
   }
   io_text.swap(replaced);
 }
@@ -51,8 +53,8 @@ bool ZORKivCsvSheetProvider::_LoadRow(int i_row) {
   if (!_reader || i_row != _loadedRow + 1) _reader.emplace(_source->ReaderAt(static_cast<std::size_t>(i_row)));
   _loadedRow = i_row;
   ZORKivCsvError error;
-  _loadedRowIsGood = _reader->Next(_fields, error) &&
-                     _reader->FitToWidth(_fields, _source->GetIndex().header.size(), error);
+  _loadedRowIsGood =
+      _reader->Next(_fields, error) && _reader->FitToWidth(_fields, _source->GetIndex().header.size(), error);
   if (!_loadedRowIsGood) {
     _reader.reset();
     if (_readError.empty())

@@ -195,7 +195,8 @@ bool ZORKivCsvSheetSource::Index(const std::string& i_selectedColumn, std::strin
   }
   const auto& header = _index.header;
   const auto named = std::find(header.begin(), header.end(), i_selectedColumn);
-  if (!i_selectedColumn.empty() && named != header.end()) _index.selectedColumn = static_cast<int>(named - header.begin());
+  if (!i_selectedColumn.empty() && named != header.end())
+    _index.selectedColumn = static_cast<int>(named - header.begin());
   for (const auto& title : header) _index.longestLines.push_back(Measure(title).longestLine);
   std::vector<std::string> fields;
   while (reader.Next(fields, error)) {

@@ -198,8 +198,8 @@ int ZORKivRunReportTool(const std::vector<std::string>& i_arguments, ZORKivRepor
     if (options.selectedColumn.empty()) options.selectedColumn = "Selected";
     if (options.hidden.empty()) options.hidden = {"Part number"};
     if (!options.flags)
-      options.flags = ZORKivXMLReporter::ThemeAlternateRows | ZORKivXMLReporter::ThemeSelectedRows |
-                      ZORKivXMLReporter::ThemeBlue;
+      options.flags =
+          ZORKivXMLReporter::ThemeAlternateRows | ZORKivXMLReporter::ThemeSelectedRows | ZORKivXMLReporter::ThemeBlue;
   }
   Sources sources;
   if (!LoadInputs(options, io_streams, sources, error) || !CheckColumnNames(options, sources, error))

@@ -25,9 +25,12 @@ namespace {
 bool ParseTheme(const std::string& i_list, unsigned int& o_flags, std::string& o_error) {
   o_flags = 0;
   for (const std::string& word : ZORKivSplitList(i_list)) {
-    if (word == "alternate") o_flags |= ZORKivXMLReporter::ThemeAlternateRows;
-    else if (word == "selected") o_flags |= ZORKivXMLReporter::ThemeSelectedRows;
-    else if (word == "blue") o_flags |= ZORKivXMLReporter::ThemeBlue;
+    if (word == "alternate")
+      o_flags |= ZORKivXMLReporter::ThemeAlternateRows;
+    else if (word == "selected")
+      o_flags |= ZORKivXMLReporter::ThemeSelectedRows;
+    else if (word == "blue")
+      o_flags |= ZORKivXMLReporter::ThemeBlue;
     else {
       o_error = "unknown theme '" + word + "' (alternate, selected or blue)";
       return false;
@@ -77,9 +80,12 @@ bool ParseOption(const std::vector<std::string>& i_arguments, std::size_t& io_at
     return o_error = "unknown option '" + name + "'", false;
   if (!TakeValue(i_arguments, io_at, inlineValue, hasInline, value)) return o_error = name + " needs a value", false;
   if (name == "-o" && value.empty()) return o_error = "-o needs a path, not an empty text", false;
-  if (name == "-o") o_options.outputPath = value;
-  else if (name == "--selected-column") o_options.selectedColumn = value;
-  else if (name == "--hidden") o_options.hidden = ZORKivSplitList(value);
+  if (name == "-o")
+    o_options.outputPath = value;
+  else if (name == "--selected-column")
+    o_options.selectedColumn = value;
+  else if (name == "--hidden")
+    o_options.hidden = ZORKivSplitList(value);
   else {
     if (io_themeGiven) return o_error = "give --theme or --flags, once", false;
     io_themeGiven = true;

@@ -74,10 +74,13 @@ ZORKivTextEncoding ZORKivDetectEncoding(std::string_view i_bytes) {
 std::size_t ZORKivMarkLength(ZORKivTextEncoding i_encoding) {
   switch (i_encoding) {
     case ZORKivTextEncoding::Utf16LE:
-    case ZORKivTextEncoding::Utf16BE: return 2;
+    case ZORKivTextEncoding::Utf16BE:
+      return 2;
     case ZORKivTextEncoding::Utf32LE:
-    case ZORKivTextEncoding::Utf32BE: return 4;
-    case ZORKivTextEncoding::Utf8: break;
+    case ZORKivTextEncoding::Utf32BE:
+      return 4;
+    case ZORKivTextEncoding::Utf8:
+      break;
   }
   return 0;
 }
@@ -101,6 +104,7 @@ bool ZORKivConvertUtf16(std::FILE* i_in, bool i_bigEndian, std::FILE* o_out, std
   if (std::ferror(i_in)) return o_error = std::string("read error: ") + std::strerror(errno), false;
   if (kept) return o_error = "not UTF-16 text: an odd number of bytes", false;
   if (!decoder.Finish(o_error)) return false;
-  if (std::fflush(o_out) != 0) return o_error = std::string("cannot keep the converted text: ") + std::strerror(errno), false;
+  if (std::fflush(o_out) != 0)
+    return o_error = std::string("cannot keep the converted text: ") + std::strerror(errno), false;
   return true;
 }

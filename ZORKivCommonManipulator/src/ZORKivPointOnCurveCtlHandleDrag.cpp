@@ -25,7 +25,8 @@ bool CarriesEvent(ZORSYPEventArgs* i_pArgs, ZORSYPEvent* i_event) {
 }
 }  // namespace
 
-void ZORKivPointOnCurveCtlHandle::OnBeginDragPointOnCurveManipulatorSYPEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_pArgs) {
+void ZORKivPointOnCurveCtlHandle::OnBeginDragPointOnCurveManipulatorSYPEvent(ZORBaseUnknown*,
+                                                                             ZORSYPEventArgs* i_pArgs) {
   if (!CarriesEvent(i_pArgs, ZORV3DCtlHandle::BeginDrag())) return;
   i_pArgs->Consume();
   SendBeginDragPointOnCurveManipulator(this, nullptr);
@@ -83,7 +84,7 @@ HRESULT ZORKivPointOnCurveCtlHandle::_FindSpotUnderMouse(const ZORV3DTranslation
 }
 
 long ZORKivPointOnCurveCtlHandle::_GetPointOnCurveManipulatorDirection(ZORMathPoint i_point,
-                                                                      ZORMathVector& o_direction) const {
+                                                                       ZORMathVector& o_direction) const {
   if (!_curve) return E_FAIL;
   ZORMathDirection tangent(1.0, 0.0, 0.0);
   const HRESULT result = ZOREsbGeometricalServices::GetTangentFromcurveAndMathPoint(_curve, i_point, tangent);

@@ -130,7 +130,9 @@ void ZORKivPointOnCurveLengthEditor::_Send(ZORSYPEvent* i_event) {
   if (!Dispatch(pArgs)) Check_TRUE_Failed__("Dispatch(pArgs)", __FILE__, __LINE__);
 }
 
-void ZORKivPointOnCurveLengthEditor::SendEditingFinished(ZORBaseUnknown*, ZORSYPEventArgs*) { _Send(EditingFinished()); }
+void ZORKivPointOnCurveLengthEditor::SendEditingFinished(ZORBaseUnknown*, ZORSYPEventArgs*) {
+  _Send(EditingFinished());
+}
 void ZORKivPointOnCurveLengthEditor::SendCancelEdition(ZORBaseUnknown*, ZORSYPEventArgs*) { _Send(CancelEdition()); }
 void ZORKivPointOnCurveLengthEditor::SendLengthModeChanged(ZORBaseUnknown*, ZORSYPEventArgs*) {
   _Send(LengthModeChanged());

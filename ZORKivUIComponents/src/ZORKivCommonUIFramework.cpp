@@ -7,7 +7,8 @@
 const char* ZORKivCommonUIFrameworkName() { return ZOR_FRAMEWORK_NAME; }
 
 std::string ZORKivCommonUIResourceFolder() {
-  const std::string library = ZORResourcePath::LoadedObjectFile(reinterpret_cast<const void*>(&ZORKivCommonUIFrameworkName));
+  const std::string library =
+      ZORResourcePath::LoadedObjectFile(reinterpret_cast<const void*>(&ZORKivCommonUIFrameworkName));
   if (library.empty()) return {};
   // A library that still lies where the build put it reads the source
   // tree's resources; any other copy reads those installed beside it, never

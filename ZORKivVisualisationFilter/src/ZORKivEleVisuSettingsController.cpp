@@ -25,9 +25,9 @@ ZOR_IMPLEMENT_CLASS(ZORKivEleVisuSettingsDialog, ZORVidFraPanel, "ZORNull")
 
 namespace {
 ZORSYPEvent* const* BarEvents() {
-  static ZORSYPEvent* const events[] = {ZORElecVisuEventEmitter::ActionLaunched(), ZORElecVisuEventEmitter::ActionChecked(),
-                                        ZORElecVisuEventEmitter::ActionUnchecked(),
-                                        ZORElecVisuEventEmitter::ActionSettingsChanged()};
+  static ZORSYPEvent* const events[] = {
+      ZORElecVisuEventEmitter::ActionLaunched(), ZORElecVisuEventEmitter::ActionChecked(),
+      ZORElecVisuEventEmitter::ActionUnchecked(), ZORElecVisuEventEmitter::ActionSettingsChanged()};
   return events;
 }
 constexpr int kBarEventCount = 4;
@@ -66,8 +66,7 @@ ZORKivEleVisuSettingsController::~ZORKivEleVisuSettingsController() {
 HRESULT ZORKivEleVisuSettingsController::AttachBar(ZORKivVisualisationBar* i_bar) {
   if (i_bar && !_bar) i_bar->QueryInterface(CLSID_ZORBaseUnknown, reinterpret_cast<void**>(&_bar));
   if (ZORElecVisuEventEmitter* emitter = _bar ? _bar->GetEventEmitter() : nullptr) {
-    if (!_handler)
-      _handler = ZORSYPEventHandler::Create(this, &ZORKivEleVisuSettingsController::OnBarAction).Detach();
+    if (!_handler) _handler = ZORSYPEventHandler::Create(this, &ZORKivEleVisuSettingsController::OnBarAction).Detach();
     for (int i = 0; i < kBarEventCount; ++i) emitter->AddHandler(BarEvents()[i], _handler, 0);
     emitter->Release();
   }

@@ -18,7 +18,9 @@ namespace {
 constexpr const char* kRepositoryName = "ElectricalCommonUIPreference";
 constexpr const char* kFillingRatioAction = "ShowSegmentFillingRatioFilter";
 
-ZORSysPreferenceRepository* Repository() { return ZORSysPreferenceRepository::GetPreferenceRepository(kRepositoryName); }
+ZORSysPreferenceRepository* Repository() {
+  return ZORSysPreferenceRepository::GetPreferenceRepository(kRepositoryName);
+}
 
 // "Vorelux"/"ComputeFromWire"; 1 when it cannot be read.
 int ComputeFromWire() {
@@ -123,8 +125,7 @@ HRESULT ZORKivVisualisationBar::RestoreCheckedStates(ZORListValZORUnicodeString 
   for (const ZORUnicodeString& id : i_ids) {
     int value = -1;
     repository->ReadPreference(id.ToString(), &value, 1);
-    if (value == 1 || value == 0)
-      SetElementProperty<bool>(*toolbar, id, ZORUXToolkitProperty::Checked, value == 1);
+    if (value == 1 || value == 0) SetElementProperty<bool>(*toolbar, id, ZORUXToolkitProperty::Checked, value == 1);
   }
   return S_OK;
 }

@@ -100,10 +100,10 @@ ZORIVidMdl_var TreeModel() {
 struct RoadCase {
   const char* name;
   ZORIVidMdl_var (*model)();
-  const char* afterType;         // "wire" unchecked by a press
-  const char* afterTypeAndCount; // then Count: all off, "1" back on
-  const char* afterLength;       // then Length: "20" typed
-  const char* afterCountCleared; // then Count: all back on
+  const char* afterType;          // "wire" unchecked by a press
+  const char* afterTypeAndCount;  // then Count: all off, "1" back on
+  const char* afterLength;        // then Length: "20" typed
+  const char* afterCountCleared;  // then Count: all back on
 };
 
 // A header whose buttons call its handlers as its template connects them.
@@ -155,7 +155,8 @@ class ColumnFilterRoadTest : public ::testing::TestWithParam<RoadCase> {
     Descriptors values;
     EXPECT_EQ(application->popup->RetrieveFilterPopupRowItems(values), S_OK);
     std::string listed;
-    for (const auto& value : values) listed += value.GetValueKey().Utf8() + "=" + std::to_string(value.checkState) + " ";
+    for (const auto& value : values)
+      listed += value.GetValueKey().Utf8() + "=" + std::to_string(value.checkState) + " ";
     return listed;
   }
   ZORCheckLogCapture checks;

@@ -99,8 +99,7 @@ TEST_P(AllStatesTest, all_states_follow_the_rows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AllStatesTest,
-                         ::testing::Values(AllCase{"one_unchecked", "101", 1, 1},
-                                           AllCase{"all_unchecked", "000", 0, 0},
+                         ::testing::Values(AllCase{"one_unchecked", "101", 1, 1}, AllCase{"all_unchecked", "000", 0, 0},
                                            AllCase{"all_checked", "111", 1, 0}, AllCase{"no_rows", "", 0, 0}),
                          [](const auto& i_info) { return std::string(i_info.param.name); });
 

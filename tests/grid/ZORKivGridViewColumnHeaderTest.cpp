@@ -4,8 +4,8 @@
 
 #include "ZORCheckLogCapture.h"
 #include "ZORDelayedDestruction.h"
-#include "ZORKivGridViewColumnHeader.h"
 #include "ZORISYPIntrospectable.h"
+#include "ZORKivGridViewColumnHeader.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPMetaClass.h"
@@ -23,8 +23,8 @@ class HeaderSpy : public ZORBaseUnknown {
     for (const auto& name : i_args->GetModifiedProperties()) heard += name.Utf8() + ";";
   }
   void OnEvent(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args) {
-    heard += std::string(i_args->GetEvent()->GetName().CastToCharPtr()) + (i_sender == i_args->GetOrigin() ? "" : "?") +
-             ";";
+    heard +=
+        std::string(i_args->GetEvent()->GetName().CastToCharPtr()) + (i_sender == i_args->GetOrigin() ? "" : "?") + ";";
     lastOrigin = i_args->GetOrigin();
   }
   std::string heard;
@@ -37,8 +37,9 @@ class ColumnHeaderTest : public ::testing::Test {
   void SetUp() override {
     introspectable->AddHandler(ZORISYPIntrospectable::PropertiesChanged(),
                                ZORSYPEventHandler::Create(spy.get(), &HeaderSpy::OnChanged));
-    for (ZORSYPEvent* event : {ZORKivGridViewColumnHeader::FilterClicked(), ZORKivGridViewColumnHeader::FilterPopupAutoHide(),
-                               ZORKivGridViewColumnHeader::HeaderRightClicked(), ZORKivGridViewColumnHeader::HeaderClicked()})
+    for (ZORSYPEvent* event :
+         {ZORKivGridViewColumnHeader::FilterClicked(), ZORKivGridViewColumnHeader::FilterPopupAutoHide(),
+          ZORKivGridViewColumnHeader::HeaderRightClicked(), ZORKivGridViewColumnHeader::HeaderClicked()})
       header->AddHandler(event, ZORSYPEventHandler::Create(spy.get(), &HeaderSpy::OnEvent));
   }
   ZORUnicodeString Text(const char* i_name) {
@@ -96,26 +97,28 @@ TEST_P(HeaderWriteTest, setter_announces_as_its_property_says) {
 
 INSTANTIATE_TEST_SUITE_P(
     Properties, HeaderWriteTest,
-    ::testing::Values(
-        WriteCase{"filter_on", "FilterOn", [] { return ZORBoxingOfint::Box(1); }, "FilterOn;FilterIcon;", "I_QamFilterOn.png"},
-        WriteCase{"filter_off_again_announced", "FilterOn", [] { return ZORBoxingOfint::Box(0); }, "FilterOn;FilterIcon;",
-                  "I_QamFilterOff.png"},
-        WriteCase{"any_other_value_is_on", "FilterOn", [] { return ZORBoxingOfint::Box(5); }, "FilterOn;FilterIcon;",
-                  "I_QamFilterOn.png"},
-        WriteCase{"flag_as_bool", "FilterOn", [] { return ZORBoxingOfbool::Box(true); }, "FilterOn;FilterIcon;",
-                  "I_QamFilterOn.png"},
-        WriteCase{"same_column_id_is_quiet", "ColumnId", [] { return ZORBoxingOfZORUnicodeString::Box("Type"); }, "",
-                  "I_QamFilterOff.png"},
-        WriteCase{"new_column_id", "ColumnId", [] { return ZORBoxingOfZORUnicodeString::Box("Status"); }, "ColumnId;",
-                  "I_QamFilterOff.png"},
-        WriteCase{"same_label_announced_again", "ColumnLabel", [] { return ZORBoxingOfZORUnicodeString::Box("Type"); },
-                  "ColumnLabel;", "I_QamFilterOff.png"},
-        WriteCase{"same_icon_announced_again", "ColumnIcon", [] { return ZORBoxingOfZORUnicodeString::Box("type.png"); },
-                  "ColumnIcon;", "I_QamFilterOff.png"},
-        WriteCase{"same_visibility_is_quiet", "FilterPopupVisibility", [] { return ZORBoxingOfint::Box(1); }, "",
-                  "I_QamFilterOff.png"},
-        WriteCase{"new_visibility", "FilterPopupVisibility", [] { return ZORBoxingOfint::Box(0); },
-                  "FilterPopupVisibility;", "I_QamFilterOff.png"}),
+    ::testing::Values(WriteCase{"filter_on", "FilterOn", [] { return ZORBoxingOfint::Box(1); }, "FilterOn;FilterIcon;",
+                                "I_QamFilterOn.png"},
+                      WriteCase{"filter_off_again_announced", "FilterOn", [] { return ZORBoxingOfint::Box(0); },
+                                "FilterOn;FilterIcon;", "I_QamFilterOff.png"},
+                      WriteCase{"any_other_value_is_on", "FilterOn", [] { return ZORBoxingOfint::Box(5); },
+                                "FilterOn;FilterIcon;", "I_QamFilterOn.png"},
+                      WriteCase{"flag_as_bool", "FilterOn", [] { return ZORBoxingOfbool::Box(true); },
+                                "FilterOn;FilterIcon;", "I_QamFilterOn.png"},
+                      WriteCase{"same_column_id_is_quiet", "ColumnId",
+                                [] { return ZORBoxingOfZORUnicodeString::Box("Type"); }, "", "I_QamFilterOff.png"},
+                      WriteCase{"new_column_id", "ColumnId", [] { return ZORBoxingOfZORUnicodeString::Box("Status"); },
+                                "ColumnId;", "I_QamFilterOff.png"},
+                      WriteCase{"same_label_announced_again", "ColumnLabel",
+                                [] { return ZORBoxingOfZORUnicodeString::Box("Type"); }, "ColumnLabel;",
+                                "I_QamFilterOff.png"},
+                      WriteCase{"same_icon_announced_again", "ColumnIcon",
+                                [] { return ZORBoxingOfZORUnicodeString::Box("type.png"); }, "ColumnIcon;",
+                                "I_QamFilterOff.png"},
+                      WriteCase{"same_visibility_is_quiet", "FilterPopupVisibility",
+                                [] { return ZORBoxingOfint::Box(1); }, "", "I_QamFilterOff.png"},
+                      WriteCase{"new_visibility", "FilterPopupVisibility", [] { return ZORBoxingOfint::Box(0); },
+                                "FilterPopupVisibility;", "I_QamFilterOff.png"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 // A header of another resource name reads its own catalogue.

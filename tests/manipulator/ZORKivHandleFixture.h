@@ -38,7 +38,8 @@ class ZORKivHandleFixture : public ::testing::Test {
                         ZORKivPointOnCurveCtlHandle::EndDragPointOnCurveManipulator()});
   }
   ZORV3DCtlHandleTranslation* Translation() const {
-    return ZORSysDynamicCast<ZORV3DCtlHandleTranslation>(handle->TryRetrieveSypNamedObject("HandlePointOnCurveManipulator"));
+    return ZORSysDynamicCast<ZORV3DCtlHandleTranslation>(
+        handle->TryRetrieveSypNamedObject("HandlePointOnCurveManipulator"));
   }
   // One move of a drag, as the 3D view sends it from the translation handle.
   void Move(const ZORMathVector& i_translation, const ZORMathPoint2Df& i_mouse, ZORViewer* i_viewer) {

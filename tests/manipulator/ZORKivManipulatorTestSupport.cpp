@@ -11,7 +11,8 @@
 ZOR_IMPLEMENT_CLASS(ZORKivEventSpy, ZORBaseUnknown, "ZORNull")
 
 void ZORKivEventSpy::Watch(ZORVidWidget* i_widget, const std::vector<ZORSYPEvent*>& i_events, bool i_properties) {
-  for (ZORSYPEvent* event : i_events) i_widget->AddHandler(event, ZORSYPEventHandler::Create(this, &ZORKivEventSpy::OnEvent));
+  for (ZORSYPEvent* event : i_events)
+    i_widget->AddHandler(event, ZORSYPEventHandler::Create(this, &ZORKivEventSpy::OnEvent));
   if (i_properties)
     i_widget->AddHandler(ZORISYPIntrospectable::PropertiesChanged(),
                          ZORSYPEventHandler::Create(this, &ZORKivEventSpy::OnChanged));
@@ -23,7 +24,9 @@ std::string ZORKivEventSpy::Take() {
   return seen;
 }
 
-void ZORKivEventSpy::OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) { _log += i_args->GetEvent()->GetName().Str() + ";"; }
+void ZORKivEventSpy::OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
+  _log += i_args->GetEvent()->GetName().Str() + ";";
+}
 
 void ZORKivEventSpy::OnChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs* i_args) {
   std::string names;

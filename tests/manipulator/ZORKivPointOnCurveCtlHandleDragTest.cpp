@@ -113,25 +113,27 @@ TEST_P(ZORKivPointOnCurveBadMove, sends_no_drag_and_stores_no_nan) {
   const ZORMathPoint before = Origin();
   ZORViewer_var bare = ZORNew<ZORViewer>();
   ZORViewer* viewer = c.viewerKind == 0 ? view.Viewer() : c.viewerKind == 1 ? nullptr : bare.get();
-  const ZORMathPoint2Df mouse = c.nanMouse ? ZORMathPoint2Df(std::numeric_limits<float>::quiet_NaN(), 10.0f)
-                                           : view.MouseOver({100, 42, 0});
+  const ZORMathPoint2Df mouse =
+      c.nanMouse ? ZORMathPoint2Df(std::numeric_limits<float>::quiet_NaN(), 10.0f) : view.MouseOver({100, 42, 0});
   Move(c.translation, mouse, viewer);
   EXPECT_EQ(spy->Take(), "");
   EXPECT_TRUE(handle->GetLay3DConstraints().IsFinite());
   EXPECT_TRUE(Origin().IsFinite());
-  if (std::string(c.where) == "stays") EXPECT_EQ(Origin(), before);
-  else EXPECT_EQ(Origin(), before + c.translation);
+  if (std::string(c.where) == "stays")
+    EXPECT_EQ(Origin(), before);
+  else
+    EXPECT_EQ(Origin(), before + c.translation);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ZORKivPointOnCurveBadMove,
-    ::testing::Values(BadMove{"mouse_not_finite", 0, {4, 0, 0}, true, 0, "translated"},
-                      BadMove{"mouse_and_translation_not_finite", 0, {NaN, 0, 0}, true, 0, "stays"},
-                      BadMove{"viewer_without_support", 0, {4, 0, 0}, false, 2, "translated"},
-                      BadMove{"no_viewer", 0, {4, 0, 0}, false, 1, "translated"},
-                      BadMove{"object_that_is_no_curve", 1, {4, 0, 0}, false, 0, "stays"},
-                      BadMove{"zero_length_curve", 2, {4, 0, 0}, false, 0, "stays"}),
-    [](const auto& i_info) { return std::string(i_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ZORKivPointOnCurveBadMove,
+                         ::testing::Values(BadMove{"mouse_not_finite", 0, {4, 0, 0}, true, 0, "translated"},
+                                           BadMove{
+                                               "mouse_and_translation_not_finite", 0, {NaN, 0, 0}, true, 0, "stays"},
+                                           BadMove{"viewer_without_support", 0, {4, 0, 0}, false, 2, "translated"},
+                                           BadMove{"no_viewer", 0, {4, 0, 0}, false, 1, "translated"},
+                                           BadMove{"object_that_is_no_curve", 1, {4, 0, 0}, false, 0, "stays"},
+                                           BadMove{"zero_length_curve", 2, {4, 0, 0}, false, 0, "stays"}),
+                         [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST_F(ZORKivPointOnCurveDrag, a_translation_that_is_not_finite_does_not_matter_when_the_spot_is_found) {
   Move({NaN, NaN, NaN}, view.MouseOver({100, 42, 0}), view.Viewer());

@@ -78,8 +78,8 @@ TEST_F(ZORKivPointOnCurveCtlHandleTest, a_new_build_of_the_template_is_listened_
 
 struct AxisCase {
   const char* name;
-  ZORMathPoint at;           // on the curve
-  ZORMathVector second;      // expected second and third vectors
+  ZORMathPoint at;       // on the curve
+  ZORMathVector second;  // expected second and third vectors
   ZORMathVector third;
 };
 
@@ -191,9 +191,8 @@ TEST(ZORKivPointOnCurveCtlHandle, an_empty_handle_refreshes_nothing) {
 }
 
 TEST_F(ZORKivPointOnCurveCtlHandleTest, a_failing_tangent_query_leaves_the_manipulator_where_it_was) {
-  const ZORScopedGeometricalServices failing({}, [](const ZORBaseUnknown_var&, const ZORMathPoint&, ZORMathDirection&) {
-    return E_FAIL;
-  });
+  const ZORScopedGeometricalServices failing(
+      {}, [](const ZORBaseUnknown_var&, const ZORMathPoint&, ZORMathDirection&) { return E_FAIL; });
   const auto before = handle->GetLay3DConstraints();
   EXPECT_EQ(handle->UpdatePointOnCurveManipulatorDirection({60, 0, 0}), E_FAIL);
   EXPECT_EQ(Origin(), ZORMathPoint(30, 0, 0));

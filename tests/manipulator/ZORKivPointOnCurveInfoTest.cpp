@@ -79,8 +79,8 @@ TEST(ZORKivPointOnCurveInfo, without_a_curve_get_curve_fails_with_a_null_curve) 
 
 TEST(ZORKivPointOnCurveInfo, get_curve_gives_the_curve_and_leaves_the_transformation) {
   ZORBaseUnknown_var curve = Corner();
-  const auto info = ZORNew<ZORKivPointOnCurveInfo>(ZORMathPoint(), curve, 200.0,
-                                                   ZORMathTransformation::Translation({0, 0, 9}));
+  const auto info =
+      ZORNew<ZORKivPointOnCurveInfo>(ZORMathPoint(), curve, 200.0, ZORMathTransformation::Translation({0, 0, 9}));
   ZORBaseUnknown_var given;
   ZORMathTransformation placement;
   ASSERT_EQ(info->GetCurve(given, placement), S_OK);
@@ -103,9 +103,8 @@ TEST(ZORKivPointOnCurveInfo, without_a_curve_the_direction_is_left_alone) {
 }
 
 TEST(ZORKivPointOnCurveInfo, a_failing_tangent_service_gives_its_code_and_the_preset_direction) {
-  const ZORScopedGeometricalServices failing({}, [](const ZORBaseUnknown_var&, const ZORMathPoint&, ZORMathDirection&) {
-    return E_NOTIMPL;
-  });
+  const ZORScopedGeometricalServices failing(
+      {}, [](const ZORBaseUnknown_var&, const ZORMathPoint&, ZORMathDirection&) { return E_NOTIMPL; });
   ZORMathVector direction(0, 0, 5);
   EXPECT_EQ(InfoAt({30, 0, 0})->GetDirection(direction), E_NOTIMPL);
   EXPECT_EQ(direction, ZORMathVector(1, 0, 0));

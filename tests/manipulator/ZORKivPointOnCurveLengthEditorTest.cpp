@@ -30,9 +30,10 @@ class ZORKivLengthEditor : public ::testing::Test {
   void Make(ZORICkeParm_var& i_parm) {
     editor = ZORVar<Editor>::Adopt(Editor::CreateZORKivPointOnCurveLengthEditor("Distance", i_parm, father, "Length"));
     spy = ZORNew<ZORKivEventSpy>();
-    spy->Watch(editor, {Editor::EditingFinished(), Editor::CancelEdition(), Editor::LengthModeChanged(),
-                        Editor::LengthChanged()},
-               true);
+    spy->Watch(
+        editor,
+        {Editor::EditingFinished(), Editor::CancelEdition(), Editor::LengthModeChanged(), Editor::LengthChanged()},
+        true);
   }
   ZORVidParameterEditor* Widget() const {
     return ZORSysDynamicCast<ZORVidParameterEditor>(editor->GetEditableLengthWidget());

@@ -103,7 +103,8 @@ TEST_F(ZORKivPointOnCurveRoad, drag_the_point_along_the_curve_then_type_its_leng
   ASSERT_GT(length, 300.0);
 
   // The handle, made on a father; its template gives the translation handle.
-  handle = ZORKivPointOnCurveCtlHandle_var::Adopt(ZORKivPointOnCurveCtlHandle::CreateZORKivPointOnCurveCtlHandle(root, info));
+  handle = ZORKivPointOnCurveCtlHandle_var::Adopt(
+      ZORKivPointOnCurveCtlHandle::CreateZORKivPointOnCurveCtlHandle(root, info));
   ASSERT_TRUE(handle);
   auto* translation =
       ZORSysDynamicCast<ZORV3DCtlHandleTranslation>(handle->TryRetrieveSypNamedObject("HandlePointOnCurveManipulator"));
@@ -143,7 +144,8 @@ TEST_F(ZORKivPointOnCurveRoad, drag_the_point_along_the_curve_then_type_its_leng
     EXPECT_LT((step.constraints.GetAxis().GetFirstDirection() - tangent.GetVector()).Norm(), 1e-6) << "step " << k;
     // The label follows the length the application gave the info.
     ZORICkeMagnitude_var magnitude(ZORParmDictionary::LengthType());
-    EXPECT_EQ(step.label, ZORUnicodeString("Length: ") + magnitude->GetCurrentUnit()->FormatValue(step.distance / 1000.0, 3));
+    EXPECT_EQ(step.label,
+              ZORUnicodeString("Length: ") + magnitude->GetCurrentUnit()->FormatValue(step.distance / 1000.0, 3));
   }
   // On the segment the tangent is parallel to X: the axis is T, T x Y, Y.
   const Step& first = application->steps.front();
@@ -161,8 +163,9 @@ TEST_F(ZORKivPointOnCurveRoad, drag_the_point_along_the_curve_then_type_its_leng
   ASSERT_TRUE(editor);
   ASSERT_EQ(editor->SetMinMax(0.0, length / 1000.0, 0.0005), S_OK);
   const auto spy = ZORNew<ZORKivEventSpy>();
-  spy->Watch(editor, {ZORKivPointOnCurveLengthEditor::EditingFinished(), ZORKivPointOnCurveLengthEditor::CancelEdition(),
-                      ZORKivPointOnCurveLengthEditor::LengthModeChanged(), ZORKivPointOnCurveLengthEditor::LengthChanged()});
+  spy->Watch(editor,
+             {ZORKivPointOnCurveLengthEditor::EditingFinished(), ZORKivPointOnCurveLengthEditor::CancelEdition(),
+              ZORKivPointOnCurveLengthEditor::LengthModeChanged(), ZORKivPointOnCurveLengthEditor::LengthChanged()});
   auto* field = ZORSysDynamicCast<ZORVidParameterEditor>(editor->GetEditableLengthWidget());
   ASSERT_NE(field, nullptr);
   ASSERT_TRUE(field->Type("0.25 m"));

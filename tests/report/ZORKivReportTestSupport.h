@@ -52,8 +52,7 @@ using ZORKivTestTableProvider_var = ZORVar<ZORKivTestTableProvider>;
 
 // A provider of columns named "C1".."Cn" and the given cell texts.
 ZORKivTestTableProvider_var ZORKivMakeTable(const std::string& i_sheetName,
-                                            const std::vector<std::vector<std::string>>& i_cells,
-                                            int i_columns = -1);
+                                            const std::vector<std::vector<std::string>>& i_cells, int i_columns = -1);
 
 // Each test starts, and leaves the process, with the default colour set
 // and the report counter at 0.

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -142,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"base_name_with_folders", "L", "a/b\\c", "L_a_b_c_EXPORT_3.xml"},
                       NameCase{"base_name_of_dots", "L", "...", "L__._EXPORT_3.xml"},
                       NameCase{"dots_inside_a_word_stay_when_single", "L", "v1.2", "L_v1.2_EXPORT_3.xml"},
-                      NameCase{"interactive_base_name_climbs_out", nullptr, "../../x",
-                               "____x_20240131_154502.xml"}),
+                      NameCase{"interactive_base_name_climbs_out", nullptr, "../../x", "____x_20240131_154502.xml"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 }  // namespace

@@ -13,17 +13,15 @@ TEST_F(WorkbookSkeletonTest, writes_the_processing_instruction_namespaces_proper
   auto& doc = ReadBack();
   EXPECT_EQ(doc.Text("/processing-instruction('mso-application')"), "progid=\"Excel.Sheet\"");
   EXPECT_EQ(doc.Namespaces("/ss:Workbook"),
-            (std::vector<std::string>{"=urn:schemas-microsoft-com:office:spreadsheet",
-                                      "o=urn:schemas-microsoft-com:office:office",
-                                      "x=urn:schemas-microsoft-com:office:excel",
-                                      "ss=urn:schemas-microsoft-com:office:spreadsheet",
-                                      "html=http://www.w3.org/TR/REC-html40"}));
+            (std::vector<std::string>{
+                "=urn:schemas-microsoft-com:office:spreadsheet", "o=urn:schemas-microsoft-com:office:office",
+                "x=urn:schemas-microsoft-com:office:excel", "ss=urn:schemas-microsoft-com:office:spreadsheet",
+                "html=http://www.w3.org/TR/REC-html40"}));
   EXPECT_EQ(doc.ChildNames("/ss:Workbook"),
             (std::vector<std::string>{"DocumentProperties", "ExcelWorkbook", "Styles", "Worksheet"}));
   EXPECT_EQ(doc.ChildNames("/ss:Workbook/o:DocumentProperties"),
             (std::vector<std::string>{"Author", "LastAuthor", "Created", "Company", "Version"}));
-  EXPECT_EQ(doc.Texts("/ss:Workbook/o:DocumentProperties/*"),
-            (std::vector<std::string>{"", "", "", "", "11.8107"}));
+  EXPECT_EQ(doc.Texts("/ss:Workbook/o:DocumentProperties/*"), (std::vector<std::string>{"", "", "", "", "11.8107"}));
   EXPECT_EQ(doc.ChildNames("/ss:Workbook/x:ExcelWorkbook"),
             (std::vector<std::string>{"WindowHeight", "WindowWidth", "WindowTopX", "WindowTopY", "ProtectStructure",
                                       "ProtectWindows"}));
@@ -79,16 +77,16 @@ const std::vector<std::string> kFiveIds{"Default", "sStyleTableHeader", "sStyleT
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, DefaultColourStylesTest,
-    ::testing::Values(StyleCase{"none", 0, kFourIds, {"#BCBCBD", "#D4D4D5", "#BCBCBD"}},
-                      StyleCase{"alternate", ZORKivXMLReporter::ThemeAlternateRows, kFourIds,
-                                {"#BCBCBD", "#D4D4D5", "#BCBCBD"}},
-                      StyleCase{"selected", ZORKivXMLReporter::ThemeSelectedRows, kFiveIds,
-                                {"#BCBCBD", "#D4D4D5", "#BCBCBD", "#288FD1"}},
-                      StyleCase{"alternate_and_selected",
-                                ZORKivXMLReporter::ThemeAlternateRows | ZORKivXMLReporter::ThemeSelectedRows, kFiveIds,
-                                {"#BCBCBD", "#D4D4D5", "#BCBCBD", "#288FD1"}},
-                      StyleCase{"other_bits_ignored", 1u | 16u | 0x80000000u, kFourIds,
-                                {"#BCBCBD", "#D4D4D5", "#BCBCBD"}}),
+    ::testing::Values(
+        StyleCase{"none", 0, kFourIds, {"#BCBCBD", "#D4D4D5", "#BCBCBD"}},
+        StyleCase{"alternate", ZORKivXMLReporter::ThemeAlternateRows, kFourIds, {"#BCBCBD", "#D4D4D5", "#BCBCBD"}},
+        StyleCase{
+            "selected", ZORKivXMLReporter::ThemeSelectedRows, kFiveIds, {"#BCBCBD", "#D4D4D5", "#BCBCBD", "#288FD1"}},
+        StyleCase{"alternate_and_selected",
+                  ZORKivXMLReporter::ThemeAlternateRows | ZORKivXMLReporter::ThemeSelectedRows,
+                  kFiveIds,
+                  {"#BCBCBD", "#D4D4D5", "#BCBCBD", "#288FD1"}},
+        StyleCase{"other_bits_ignored", 1u | 16u | 0x80000000u, kFourIds, {"#BCBCBD", "#D4D4D5", "#BCBCBD"}}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 }  // namespace

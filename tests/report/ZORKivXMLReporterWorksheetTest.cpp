@@ -20,7 +20,8 @@ TEST_F(WorksheetTest, writes_name_table_header_options_and_filter) {
   EXPECT_EQ(doc.Texts(Row(1) + "/ss:Cell/@ss:StyleID"),
             (std::vector<std::string>{"sStyleTableHeader", "sStyleTableHeader"}));
   // Titles are written as given: a separator in a title is not a line break.
-  EXPECT_EQ(doc.Texts(Row(1) + "/ss:Cell/ss:Data"), (std::vector<std::string>{"Name", ZORKivLines({"Section", "mm2"})}));
+  EXPECT_EQ(doc.Texts(Row(1) + "/ss:Cell/ss:Data"),
+            (std::vector<std::string>{"Name", ZORKivLines({"Section", "mm2"})}));
   EXPECT_EQ(doc.Texts(Row(1) + "/ss:Cell/ss:Data/@ss:Type"), (std::vector<std::string>{"String", "String"}));
   EXPECT_EQ(doc.ChildNames(kSheet + "/x:WorksheetOptions"),
             (std::vector<std::string>{"ProtectObjects", "ProtectScenarios"}));
@@ -57,15 +58,14 @@ TEST_P(ColumnModelTest, width_and_hidden_flag_of_a_column) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Columns, ColumnModelTest,
-    ::testing::Values(ColumnCase{"untouched", std::nullopt, std::nullopt, {"ss:Width=100"}, false},
-                      ColumnCase{"width_zero_is_one_hundred", 0, 0, {"ss:Width=100"}, false},
-                      ColumnCase{"width_kept", 250, 0, {"ss:Width=250"}, false},
-                      ColumnCase{"negative_width_kept", -5, 0, {"ss:Width=-5"}, false},
-                      ColumnCase{"hidden_flag_one", 80, 1, {"ss:Width=80", "ss:Hidden=1"}, true},
-                      ColumnCase{"hidden_flag_two_is_visible", 80, 2, {"ss:Width=80"}, false}),
-    [](const auto& i_info) { return std::string(i_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Columns, ColumnModelTest,
+                         ::testing::Values(ColumnCase{"untouched", std::nullopt, std::nullopt, {"ss:Width=100"}, false},
+                                           ColumnCase{"width_zero_is_one_hundred", 0, 0, {"ss:Width=100"}, false},
+                                           ColumnCase{"width_kept", 250, 0, {"ss:Width=250"}, false},
+                                           ColumnCase{"negative_width_kept", -5, 0, {"ss:Width=-5"}, false},
+                                           ColumnCase{"hidden_flag_one", 80, 1, {"ss:Width=80", "ss:Hidden=1"}, true},
+                                           ColumnCase{"hidden_flag_two_is_visible", 80, 2, {"ss:Width=80"}, false}),
+                         [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST_F(WorksheetTest, no_columns_gives_empty_rows_and_a_filter_ending_in_column_zero) {
   auto table = ZORKivMakeTable("t", {{}, {}}, 0);
@@ -125,15 +125,15 @@ TEST_P(RowStyleTest, flags_choose_the_style_of_every_cell) {
 
 const std::string E = "sStyleTableEven", U = "sStyleTableUnEven", S = "sStyleSelectedRow";
 
-INSTANTIATE_TEST_SUITE_P(Flags, RowStyleTest,
-                         ::testing::Values(RowStyleCase{"none", 0, {E, E, E, E, E, E}},
-                                           RowStyleCase{"alternate", ZORKivXMLReporter::ThemeAlternateRows, {U, E, E, U, E, U}},
-                                           RowStyleCase{"selected", ZORKivXMLReporter::ThemeSelectedRows, {E, S, S, E, E, E}},
-                                           RowStyleCase{"alternate_and_selected",
-                                                        ZORKivXMLReporter::ThemeAlternateRows |
-                                                            ZORKivXMLReporter::ThemeSelectedRows,
-                                                        {U, S, S, U, E, U}}),
-                         [](const auto& i_info) { return std::string(i_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Flags, RowStyleTest,
+    ::testing::Values(RowStyleCase{"none", 0, {E, E, E, E, E, E}},
+                      RowStyleCase{"alternate", ZORKivXMLReporter::ThemeAlternateRows, {U, E, E, U, E, U}},
+                      RowStyleCase{"selected", ZORKivXMLReporter::ThemeSelectedRows, {E, S, S, E, E, E}},
+                      RowStyleCase{"alternate_and_selected",
+                                   ZORKivXMLReporter::ThemeAlternateRows | ZORKivXMLReporter::ThemeSelectedRows,
+                                   {U, S, S, U, E, U}}),
+    [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST_F(WorksheetTest, selection_is_not_asked_without_the_selected_rows_theme) {
   std::vector<std::string> calls;
@@ -141,7 +141,8 @@ TEST_F(WorksheetTest, selection_is_not_asked_without_the_selected_rows_theme) {
   table->selectedRows = {1, 2};
   table->log = &calls;
   ASSERT_EQ(Write(ZORKivXMLReporter::ThemeAlternateRows, table.get()), S_OK);
-  EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const auto& c) { return c.rfind("IsRowSelected", 0) == 0; }), 0);
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const auto& c) { return c.rfind("IsRowSelected", 0) == 0; }),
+            0);
   EXPECT_EQ(ReadBack().Count("//ss:Cell[@ss:StyleID='sStyleSelectedRow']"), 0);
 }
 
@@ -166,7 +167,8 @@ TEST_F(WorksheetTest, an_empty_list_gives_a_workbook_without_sheets) {
   ZORListValZORBaseUnknown_var list;
   ASSERT_EQ(WriteList(ZORKivXMLReporter::ThemeSelectedRows, list), S_OK);
   auto& doc = ReadBack();
-  EXPECT_EQ(doc.ChildNames("/ss:Workbook"), (std::vector<std::string>{"DocumentProperties", "ExcelWorkbook", "Styles"}));
+  EXPECT_EQ(doc.ChildNames("/ss:Workbook"),
+            (std::vector<std::string>{"DocumentProperties", "ExcelWorkbook", "Styles"}));
   EXPECT_EQ(doc.Count("/ss:Workbook/ss:Styles/ss:Style"), 5);
 }
 

@@ -30,7 +30,8 @@ class ReportWriteFaultTest : public WriteFailureTest, public ::testing::WithPara
 TEST_P(ReportWriteFaultTest, fails_and_leaves_the_previous_file_alone) {
   ZORWriteWholeFile(_path, "previous");
   ZORFaultyOutputOpener faults(GetParam().failAtByte, GetParam().failClose);
-  EXPECT_EQ(Write(ZORKivXMLReporter::ThemeAlternateRows | ZORKivXMLReporter::ThemeSelectedRows, LargeTable().get()), E_FAIL);
+  EXPECT_EQ(Write(ZORKivXMLReporter::ThemeAlternateRows | ZORKivXMLReporter::ThemeSelectedRows, LargeTable().get()),
+            E_FAIL);
   EXPECT_EQ(ZORReadWholeFile(_path), "previous");
   EXPECT_EQ(_folder.Entries(), (std::vector<std::string>{"report.xml"}));
   ASSERT_EQ(faults.openedPaths.size(), 1u);
@@ -38,11 +39,12 @@ TEST_P(ReportWriteFaultTest, fails_and_leaves_the_previous_file_alone) {
   EXPECT_EQ(faults.openedPaths[0].rfind(_folder.Path() + "/", 0), 0u) << "the temporary file lies beside the report";
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, ReportWriteFaultTest,
-                         ::testing::Values(FaultCase{"at_first_byte", 0, false}, FaultCase{"in_the_styles", 2000, false},
-                                           FaultCase{"after_several_flushes", 3u << 20, false},
-                                           FaultCase{"disk_full_on_close", std::numeric_limits<std::size_t>::max(), true}),
-                         [](const auto& i_info) { return std::string(i_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ReportWriteFaultTest,
+    ::testing::Values(FaultCase{"at_first_byte", 0, false}, FaultCase{"in_the_styles", 2000, false},
+                      FaultCase{"after_several_flushes", 3u << 20, false},
+                      FaultCase{"disk_full_on_close", std::numeric_limits<std::size_t>::max(), true}),
+    [](const auto& i_info) { return std::string(i_info.param.name); });
 
 // The system's cause comes back in the result, for the caller to show.
 TEST_F(WriteFailureTest, a_missing_folder_fails_without_writing_anything) {
@@ -76,9 +78,8 @@ void PrintTo(const CreationCase& i_case, std::ostream* o_stream) { *o_stream << 
 class WriterCreationTest : public WriteFailureTest, public ::testing::WithParamInterface<CreationCase> {};
 
 TEST_P(WriterCreationTest, a_failed_creation_ends_the_report) {
-  const auto previous = ZORXMLPPSeams::SetFactoryMaker([](ZORIXMLPPFactory_var&, const CLSID&) {
-    return GetParam().factoryResult;
-  });
+  const auto previous =
+      ZORXMLPPSeams::SetFactoryMaker([](ZORIXMLPPFactory_var&, const CLSID&) { return GetParam().factoryResult; });
   EXPECT_EQ(Write(0, ZORKivMakeTable("t", {{"a"}}).get()), GetParam().expected);
   ZORXMLPPSeams::SetFactoryMaker(previous);
   EXPECT_TRUE(_folder.Entries().empty());

@@ -37,5 +37,6 @@ ZORBruteForceSpot ZORBruteForceClosest(const ZORGeoCurve& i_curve, const Gap& i_
 
 inline ZORBruteForceSpot ZORBruteForceClosestToLine(const ZORGeoCurve& i_curve, const ZORMathLine& i_line,
                                                     int i_coarseSamples = 20000) {
-  return ZORBruteForceClosest(i_curve, [&](const ZORMathPoint& p) { return i_line.DistanceTo(p); }, i_coarseSamples);
+  return ZORBruteForceClosest(
+      i_curve, [&](const ZORMathPoint& p) { return i_line.DistanceTo(p); }, i_coarseSamples);
 }

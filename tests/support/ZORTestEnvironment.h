@@ -22,8 +22,10 @@ class ZOREnvironmentGuard {
   ZOREnvironmentGuard() = default;
   ~ZOREnvironmentGuard() {
     for (auto it = _saved.rbegin(); it != _saved.rend(); ++it) {
-      if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
-      else ::unsetenv(it->first.c_str());
+      if (it->second)
+        ::setenv(it->first.c_str(), it->second->c_str(), 1);
+      else
+        ::unsetenv(it->first.c_str());
     }
   }
   ZOREnvironmentGuard(const ZOREnvironmentGuard&) = delete;
@@ -64,7 +66,8 @@ class ZORTemporaryFolder {
   // The names of the files in the folder, sorted.
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(_path)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(_path))
+      names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }

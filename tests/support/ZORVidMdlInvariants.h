@@ -15,8 +15,8 @@
 
 namespace ZORVidMdlInvariants {
 
-inline void CheckRows(const ZORIVidMdl& i_model, const ZORVidMdlIndex& i_parent, const ZORVidMdlCompletionProxy* i_proxy,
-                      std::string& o_problems, const std::string& i_path) {
+inline void CheckRows(const ZORIVidMdl& i_model, const ZORVidMdlIndex& i_parent,
+                      const ZORVidMdlCompletionProxy* i_proxy, std::string& o_problems, const std::string& i_path) {
   const int rows = i_model.GetRowCount(i_parent);
   int lastSourceRow = -1;
   for (int row = 0; row < rows; ++row) {
@@ -31,9 +31,12 @@ inline void CheckRows(const ZORIVidMdl& i_model, const ZORVidMdlIndex& i_parent,
     if (!i_model.GetElement(index)) o_problems += where + ": no element;";
     if (i_proxy) {
       const ZORVidMdlIndex source = i_proxy->MapToSource(index);
-      if (!source.IsValid()) o_problems += where + ": maps to nothing;";
-      else if (!(i_proxy->MapFromSource(source) == index)) o_problems += where + ": does not map back;";
-      else if (source.GetRow() <= lastSourceRow) o_problems += where + ": out of source order;";
+      if (!source.IsValid())
+        o_problems += where + ": maps to nothing;";
+      else if (!(i_proxy->MapFromSource(source) == index))
+        o_problems += where + ": does not map back;";
+      else if (source.GetRow() <= lastSourceRow)
+        o_problems += where + ": out of source order;";
       else if (i_proxy->GetElement(index).get() != i_proxy->GetSourceModel()->GetElement(source).get())
         o_problems += where + ": other element than its source row;";
       if (source.IsValid()) lastSourceRow = source.GetRow();

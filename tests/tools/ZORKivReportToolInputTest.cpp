@@ -1,7 +1,6 @@
 // zorkiv-report's inputs: encodings, line ends, pipes, long cells, and
 // the output options that go with them.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,10 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"latin1", "latin.csv", "name\nCaf\xE9\n", "{dir}/latin.csv:2:4: not UTF-8 text (byte 0xE9)"},
         RefusalCase{"utf16_without_mark", "nomark.csv", std::string("a\0,\0b\0", 6),
                     "{dir}/nomark.csv:1:2: NUL byte: not UTF-8 text (UTF-16 or UTF-32 without a byte-order mark?)"},
-        RefusalCase{"overlong_utf8", "overlong.csv", "k\n\xC0\xAF\n", "{dir}/overlong.csv:2:1: not UTF-8 text (byte 0xC0)"},
+        RefusalCase{"overlong_utf8", "overlong.csv", "k\n\xC0\xAF\n",
+                    "{dir}/overlong.csv:2:1: not UTF-8 text (byte 0xC0)"},
         // A line end inside a sequence: found by the fuzzer.
-        RefusalCase{"line_end_inside_a_sequence", "cr.csv", "k\n\xD3\r\x9D\n", "{dir}/cr.csv:2:1: not UTF-8 text (byte 0xD3)"},
-        RefusalCase{"utf8_cut_short", "cut.csv", "k\n\xE2\x82", "{dir}/cut.csv:2:1: not UTF-8 text (a sequence cut short)"},
+        RefusalCase{"line_end_inside_a_sequence", "cr.csv", "k\n\xD3\r\x9D\n",
+                    "{dir}/cr.csv:2:1: not UTF-8 text (byte 0xD3)"},
+        RefusalCase{"utf8_cut_short", "cut.csv", "k\n\xE2\x82",
+                    "{dir}/cut.csv:2:1: not UTF-8 text (a sequence cut short)"},
         RefusalCase{"unpaired_surrogate", "lone.csv", Utf16(u"k\n\xD834x\n", false),
                     "{dir}/lone.csv: not UTF-16 text: unpaired surrogate at character 4"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });

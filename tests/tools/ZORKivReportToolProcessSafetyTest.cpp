@@ -1,7 +1,6 @@
 // zorkiv-report run as real processes where runs meet: several at once on
 // the default name, and runs interrupted by a signal.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>

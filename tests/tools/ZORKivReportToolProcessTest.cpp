@@ -1,6 +1,5 @@
 // The built zorkiv-report run as a process, as scripts run it.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>

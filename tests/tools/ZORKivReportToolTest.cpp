@@ -30,8 +30,7 @@ class ReportToolTest : public ::testing::Test {
   // Runs the tool; "{dir}" in an argument stands for the test folder.
   int Run(std::vector<std::string> i_arguments, const std::string& i_stdin = "") {
     for (auto& argument : i_arguments)
-      for (std::size_t at; (at = argument.find("{dir}")) != std::string::npos;)
-        argument.replace(at, 5, _folder.Path());
+      for (std::size_t at; (at = argument.find("{dir}")) != std::string::npos;) argument.replace(at, 5, _folder.Path());
     std::istringstream in(i_stdin);
     _out.str("");
     _err.str("");
@@ -55,8 +54,8 @@ TEST_F(ReportToolTest, csv_files_round_trip_into_worksheets) {
        "W2,L1,,0\n"
        "W3\n");
   File("wires.tsv", "Wire\tColour\nw-1\tred\n");
-  ASSERT_EQ(Run({"-o", "{dir}/out.xml", "--theme", "alternate,selected", "--selected-column", "Sel", "--hidden",
-                 "Note", "{dir}/cables.csv", "{dir}/wires.tsv"}),
+  ASSERT_EQ(Run({"-o", "{dir}/out.xml", "--theme", "alternate,selected", "--selected-column", "Sel", "--hidden", "Note",
+                 "{dir}/cables.csv", "{dir}/wires.tsv"}),
             0)
       << _err.str();
   EXPECT_EQ(_out.str(), _folder / "out.xml" + "\n");
@@ -160,25 +159,33 @@ TEST_P(ReportToolErrorTest, says_what_is_wrong_on_one_line_and_writes_nothing) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, ReportToolErrorTest,
     ::testing::Values(
-        ErrorCase{"missing_file", {"-o", "{dir}/o.xml", "{dir}/nope.csv"},
+        ErrorCase{"missing_file",
+                  {"-o", "{dir}/o.xml", "{dir}/nope.csv"},
                   "cannot read '{dir}/nope.csv': No such file or directory"},
         ErrorCase{"unreadable_file", {"-o", "{dir}/o.xml", "{dir}"}, "cannot read '{dir}': Is a directory"},
-        ErrorCase{"quote_in_field", {"-o", "{dir}/o.xml", "{dir}/quote.csv"},
+        ErrorCase{"quote_in_field",
+                  {"-o", "{dir}/o.xml", "{dir}/quote.csv"},
                   "{dir}/quote.csv:2:4: quote inside an unquoted field"},
-        ErrorCase{"long_row", {"-o", "{dir}/o.xml", "{dir}/good.csv", "{dir}/long.csv"},
+        ErrorCase{"long_row",
+                  {"-o", "{dir}/o.xml", "{dir}/good.csv", "{dir}/long.csv"},
                   "{dir}/long.csv:3:5: row has 3 fields, the header 2"},
         ErrorCase{"empty_file", {"-o", "{dir}/o.xml", "{dir}/empty.csv"}, "{dir}/empty.csv:1:1: no header line"},
         ErrorCase{"unknown_option", {"--colour", "{dir}/good.csv"}, "unknown option '--colour'"},
         ErrorCase{"missing_value", {"{dir}/good.csv", "-o"}, "-o needs a value"},
-        ErrorCase{"unknown_theme", {"--theme", "alternate,green", "{dir}/good.csv"},
+        ErrorCase{"unknown_theme",
+                  {"--theme", "alternate,green", "{dir}/good.csv"},
                   "unknown theme 'green' (alternate, selected or blue)"},
         ErrorCase{"bad_flags", {"--flags", "6x", "{dir}/good.csv"}, "--flags takes a number, not '6x'"},
-        ErrorCase{"theme_and_flags", {"--theme", "blue", "--flags", "2", "{dir}/good.csv"}, "give --theme or --flags, once"},
-        ErrorCase{"unknown_selected_column", {"--selected-column", "Picked", "{dir}/good.csv"},
+        ErrorCase{
+            "theme_and_flags", {"--theme", "blue", "--flags", "2", "{dir}/good.csv"}, "give --theme or --flags, once"},
+        ErrorCase{"unknown_selected_column",
+                  {"--selected-column", "Picked", "{dir}/good.csv"},
                   "no column named 'Picked' (--selected-column)"},
-        ErrorCase{"unknown_hidden_column", {"--hidden", "Name,Size", "{dir}/good.csv"}, "no column named 'Size' (--hidden)"},
+        ErrorCase{
+            "unknown_hidden_column", {"--hidden", "Name,Size", "{dir}/good.csv"}, "no column named 'Size' (--hidden)"},
         ErrorCase{"stdin_twice", {"-o", "{dir}/o.xml", "-", "-"}, "standard input ('-') can be read only once"},
-        ErrorCase{"unwritable_output", {"-o", "{dir}/missing/o.xml", "{dir}/good.csv"},
+        ErrorCase{"unwritable_output",
+                  {"-o", "{dir}/missing/o.xml", "{dir}/good.csv"},
                   "cannot write '{dir}/missing/o.xml': No such file or directory"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 

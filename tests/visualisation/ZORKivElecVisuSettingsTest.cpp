@@ -52,7 +52,9 @@ class VisuSettingsTest : public ZORVisuTest {
     return ZORSysDynamicCast<ZORVidFraPanel>(controller->FindChild("ZORKivElecVisuSettingsDialog"));
   }
   Content* TheContent() const { return ZORSysDynamicCast<Content>(Dialog()->GetApplicativeWidget()); }
-  ZORVidCtlTab* Tabs() const { return ZORSysDynamicCast<ZORVidCtlTab>(TheContent()->TryRetrieveSypNamedObject("ElecVisuTabs")); }
+  ZORVidCtlTab* Tabs() const {
+    return ZORSysDynamicCast<ZORVidCtlTab>(TheContent()->TryRetrieveSypNamedObject("ElecVisuTabs"));
+  }
   bool Press(const char* i_button) const {
     auto* button = ZORSysDynamicCast<ZORVidPushButton>(TheContent()->TryRetrieveSypNamedObject(i_button));
     return button && button->Press();

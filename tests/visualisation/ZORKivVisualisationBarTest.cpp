@@ -16,8 +16,8 @@
 
 namespace {
 using Toolbar = ZORUXToolkitImmersiveMiniToolbar;
-constexpr std::initializer_list<const char*> kAllElements = {
-    "ElecVisuFilters", "ShowSegmentFillingRatioFilter", "ShowWireFilter", "ElecVisuTools", "ShowBundleFilter"};
+constexpr std::initializer_list<const char*> kAllElements = {"ElecVisuFilters", "ShowSegmentFillingRatioFilter",
+                                                             "ShowWireFilter", "ElecVisuTools", "ShowBundleFilter"};
 
 class VisualisationBarTest : public ZORVisuTest {
  protected:
@@ -100,7 +100,8 @@ TEST_P(ComputeFromWireTest, the_host_setting_decides_whether_the_filling_ratio_c
     WriteHostSetting(GetParam().file);
   else
     std::filesystem::remove(ZOREsbSettingServices::GetSettingFilePath("Vorelux"));
-  EXPECT_EQ(States(Built(), {"ShowSegmentFillingRatioFilter", "ShowWireFilter", "ShowBundleFilter"}), GetParam().states);
+  EXPECT_EQ(States(Built(), {"ShowSegmentFillingRatioFilter", "ShowWireFilter", "ShowBundleFilter"}),
+            GetParam().states);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,8 +139,8 @@ TEST_F(VisualisationBarTest, every_bundle_proxy_gets_one_handler_per_event) {
   Toolbar* toolbar = Built();
   ASSERT_EQ(toolbar->GetBundles().size(), 2u);
   for (const auto& bundle : toolbar->GetBundles())
-    for (ZORSYPEvent* event :
-         {ZORUXToolkitEvent::ActionChecked(), ZORUXToolkitEvent::ActionUnchecked(), ZORUXToolkitEvent::ActionLaunched()})
+    for (ZORSYPEvent* event : {ZORUXToolkitEvent::ActionChecked(), ZORUXToolkitEvent::ActionUnchecked(),
+                               ZORUXToolkitEvent::ActionLaunched()})
       EXPECT_EQ(bundle->GetProxy()->GetHandlerCount(event), 1) << bundle->GetGroupId().Utf8();
 }
 
@@ -223,7 +224,8 @@ TEST_F(VisualisationBarTest, show_and_hide_toggle_the_toolbar_without_rebuilding
   EXPECT_EQ(NewToolbarCount(), 1);
 }
 
-TEST_F(VisualisationBarTest, without_a_preference_repository_the_toolkit_states_stay_and_toggles_still_reach_the_application) {
+TEST_F(VisualisationBarTest,
+       without_a_preference_repository_the_toolkit_states_stay_and_toggles_still_reach_the_application) {
   ZORScopedPreferenceRepositoryProvider none;
   WriteHostSetting("ComputeFromWire = 1\n");
   Toolbar* toolbar = Built();
@@ -237,7 +239,8 @@ TEST_F(VisualisationBarTest, without_a_preference_repository_the_toolkit_states_
   EXPECT_EQ(States(toolbar, {"ShowBundleFilter"}), "ShowBundleFilter+");
 }
 
-TEST_F(VisualisationBarTest, with_a_read_only_preference_folder_the_toggle_reaches_the_application_and_the_failure_is_logged) {
+TEST_F(VisualisationBarTest,
+       with_a_read_only_preference_folder_the_toggle_reaches_the_application_and_the_failure_is_logged) {
   Store({{"ShowWireFilter", 1}});
   Toolbar* toolbar = Built();
   const std::string before = ZORReadWholeFile(PreferenceFile());

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -94,7 +93,8 @@ class VisualisationRoadTest : public ZORVisuTest {
   }
   static bool Press(ZORVidFraPanel* i_window, const char* i_button) {
     auto* content = i_window ? i_window->GetApplicativeWidget() : nullptr;
-    auto* button = content ? ZORSysDynamicCast<ZORVidPushButton>(content->TryRetrieveSypNamedObject(i_button)) : nullptr;
+    auto* button =
+        content ? ZORSysDynamicCast<ZORVidPushButton>(content->TryRetrieveSypNamedObject(i_button)) : nullptr;
     return button && button->Press();
   }
 
@@ -148,7 +148,8 @@ TEST_P(RoadHostSettingTest, compute_from_wire_decides_whether_the_filling_ratio_
 INSTANTIATE_TEST_SUITE_P(Settings, RoadHostSettingTest,
                          ::testing::Values(HostSettingCase{"one_disables_it", "ComputeFromWire = 1\n",
                                                            "ShowSegmentFillingRatioFilter+(off)"},
-                                           HostSettingCase{"unreadable_disables_it", nullptr, "ShowSegmentFillingRatioFilter+(off)"},
+                                           HostSettingCase{"unreadable_disables_it", nullptr,
+                                                           "ShowSegmentFillingRatioFilter+(off)"},
                                            HostSettingCase{"zero_the_click_unchecks_it", "ComputeFromWire = 0\n",
                                                            "ShowSegmentFillingRatioFilter-"}),
                          [](const auto& i_info) { return std::string(i_info.param.name); });
@@ -171,7 +172,8 @@ TEST_F(VisualisationRoadTest, the_settings_dialog_opens_with_the_pages_and_valid
   ASSERT_TRUE(toolbar->LaunchAction("ElecVisuSettings"));
   ZORVidFraPanel* window = SettingsWindow();
   ASSERT_NE(window, nullptr);
-  auto* tabs = ZORSysDynamicCast<ZORVidCtlTab>(window->GetApplicativeWidget()->TryRetrieveSypNamedObject("ElecVisuTabs"));
+  auto* tabs =
+      ZORSysDynamicCast<ZORVidCtlTab>(window->GetApplicativeWidget()->TryRetrieveSypNamedObject("ElecVisuTabs"));
   ASSERT_NE(tabs, nullptr);
   ASSERT_EQ(tabs->GetNbPage(), 2);
   EXPECT_EQ(tabs->GetPageText(0).Utf8() + "|" + tabs->GetPageText(1).Utf8(), "Wires|Filling ratio");
@@ -192,7 +194,8 @@ TEST_F(VisualisationRoadTest, the_settings_dialog_opens_with_the_pages_and_valid
   ASSERT_TRUE(toolbar->LaunchAction("ElecVisuSettings"));
   ASSERT_TRUE(SettingsWindow()->CloseByUser());
   EXPECT_EQ(g_visuPageJournal, "Wires.Cancel;Ratio.Cancel;Wires.Cancel;Ratio.Cancel;");
-  EXPECT_EQ(application->heard, "ActionLaunched(ElecVisuSettings)[not stored];ActionLaunched(ElecVisuSettings)[not stored];");
+  EXPECT_EQ(application->heard,
+            "ActionLaunched(ElecVisuSettings)[not stored];ActionLaunched(ElecVisuSettings)[not stored];");
 
   EXPECT_EQ(Manager()->CreateBar("ElecVisuTestBar", kVisuGroups, kVisuActions), E_FAIL);
   EXPECT_EQ(ZORUXToolkitImmersiveMiniToolbar::FindShownToolbar("ShowWireFilter"), toolbar);

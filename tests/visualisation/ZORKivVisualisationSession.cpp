@@ -32,9 +32,9 @@ int main(int argc, char** argv) {
     const auto editor = ZORNew<ZORFrmEditor>("Session");
     ZORIKivVisualisationBarManager_var manager(editor.get());
     if (!manager) return 2;
-    created = manager->CreateBar("ElecVisuTestBar", {"ElecVisuFilters", "ElecVisuTools"},
-                                 {"ShowSegmentFillingRatioFilter", "ShowWireFilter", "ShowBundleFilter",
-                                  "ElecVisuSettings"});
+    created =
+        manager->CreateBar("ElecVisuTestBar", {"ElecVisuFilters", "ElecVisuTools"},
+                           {"ShowSegmentFillingRatioFilter", "ShowWireFilter", "ShowBundleFilter", "ElecVisuSettings"});
     // The user finds the bar on screen by one of its actions.
     ZORUXToolkitImmersiveMiniToolbar* toolbar = ZORUXToolkitImmersiveMiniToolbar::FindShownToolbar("ShowWireFilter");
     for (const auto& id : clicks)

@@ -3,13 +3,13 @@
 #include <filesystem>
 
 #include "ZORDelayedDestruction.h"
+#include "ZOREsbSettingServices.h"
 #include "ZORInterfaceDictionary.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORSysPreferenceRepository.h"
 #include "ZORVisuStatesText.h"
-#include "ZOREsbSettingServices.h"
 
 std::string g_visuPageJournal;
 
@@ -50,15 +50,17 @@ void ZORVisuEventSpy::OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
   if (!preferenceFile.empty()) {
     const std::string text = ZORReadWholeFile(preferenceFile);
     const auto at = text.find("\n" + id + " = ");
-    heard += at == std::string::npos ? "[not stored]" : "[" + text.substr(at + 1, text.find('\n', at + 1) - at - 1) + "]";
+    heard +=
+        at == std::string::npos ? "[not stored]" : "[" + text.substr(at + 1, text.find('\n', at + 1) - at - 1) + "]";
   }
   heard += ";";
   lastOrigin = i_args->GetOrigin();
 }
 
 void ZORVisuEventSpy::ListenTo(ZORElecVisuEventEmitter* i_emitter) {
-  for (ZORSYPEvent* event : {ZORElecVisuEventEmitter::ActionChecked(), ZORElecVisuEventEmitter::ActionUnchecked(),
-                             ZORElecVisuEventEmitter::ActionLaunched(), ZORElecVisuEventEmitter::ActionSettingsChanged()})
+  for (ZORSYPEvent* event :
+       {ZORElecVisuEventEmitter::ActionChecked(), ZORElecVisuEventEmitter::ActionUnchecked(),
+        ZORElecVisuEventEmitter::ActionLaunched(), ZORElecVisuEventEmitter::ActionSettingsChanged()})
     i_emitter->AddHandler(event, ZORSYPEventHandler::Create(this, &ZORVisuEventSpy::OnEvent), 0);
 }
 

@@ -155,9 +155,11 @@ void ZORKivTreeSortFilterProxy::OnStructuralChangeModelEvents(ZORBaseUnknown* i_
   if (!event) return Check_Pointer_Failed__("pEvent", __FILE__, __LINE__);
   if (i_args->GetModifiedIndexes().IsEmpty()) return;
   const ZORUnicodeString kept = GetCompletionString();
-  if (event != ZORIVidMdl::PreRowsRemoved()) return ZORVidMdlSortFilterProxy::OnStructuralChangeModelEvents(i_sender, i_args);
+  if (event != ZORIVidMdl::PreRowsRemoved())
+    return ZORVidMdlSortFilterProxy::OnStructuralChangeModelEvents(i_sender, i_args);
   bool allShown = true;
-  for (const ZORVidMdlIndex& index : i_args->GetModifiedIndexes()) allShown = allShown && MapFromSource(index).IsValid();
+  for (const ZORVidMdlIndex& index : i_args->GetModifiedIndexes())
+    allShown = allShown && MapFromSource(index).IsValid();
   if (allShown) return ZORVidMdlSortFilterProxy::OnStructuralChangeModelEvents(i_sender, i_args);
   // Some rows are hidden: the base proxy sees the removal with its filter text cleared.
   SetCompletionString(ZORUnicodeString());

@@ -73,8 +73,8 @@ void ZORKivXMLReporter::_WriteDocumentProperties(ZORIXMLPPWriter_var& i_writer) 
   Close(writer);
   Open(writer, "ExcelWorkbook");
   Attribute(writer, "xmlns", "urn:schemas-microsoft-com:office:excel");
-  static const char* const kWindow[][2] = {{"WindowHeight", "12270"},    {"WindowWidth", "15195"},
-                                           {"WindowTopX", "480"},        {"WindowTopY", "15"},
+  static const char* const kWindow[][2] = {{"WindowHeight", "12270"},     {"WindowWidth", "15195"},
+                                           {"WindowTopX", "480"},         {"WindowTopY", "15"},
                                            {"ProtectStructure", "False"}, {"ProtectWindows", "False"}};
   for (const auto& setting : kWindow) TextElement(writer, setting[0], setting[1]);
   Close(writer);

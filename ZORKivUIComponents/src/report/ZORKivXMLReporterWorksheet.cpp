@@ -168,8 +168,8 @@ void WriteExtraRows(ZORIXMLPPWriter* i_writer, int i_lines, const ZORUnicodeStri
   }
 }
 
-void WriteDataRow(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvider* i_provider, unsigned int i_flags,
-                  int i_row, int i_columns, RowScratch& io_scratch) {
+void WriteDataRow(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvider* i_provider, unsigned int i_flags, int i_row,
+                  int i_columns, RowScratch& io_scratch) {
   const bool odd = (i_flags & ZORKivXMLReporter::ThemeAlternateRows) && i_row % 2 == 1;
   const ZORUnicodeString* style = &StyleId(odd ? CellStyle::OddRow : CellStyle::EvenRow);
   if ((i_flags & ZORKivXMLReporter::ThemeSelectedRows) && i_provider->IsRowSelected(i_row) == 1)

@@ -55,10 +55,10 @@ inline void TextElement(ZORIXMLPPWriter* i_writer, const ZORUnicodeString& i_nam
 
 // Names, built once.
 struct Names {
-  ZORUnicodeString worksheet{"Worksheet"}, table{"Table"}, column{"Column"}, row{"Row"}, cell{"Cell"},
-      data{"Data"}, ssName{"ss:Name"}, ssWidth{"ss:Width"}, ssHidden{"ss:Hidden"}, ssStyleID{"ss:StyleID"},
-      ssType{"ss:Type"}, string{"String"}, ssMergeDown{"ss:MergeDown"}, ssIndex{"ss:Index"}, one{"1"},
-      xFullColumns{"x:FullColumns"}, xFullRows{"x:FullRows"}, notKnown{"NOT KNOWN"};
+  ZORUnicodeString worksheet{"Worksheet"}, table{"Table"}, column{"Column"}, row{"Row"}, cell{"Cell"}, data{"Data"},
+      ssName{"ss:Name"}, ssWidth{"ss:Width"}, ssHidden{"ss:Hidden"}, ssStyleID{"ss:StyleID"}, ssType{"ss:Type"},
+      string{"String"}, ssMergeDown{"ss:MergeDown"}, ssIndex{"ss:Index"}, one{"1"}, xFullColumns{"x:FullColumns"},
+      xFullRows{"x:FullRows"}, notKnown{"NOT KNOWN"};
 };
 const Names& N();
 

@@ -37,8 +37,8 @@ class ZORVidGridViewColumnHeader : public ZORBaseUnknown {
   ZORISYPIntrospectableProvider* GetTooltipProvider() const { return _tooltipProvider.get(); }
   void SetTooltipProvider(ZORISYPIntrospectableProvider* i_provider) { _tooltipProvider = i_provider; }
 
-#define ZOR_HEADER_TEXT(Name)                                                   \
-  const ZORUnicodeString& Get##Name() const { return _texts[k##Name]; }         \
+#define ZOR_HEADER_TEXT(Name)                                           \
+  const ZORUnicodeString& Get##Name() const { return _texts[k##Name]; } \
   void Set##Name(const ZORUnicodeString& i_value) { _texts[k##Name] = i_value; }
   ZOR_HEADER_TEXT(TooltipTitle)
   ZOR_HEADER_TEXT(TooltipShortHelp)
@@ -52,8 +52,8 @@ class ZORVidGridViewColumnHeader : public ZORBaseUnknown {
   ZOR_HEADER_TEXT(LongTooltipStyleSheet)
 #undef ZOR_HEADER_TEXT
 
-#define ZOR_HEADER_DIMENSION(Name)                                                \
-  const ZORMathPoint2Df& Get##Name() const { return _dimensions[k##Name]; }       \
+#define ZOR_HEADER_DIMENSION(Name)                                          \
+  const ZORMathPoint2Df& Get##Name() const { return _dimensions[k##Name]; } \
   void Set##Name(const ZORMathPoint2Df& i_value) { _dimensions[k##Name] = i_value; }
   ZOR_HEADER_DIMENSION(TooltipImageDimension)
   ZOR_HEADER_DIMENSION(TooltipShortHelpImageDimension)
@@ -74,7 +74,12 @@ class ZORVidGridViewColumnHeader : public ZORBaseUnknown {
     kLongTooltipStyleSheet,
     kTextCount
   };
-  enum Dimension { kTooltipImageDimension, kTooltipShortHelpImageDimension, kTooltipLongHelpImageDimension, kDimensionCount };
+  enum Dimension {
+    kTooltipImageDimension,
+    kTooltipShortHelpImageDimension,
+    kTooltipLongHelpImageDimension,
+    kDimensionCount
+  };
 
   ZORString _name;
   int _autoDetectTooltipType = 0;

@@ -60,8 +60,8 @@ void ZORIVidMdl::_SendStructureChange(ZORVidMdlStructureChangedEventArgs* i_args
 }
 
 ZORVar<ZORVidMdlStructureChangedEventArgs> ZORIVidMdl::_MakeRowsArgs(ZORSYPEvent* i_event,
-                                                                    const ZORVidMdlIndex& i_parent, int i_first,
-                                                                    int i_last) const {
+                                                                     const ZORVidMdlIndex& i_parent, int i_first,
+                                                                     int i_last) const {
   auto args = ZORNew<ZORVidMdlStructureChangedEventArgs>(i_event, i_parent, i_first, i_last);
   for (int row = i_first; row <= i_last; ++row) args->AddModifiedIndex(CreateIndex(row, 0, i_parent));
   return args;

@@ -108,9 +108,8 @@ ZORSYPEventHandler_var ZORSypTemplateBuilder::_OwnerHandlerFor(ZORSYPEvent* i_ev
 }
 
 void ZORSypTemplateBuilder::_Bind(ZORBaseUnknown* i_part, const ZORSypObjectDecl::Binding& i_binding) {
-  auto binding =
-      ZORNew<ZORSypPropertyBinding>(_owner.GetTemplateSubject(), i_binding.ownerProperty, i_part, i_binding.property,
-                                    i_binding.twoWay);
+  auto binding = ZORNew<ZORSypPropertyBinding>(_owner.GetTemplateSubject(), i_binding.ownerProperty, i_part,
+                                               i_binding.property, i_binding.twoWay);
   std::string problem;
   const bool connected = binding->Connect(problem);
   if (!problem.empty()) _Report(i_binding.line, "binding of " + Quoted(i_binding.property) + ": " + problem);

@@ -25,17 +25,11 @@ ZORSYPEvent* ZORVidCheckBox::Clicked() {
   return event;
 }
 
-void ZORVidCheckBox::SetTitle(const ZORUnicodeString& i_title) {
-  ZORSYPSetAndAnnounce(this, _title, i_title, "Title");
-}
+void ZORVidCheckBox::SetTitle(const ZORUnicodeString& i_title) { ZORSYPSetAndAnnounce(this, _title, i_title, "Title"); }
 
-void ZORVidCheckBox::SetCheckState(int i_state) {
-  ZORSYPSetAndAnnounce(this, _checkState, i_state, "CheckState");
-}
+void ZORVidCheckBox::SetCheckState(int i_state) { ZORSYPSetAndAnnounce(this, _checkState, i_state, "CheckState"); }
 
-void ZORVidCheckBox::SetMixedState(int i_state) {
-  ZORSYPSetAndAnnounce(this, _mixedState, i_state, "MixedState");
-}
+void ZORVidCheckBox::SetMixedState(int i_state) { ZORSYPSetAndAnnounce(this, _mixedState, i_state, "MixedState"); }
 
 bool ZORVidCheckBox::Click() {
   if (!IsReachableByUser()) return false;

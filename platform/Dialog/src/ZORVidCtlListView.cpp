@@ -60,7 +60,8 @@ void ZORVidCtlListView::_Attach() {
 
 void ZORVidCtlListView::_Detach() {
   if (_model)
-    for (std::size_t i = 0; i < _modelHandlers.size(); ++i) _model->RemoveHandler(ModelEvents()[i], _modelHandlers[i].get());
+    for (std::size_t i = 0; i < _modelHandlers.size(); ++i)
+      _model->RemoveHandler(ModelEvents()[i], _modelHandlers[i].get());
   _modelHandlers.clear();
 }
 

@@ -24,9 +24,8 @@ ZORSYPEvent* ZORVidCtlTab::PageSwitched() {
 
 HRESULT ZORVidCtlTab::AddPage(const ZORUnicodeString& i_id, const ZORUnicodeString& i_text, ZORVidWidget* i_page,
                               int i_option1, int i_option2, int i_option3, int i_option4) {
-  const bool taken = std::any_of(_pages.begin(), _pages.end(), [&](const Page& page) {
-    return page.id == i_id || page.widget.get() == i_page;
-  });
+  const bool taken = std::any_of(_pages.begin(), _pages.end(),
+                                 [&](const Page& page) { return page.id == i_id || page.widget.get() == i_page; });
   if (!i_page || i_id.IsEmpty() || taken) return E_INVALIDARG;
   _pages.push_back({i_id, i_text, i_page, {i_option1, i_option2, i_option3, i_option4}});
   if (_current < 0) {

@@ -33,9 +33,7 @@ ZORSYPEvent* ZORVidEditor::EscapePressed() {
   return event;
 }
 
-void ZORVidEditor::SetText(const ZORUnicodeString& i_text) {
-  ZORSYPSetAndAnnounce(this, _text, i_text, "Text");
-}
+void ZORVidEditor::SetText(const ZORUnicodeString& i_text) { ZORSYPSetAndAnnounce(this, _text, i_text, "Text"); }
 
 bool ZORVidEditor::Type(const ZORUnicodeString& i_text) {
   if (!IsReachableByUser()) return false;

@@ -16,13 +16,9 @@ void BuildZORVidGPLabel(ZORSYPMetaClassBuilder& io_builder) {
 }  // namespace
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidGPLabel, BuildZORVidGPLabel)
 
-void ZORVidGPLabel::SetTitle(const ZORUnicodeString& i_title) {
-  ZORSYPSetAndAnnounce(this, _title, i_title, "Title");
-}
+void ZORVidGPLabel::SetTitle(const ZORUnicodeString& i_title) { ZORSYPSetAndAnnounce(this, _title, i_title, "Title"); }
 
-void ZORVidGPLabel::SetCropPolicy(int i_policy) {
-  ZORSYPSetAndAnnounce(this, _cropPolicy, i_policy, "CropPolicy");
-}
+void ZORVidGPLabel::SetCropPolicy(int i_policy) { ZORSYPSetAndAnnounce(this, _cropPolicy, i_policy, "CropPolicy"); }
 
 ZORString ZORVidGPLabel::GetResourceFilename(int i_level) const {
   return i_level <= 0 ? ZORString(ClassName()) : ZORVidCtl::GetResourceFilename(i_level - 1);

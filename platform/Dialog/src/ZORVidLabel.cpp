@@ -16,9 +16,7 @@ void BuildZORVidLabel(ZORSYPMetaClassBuilder& io_builder) {
 }  // namespace
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidLabel, BuildZORVidLabel)
 
-void ZORVidLabel::SetText(const ZORUnicodeString& i_text) {
-  ZORSYPSetAndAnnounce(this, _text, i_text, "Text");
-}
+void ZORVidLabel::SetText(const ZORUnicodeString& i_text) { ZORSYPSetAndAnnounce(this, _text, i_text, "Text"); }
 
 void ZORVidLabel::SetTooltip(const ZORUnicodeString& i_tooltip) {
   ZORSYPSetAndAnnounce(this, _tooltip, i_tooltip, "Tooltip");

@@ -107,7 +107,8 @@ bool ZORVidMdlCompletionProxy::_MatchesCompletion(ZORBaseUnknown* i_element) {
     }
     case ZORSYPPropertyValue::Kind::Double: {
       const int length = std::snprintf(digits, sizeof digits, "%g", _value.doubleValue);
-      return length > 0 && ContainsIgnoringAsciiCase(std::string_view(digits, static_cast<std::size_t>(length)), _needle);
+      return length > 0 &&
+             ContainsIgnoringAsciiCase(std::string_view(digits, static_cast<std::size_t>(length)), _needle);
     }
     default:
       return false;
@@ -161,7 +162,8 @@ void ZORVidMdlCompletionProxy::_EnsureMapping() const {
   if (_dirty) const_cast<ZORVidMdlCompletionProxy*>(this)->_Rebuild();
 }
 
-const ZORVidMdlCompletionProxy::Mapping* ZORVidMdlCompletionProxy::_MappingOf(const ZORVidMdlIndex& i_proxyParent) const {
+const ZORVidMdlCompletionProxy::Mapping* ZORVidMdlCompletionProxy::_MappingOf(
+    const ZORVidMdlIndex& i_proxyParent) const {
   if (!_source) return nullptr;
   _EnsureMapping();
   ParentKey key{0, -1};
@@ -226,7 +228,8 @@ ZORBaseUnknown_var ZORVidMdlCompletionProxy::GetElement(const ZORVidMdlIndex& i_
   return source.IsValid() ? _source->GetElement(source) : nullptr;
 }
 
-void ZORVidMdlCompletionProxy::OnStructuralChangeModelEvents(ZORBaseUnknown*, ZORVidMdlStructureChangedEventArgs* i_args) {
+void ZORVidMdlCompletionProxy::OnStructuralChangeModelEvents(ZORBaseUnknown*,
+                                                             ZORVidMdlStructureChangedEventArgs* i_args) {
   if (!i_args || !i_args->GetEvent()) return;
   ZORSYPEvent* event = i_args->GetEvent();
   if (event == PreRowsInserted()) return;

@@ -45,4 +45,6 @@ void ZORVidMdlStandardList::RemoveAll() {
   if (!_elements.empty()) RemoveRows(0, GetSize());
 }
 
-void ZORVidMdlStandardList::Update(const ZORVidMdlIndex& i_parent) { _SendLayoutChanged(_IsTop(i_parent) ? GetRoot() : i_parent); }
+void ZORVidMdlStandardList::Update(const ZORVidMdlIndex& i_parent) {
+  _SendLayoutChanged(_IsTop(i_parent) ? GetRoot() : i_parent);
+}

@@ -27,9 +27,7 @@ void ZORVidPushButton::SetTitle(const ZORUnicodeString& i_title) {
   ZORSYPSetAndAnnounce(this, _title, i_title, "Title");
 }
 
-void ZORVidPushButton::SetIcon(const ZORUnicodeString& i_icon) {
-  ZORSYPSetAndAnnounce(this, _icon, i_icon, "Icon");
-}
+void ZORVidPushButton::SetIcon(const ZORUnicodeString& i_icon) { ZORSYPSetAndAnnounce(this, _icon, i_icon, "Icon"); }
 
 bool ZORVidPushButton::Press() { return _FireUserEvent(Activated()); }
 

@@ -54,13 +54,9 @@ ZORSYPEventFactory& ZORVidWidget::GetEventFactory() {
   return factory;
 }
 
-void ZORVidWidget::SetVisibleFlag(int i_visible) {
-  ZORSYPSetAndAnnounce(this, _visible, i_visible, "VisibleFlag");
-}
+void ZORVidWidget::SetVisibleFlag(int i_visible) { ZORSYPSetAndAnnounce(this, _visible, i_visible, "VisibleFlag"); }
 
-void ZORVidWidget::SetEnableFlag(int i_enabled) {
-  ZORSYPSetAndAnnounce(this, _enabled, i_enabled, "EnableFlag");
-}
+void ZORVidWidget::SetEnableFlag(int i_enabled) { ZORSYPSetAndAnnounce(this, _enabled, i_enabled, "EnableFlag"); }
 
 void ZORVidWidget::SetShortHelp(const ZORUnicodeString& i_text) {
   ZORSYPSetAndAnnounce(this, _shortHelp, i_text, "ShortHelp");

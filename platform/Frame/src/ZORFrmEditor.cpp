@@ -11,9 +11,7 @@ int& LiveEditors() {
 
 ZORFrmEditor::ZORFrmEditor() { ++LiveEditors(); }
 
-ZORFrmEditor::ZORFrmEditor(const ZORUnicodeString& i_documentName) : _documentName(i_documentName) {
-  ++LiveEditors();
-}
+ZORFrmEditor::ZORFrmEditor(const ZORUnicodeString& i_documentName) : _documentName(i_documentName) { ++LiveEditors(); }
 
 ZORFrmEditor::~ZORFrmEditor() { --LiveEditors(); }
 

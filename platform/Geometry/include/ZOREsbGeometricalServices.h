@@ -50,8 +50,8 @@ class ZOREsbGeometricalServices {
 
 class ZORGeometricalServicesSeam {
  public:
-  using ClosestPoints = std::function<HRESULT(const ZORMathLine&, const ZORBaseUnknown_var&, ZORMathPoint&,
-                                              ZORMathPoint&)>;
+  using ClosestPoints =
+      std::function<HRESULT(const ZORMathLine&, const ZORBaseUnknown_var&, ZORMathPoint&, ZORMathPoint&)>;
   using Tangent = std::function<HRESULT(const ZORBaseUnknown_var&, const ZORMathPoint&, ZORMathDirection&)>;
 
   // An empty function puts the real service back.

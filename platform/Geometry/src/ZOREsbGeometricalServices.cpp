@@ -12,10 +12,14 @@ Services& Installed() {
   return services;
 }
 
-const ZORGeoCurve* CurveOf(const ZORBaseUnknown_var& i_object) { return ZORSysDynamicCast<ZORGeoCurve>(i_object.get()); }
+const ZORGeoCurve* CurveOf(const ZORBaseUnknown_var& i_object) {
+  return ZORSysDynamicCast<ZORGeoCurve>(i_object.get());
+}
 }  // namespace
 
-void ZORGeometricalServicesSeam::SetClosestPoints(ClosestPoints i_service) { Installed().closest = std::move(i_service); }
+void ZORGeometricalServicesSeam::SetClosestPoints(ClosestPoints i_service) {
+  Installed().closest = std::move(i_service);
+}
 void ZORGeometricalServicesSeam::SetTangent(Tangent i_service) { Installed().tangent = std::move(i_service); }
 void ZORGeometricalServicesSeam::Reset() { Installed() = Services(); }
 
@@ -58,8 +62,8 @@ HRESULT ZOREsbGeometricalServices::DefaultTangent(const ZORBaseUnknown_var& i_cu
   return S_OK;
 }
 
-HRESULT ZOREsbGeometricalServices::GetDistanceAlongCurve(const ZORBaseUnknown_var& i_curve,
-                                                         const ZORMathPoint& i_point, double& o_distance) {
+HRESULT ZOREsbGeometricalServices::GetDistanceAlongCurve(const ZORBaseUnknown_var& i_curve, const ZORMathPoint& i_point,
+                                                         double& o_distance) {
   const ZORGeoCurve* curve = CurveOf(i_curve);
   if (!curve) return E_INVALIDARG;
   ZORGeoCurveSpot spot;

@@ -61,8 +61,8 @@ class ZORGeoChordIndex {
 
  private:
   struct Node {
-    float a[3];            // box: lowest corner; capsule: first end
-    float b[3];            // box: highest corner; capsule: last end
+    float a[3];              // box: lowest corner; capsule: first end
+    float b[3];              // box: highest corner; capsule: last end
     float radius;            // capsule: its radius; box: negative
     std::uint32_t children;  // inner nodes: the pair of its children
   };

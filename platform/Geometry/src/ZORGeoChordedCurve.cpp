@@ -135,7 +135,8 @@ ZORMathDirection ZORGeoChordedCurve::_TangentAtDistance(double i_distance) const
   const std::size_t last = _points.size() - 2;
   if (_params.empty()) return _ChordTangent(std::min(last, static_cast<std::size_t>(std::max(0.0, t))));
   const auto next = std::upper_bound(_params.begin(), _params.end(), t);
-  return _ChordTangent(std::min(last, static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, next - _params.begin() - 1))));
+  return _ChordTangent(
+      std::min(last, static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, next - _params.begin() - 1))));
 }
 
 void ZORGeoChordedCurve::_ClosestToPoint(const ZORMathPoint& i_point, ZORGeoCurveSpot& o_spot) const {

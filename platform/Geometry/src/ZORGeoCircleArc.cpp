@@ -21,8 +21,8 @@ bool InRange(const ZORMathPoint& i_point) {
 ZORVar<ZORGeoCircleArc> ZORGeoCircleArc::Create(const ZORMathPoint& i_center, const ZORMathPoint& i_start,
                                                 const ZORMathVector& i_axis, double i_sweep) {
   ZORMathVector axis = i_axis;
-  if (!InRange(i_center) || !InRange(i_start) || FAILED(axis.Normalize()) || !std::isfinite(i_sweep) ||
-      i_sweep < 0.0 || i_sweep > 2.0 * std::numbers::pi)
+  if (!InRange(i_center) || !InRange(i_start) || FAILED(axis.Normalize()) || !std::isfinite(i_sweep) || i_sweep < 0.0 ||
+      i_sweep > 2.0 * std::numbers::pi)
     return nullptr;
   const ZORMathVector offset = i_start - i_center;
   ZORMathVector first = offset - offset.Dot(axis) * axis;

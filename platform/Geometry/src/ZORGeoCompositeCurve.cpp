@@ -51,8 +51,7 @@ std::size_t ZORGeoCompositeCurve::GetIndexMemoryInBytes() const {
 
 std::size_t ZORGeoCompositeCurve::_PieceAt(double i_distance, double& o_within) const {
   const auto reach = std::lower_bound(_starts.begin() + 1, _starts.end(), i_distance);
-  const std::size_t piece =
-      std::min(_pieces.size() - 1, static_cast<std::size_t>(reach - _starts.begin()) - 1);
+  const std::size_t piece = std::min(_pieces.size() - 1, static_cast<std::size_t>(reach - _starts.begin()) - 1);
   o_within = i_distance - _starts[piece];
   return piece;
 }

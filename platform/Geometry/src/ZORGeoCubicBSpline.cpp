@@ -56,7 +56,8 @@ ZORGeoCubicBSpline::ZORGeoCubicBSpline(std::vector<ZORMathPoint> i_controlPoints
   for (std::size_t span = 0; span < spans; ++span)
     _Tessellate(_spans[span], double(span), double(span + 1), tolerance, 0, points, params, deviation);
   _cumulated.assign(1, 0.0);
-  for (std::size_t i = 1; i < params.size(); ++i) _cumulated.push_back(_cumulated.back() + _Integrate(params[i - 1], params[i]));
+  for (std::size_t i = 1; i < params.size(); ++i)
+    _cumulated.push_back(_cumulated.back() + _Integrate(params[i - 1], params[i]));
   const double length = _cumulated.back();
   // The chords are never the curve itself, however straight it is.
   _SetChords(std::move(points), std::move(params), std::max(deviation, 1e-300), length);
@@ -142,8 +143,8 @@ void ZORGeoCubicBSpline::_Tessellate(const Bezier& i_piece, double i_t0, double 
 double ZORGeoCubicBSpline::_Integrate(double i_t0, double i_t1) const {
   static constexpr double nodes[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831,
                                       0.9061798459386640};
-  static constexpr double weights[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
-                                        0.4786286704993665, 0.2369268850561891};
+  static constexpr double weights[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889, 0.4786286704993665,
+                                        0.2369268850561891};
   const double half = 0.5 * (i_t1 - i_t0), middle = 0.5 * (i_t0 + i_t1);
   double sum = 0.0;
   for (int k = 0; k < 5; ++k) sum += weights[k] * _Derivative(middle + half * nodes[k]).Norm();

@@ -27,22 +27,22 @@ class ZORSYPBox : public ZORISYPValues {
   T _value;
 };
 
-#define ZOR_DECLARE_BOXING(BoxClass, ValueType, TypeName)                               \
-  class BoxClass : public ZORSYPBox<ValueType> {                                        \
-    ZOR_DECLARE_CLASS(BoxClass)                                                         \
-   public:                                                                              \
-    using Value = ValueType;                                                            \
-    explicit BoxClass(const Value& i_value = Value{}) : ZORSYPBox(i_value) {}           \
-    const char* GetType() override { return TypeName; }                                 \
-    static ZORBaseUnknown_var Box(const ValueType& i_value) {                           \
-      return ZORBaseUnknown_var::Adopt(new BoxClass(i_value));                          \
-    }                                                                                   \
-    static HRESULT Unbox(const ZORBaseUnknown_var& i_box, ValueType& o_value) {         \
-      auto* box = ZORSysDynamicCast<BoxClass>(i_box.get());                             \
-      if (!box) return E_FAIL;                                                          \
-      o_value = box->GetValue();                                                        \
-      return S_OK;                                                                      \
-    }                                                                                   \
+#define ZOR_DECLARE_BOXING(BoxClass, ValueType, TypeName)                       \
+  class BoxClass : public ZORSYPBox<ValueType> {                                \
+    ZOR_DECLARE_CLASS(BoxClass)                                                 \
+   public:                                                                      \
+    using Value = ValueType;                                                    \
+    explicit BoxClass(const Value& i_value = Value{}) : ZORSYPBox(i_value) {}   \
+    const char* GetType() override { return TypeName; }                         \
+    static ZORBaseUnknown_var Box(const ValueType& i_value) {                   \
+      return ZORBaseUnknown_var::Adopt(new BoxClass(i_value));                  \
+    }                                                                           \
+    static HRESULT Unbox(const ZORBaseUnknown_var& i_box, ValueType& o_value) { \
+      auto* box = ZORSysDynamicCast<BoxClass>(i_box.get());                     \
+      if (!box) return E_FAIL;                                                  \
+      o_value = box->GetValue();                                                \
+      return S_OK;                                                              \
+    }                                                                           \
   };
 
 ZOR_DECLARE_BOXING(ZORBoxingOfint, int, "int")

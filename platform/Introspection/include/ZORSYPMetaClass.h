@@ -30,7 +30,7 @@ struct ZORSYPPropertyDecl {
   ZORString typeName;
   bool readOnly = false;
   Getter get;
-  Setter set;  // empty for read-only properties
+  Setter set;   // empty for read-only properties
   Reader read;  // empty when the value type has no direct reading
 };
 

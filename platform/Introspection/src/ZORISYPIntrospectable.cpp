@@ -11,8 +11,8 @@ ZORSYPEventFactory& ZORISYPIntrospectable::GetEventFactory() {
 }
 
 ZORSYPEvent* ZORISYPIntrospectable::PropertiesChanged() {
-  static ZORSYPEvent* const event = GetEventFactory().NewEvent("PropertiesChanged", 1, "ZORSYPPropertiesChangedEventArgs",
-                                                               "ZORISYPIntrospectable");
+  static ZORSYPEvent* const event =
+      GetEventFactory().NewEvent("PropertiesChanged", 1, "ZORSYPPropertiesChangedEventArgs", "ZORISYPIntrospectable");
   return event;
 }
 

@@ -81,8 +81,7 @@ bool ZORSYPDataBlock::ReadPropertyAt(int i_slot, ZORSYPPropertyValue& o_value) c
   return o_value.kind != ZORSYPPropertyValue::Kind::None;
 }
 
-bool ZORSYPDataBlock::_Accepts(const ZORSYPDataBlockFactory::PropertyDecl& i_decl,
-                               ZORBaseUnknown_var& io_value) const {
+bool ZORSYPDataBlock::_Accepts(const ZORSYPDataBlockFactory::PropertyDecl& i_decl, ZORBaseUnknown_var& io_value) const {
   const std::string_view type = i_decl.typeName.View();
   if (auto* boxed = ZORSysDynamicCast<ZORISYPValues>(io_value.get())) {
     if (type == boxed->GetType()) return true;

@@ -16,7 +16,8 @@ HRESULT ZORSYPEventHandlersSupport::AddHandler(ZORSYPEvent* i_event, ZORSYPEvent
 HRESULT ZORSYPEventHandlersSupport::RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler) {
   for (std::size_t i = 0; i < _entries.size(); ++i) {
     const Entry& entry = _entries[i];
-    if (entry.removed || entry.event.get() != static_cast<ZORBaseUnknown*>(i_event) || entry.handler.get() != i_handler) continue;
+    if (entry.removed || entry.event.get() != static_cast<ZORBaseUnknown*>(i_event) || entry.handler.get() != i_handler)
+      continue;
     _Remove(i);
     return S_OK;
   }

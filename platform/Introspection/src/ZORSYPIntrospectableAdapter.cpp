@@ -2,8 +2,8 @@
 
 #include "ZORCheck.h"
 #include "ZORSYPMetaClass.h"
-#include "ZORSYPPropertyReader.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
+#include "ZORSYPPropertyReader.h"
 
 ZOR_IMPLEMENT_CLASS(ZORSYPIntrospectableAdapter, ZORISYPIntrospectable, "ZORNull")
 

@@ -1,8 +1,8 @@
 #include "ZORSYPPropertyReader.h"
 
 #include "ZORISYPIntrospectable.h"
-#include "ZORSYPDataBlock.h"
 #include "ZORSYPBoxing.h"
+#include "ZORSYPDataBlock.h"
 #include "ZORSYPMetaClass.h"
 
 void ZORSYPPropertyValue::SetText(const ZORUnicodeString& i_text) {

@@ -5,7 +5,8 @@
 #include "ZORMathLine.h"
 #include "ZORMathPlane.h"
 
-ZORMathDirection::ZORMathDirection(double i_x, double i_y, double i_z) : ZORMathDirection(ZORMathVector(i_x, i_y, i_z)) {}
+ZORMathDirection::ZORMathDirection(double i_x, double i_y, double i_z)
+    : ZORMathDirection(ZORMathVector(i_x, i_y, i_z)) {}
 
 ZORMathDirection::ZORMathDirection(const ZORMathVector& i_vector) : _unit(i_vector) { _unit.Normalize(); }
 
@@ -33,4 +34,6 @@ ZORMathPlane::ZORMathPlane(const ZORMathPoint& i_origin, const ZORMathVector& i_
   _second = second;
 }
 
-ZORMathDirection ZORMathPlane::GetNormal() const { return ZORMathDirection(_first.GetVector().Cross(_second.GetVector())); }
+ZORMathDirection ZORMathPlane::GetNormal() const {
+  return ZORMathDirection(_first.GetVector().Cross(_second.GetVector()));
+}

@@ -39,10 +39,12 @@ bool ZORMathTransformation::IsIdentity() const { return *this == ZORMathTransfor
 // inverts correctly.
 HRESULT ZORMathTransformation::ComputeInverse(ZORMathTransformation& o_inverse) const {
   const auto& m = _m;
-  const double cof[3][3] = {
-      {m[1][1] * m[2][2] - m[1][2] * m[2][1], m[0][2] * m[2][1] - m[0][1] * m[2][2], m[0][1] * m[1][2] - m[0][2] * m[1][1]},
-      {m[1][2] * m[2][0] - m[1][0] * m[2][2], m[0][0] * m[2][2] - m[0][2] * m[2][0], m[0][2] * m[1][0] - m[0][0] * m[1][2]},
-      {m[1][0] * m[2][1] - m[1][1] * m[2][0], m[0][1] * m[2][0] - m[0][0] * m[2][1], m[0][0] * m[1][1] - m[0][1] * m[1][0]}};
+  const double cof[3][3] = {{m[1][1] * m[2][2] - m[1][2] * m[2][1], m[0][2] * m[2][1] - m[0][1] * m[2][2],
+                             m[0][1] * m[1][2] - m[0][2] * m[1][1]},
+                            {m[1][2] * m[2][0] - m[1][0] * m[2][2], m[0][0] * m[2][2] - m[0][2] * m[2][0],
+                             m[0][2] * m[1][0] - m[0][0] * m[1][2]},
+                            {m[1][0] * m[2][1] - m[1][1] * m[2][0], m[0][1] * m[2][0] - m[0][0] * m[2][1],
+                             m[0][0] * m[1][1] - m[0][1] * m[1][0]}};
   const double det = m[0][0] * cof[0][0] + m[0][1] * cof[1][0] + m[0][2] * cof[2][0];
   if (!std::isfinite(det) || det == 0.0 || !_t.IsFinite()) return E_FAIL;
   ZORMathTransformation inverse;

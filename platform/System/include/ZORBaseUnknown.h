@@ -27,13 +27,13 @@ class ZORWeakLink;
 class ZORCallbackManager;
 
 // Declares the meta-object queries of a class; put it first in the class body.
-#define ZOR_DECLARE_CLASS(Class)                         \
- public:                                                 \
-  [[maybe_unused]] static const char* ClassName();       \
-  [[maybe_unused]] static const IID& ClassId();          \
-  static const ZORMetaClass* MetaObject();               \
-  const ZORMetaClass* GetMetaObject() const override;    \
-                                                         \
+#define ZOR_DECLARE_CLASS(Class)                      \
+ public:                                              \
+  [[maybe_unused]] static const char* ClassName();    \
+  [[maybe_unused]] static const IID& ClassId();       \
+  static const ZORMetaClass* MetaObject();            \
+  const ZORMetaClass* GetMetaObject() const override; \
+                                                      \
  private:
 
 // Declares the exported identifier IID_<Interface> next to an interface.
@@ -56,27 +56,27 @@ ZORBaseUnknown* Create() {
 }  // namespace ZORObjectModel
 
 // Defines the meta-object queries; the meta class is registered at load.
-#define ZOR_IMPLEMENT_CLASS_WITH_IID(Class, Base, LateType, IIDValue)                          \
-  const char* Class::ClassName() { return #Class; }                                            \
-  const IID& Class::ClassId() {                                                                \
-    static const IID id = IIDValue;                                                            \
-    return id;                                                                                 \
-  }                                                                                            \
-  const ZORMetaClass* Class::MetaObject() {                                                    \
+#define ZOR_IMPLEMENT_CLASS_WITH_IID(Class, Base, LateType, IIDValue)                               \
+  const char* Class::ClassName() { return #Class; }                                                 \
+  const IID& Class::ClassId() {                                                                     \
+    static const IID id = IIDValue;                                                                 \
+    return id;                                                                                      \
+  }                                                                                                 \
+  const ZORMetaClass* Class::MetaObject() {                                                         \
     static const ZORRegisteredMetaClass meta(#Class, Class::ClassId(), &Base::MetaObject, LateType, \
-                                             ZOR_FRAMEWORK_NAME, &ZORObjectModel::CastTo<Class>, \
-                                             &ZORObjectModel::Create<Class>);                  \
-    return &meta;                                                                              \
-  }                                                                                            \
-  const ZORMetaClass* Class::GetMetaObject() const { return MetaObject(); }                    \
+                                             ZOR_FRAMEWORK_NAME, &ZORObjectModel::CastTo<Class>,    \
+                                             &ZORObjectModel::Create<Class>);                       \
+    return &meta;                                                                                   \
+  }                                                                                                 \
+  const ZORMetaClass* Class::GetMetaObject() const { return MetaObject(); }                         \
   [[maybe_unused]] static const ZORMetaClass* const zorMetaAtLoad_##Class = Class::MetaObject();
 
 #define ZOR_IMPLEMENT_CLASS(Class, Base, LateType) \
   ZOR_IMPLEMENT_CLASS_WITH_IID(Class, Base, LateType, ZORMakeClassIID(#Class))
 
 // An interface: its identifier is exported as IID_<Interface>.
-#define ZOR_IMPLEMENT_INTERFACE(Interface, Base, IIDText)            \
-  extern const IID IID_##Interface = ZORMakeIID(IIDText);            \
+#define ZOR_IMPLEMENT_INTERFACE(Interface, Base, IIDText) \
+  extern const IID IID_##Interface = ZORMakeIID(IIDText); \
   ZOR_IMPLEMENT_CLASS_WITH_IID(Interface, Base, "ZORNull", IID_##Interface)
 
 class ZORBaseUnknown {

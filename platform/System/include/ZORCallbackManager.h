@@ -27,8 +27,8 @@ class ZORCallbackManager : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORCallbackManager)
  public:
   template <class S>
-  using Method = void (S::*)(const char* i_event, void* i_sender, ZORNotification* i_notification,
-                             void* i_clientData, int i_callback);
+  using Method = void (S::*)(const char* i_event, void* i_sender, ZORNotification* i_notification, void* i_clientData,
+                             int i_callback);
 
   template <class S>
   ZORCallback AddCallback(S* i_subscriber, Method<S> i_method, const char* i_event, void* i_clientData = nullptr) {

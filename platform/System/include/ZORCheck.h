@@ -33,8 +33,6 @@ void Check_TRUE_Failed__(const char* i_expression, const char* i_file, int i_lin
 void CheckFailure__(const char* i_expression, const char* i_file, int i_line);
 
 // Evaluate to the condition, reporting when it does not hold.
-#define ZOR_CHECK_POINTER(p) \
-  (static_cast<bool>(p) ? true : (Check_Pointer_Failed__(#p, __FILE__, __LINE__), false))
-#define ZOR_CHECK_TRUE(c) \
-  (static_cast<bool>(c) ? true : (Check_TRUE_Failed__(#c, __FILE__, __LINE__), false))
+#define ZOR_CHECK_POINTER(p) (static_cast<bool>(p) ? true : (Check_Pointer_Failed__(#p, __FILE__, __LINE__), false))
+#define ZOR_CHECK_TRUE(c) (static_cast<bool>(c) ? true : (Check_TRUE_Failed__(#c, __FILE__, __LINE__), false))
 #define ZOR_CHECK_FAILURE(text) CheckFailure__(text, __FILE__, __LINE__)

@@ -36,8 +36,8 @@ constexpr std::uint32_t Hex(std::string_view i_text, std::size_t i_pos, std::siz
 // Parses "{EA02C0B9-B3CF-4A09-BC48-0F58CB52BD4D}". Used in constant
 // expressions, where a malformed text fails to compile.
 constexpr IID ZORMakeIID(std::string_view i_text) {
-  if (i_text.size() != 38 || i_text[0] != '{' || i_text[37] != '}' || i_text[9] != '-' ||
-      i_text[14] != '-' || i_text[19] != '-' || i_text[24] != '-')
+  if (i_text.size() != 38 || i_text[0] != '{' || i_text[37] != '}' || i_text[9] != '-' || i_text[14] != '-' ||
+      i_text[19] != '-' || i_text[24] != '-')
     throw "an interface identifier is written {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}";
   using ZORIIDDetail::Hex;
   IID id;
@@ -46,7 +46,8 @@ constexpr IID ZORMakeIID(std::string_view i_text) {
   id.data3 = static_cast<std::uint16_t>(Hex(i_text, 15, 4));
   id.data4[0] = static_cast<std::uint8_t>(Hex(i_text, 20, 2));
   id.data4[1] = static_cast<std::uint8_t>(Hex(i_text, 22, 2));
-  for (int i = 0; i < 6; ++i) id.data4[2 + i] = static_cast<std::uint8_t>(Hex(i_text, 25 + 2 * static_cast<std::size_t>(i), 2));
+  for (int i = 0; i < 6; ++i)
+    id.data4[2 + i] = static_cast<std::uint8_t>(Hex(i_text, 25 + 2 * static_cast<std::size_t>(i), 2));
   return id;
 }
 

@@ -23,7 +23,9 @@ class ZORListVal {
   const T& operator[](int i_position) const { return const_cast<ZORListVal*>(this)->_At(i_position); }
 
   void Append(const T& i_value) { _items.push_back(i_value); }
-  void Append(const ZORListVal& i_values) { _items.insert(_items.end(), i_values._items.begin(), i_values._items.end()); }
+  void Append(const ZORListVal& i_values) {
+    _items.insert(_items.end(), i_values._items.begin(), i_values._items.end());
+  }
   // Inserts so that the value ends at i_position (1 to Size() + 1).
   bool InsertAt(int i_position, const T& i_value) {
     if (i_position < 1 || i_position > Size() + 1) return false;
@@ -97,4 +99,3 @@ class ZORListVal {
 
   std::vector<T> _items;
 };
-

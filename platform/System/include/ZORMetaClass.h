@@ -24,8 +24,8 @@ class ZORMetaClass {
   using Caster = void* (*)(ZORBaseUnknown*);
   using Factory = ZORBaseUnknown* (*)();
 
-  ZORMetaClass(const char* i_name, const IID& i_iid, BaseGetter i_base, const char* i_lateType,
-               const char* i_framework, Caster i_caster, Factory i_factory);
+  ZORMetaClass(const char* i_name, const IID& i_iid, BaseGetter i_base, const char* i_lateType, const char* i_framework,
+               Caster i_caster, Factory i_factory);
 
   const char* GetName() const { return _name; }
   const IID& GetIID() const { return _iid; }

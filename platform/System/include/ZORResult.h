@@ -19,7 +19,8 @@ inline constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
 // 0x7E0 (used by nothing else), the errno in the low 16 bits.
 inline constexpr std::uint32_t ZOR_FACILITY_ERRNO = 0x7E0;
 constexpr HRESULT ZORResultFromErrno(int i_errno) {
-  return static_cast<HRESULT>(0x80000000u | (ZOR_FACILITY_ERRNO << 16) | (static_cast<std::uint32_t>(i_errno) & 0xFFFFu));
+  return static_cast<HRESULT>(0x80000000u | (ZOR_FACILITY_ERRNO << 16) |
+                              (static_cast<std::uint32_t>(i_errno) & 0xFFFFu));
 }
 // The errno that a result code carries; 0 for any other code.
 constexpr int ZORErrnoOfResult(HRESULT i_hr) {

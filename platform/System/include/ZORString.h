@@ -39,5 +39,7 @@ class ZORString {
 
 template <>
 struct std::hash<ZORString> {
-  std::size_t operator()(const ZORString& i_text) const noexcept { return std::hash<std::string_view>()(i_text.View()); }
+  std::size_t operator()(const ZORString& i_text) const noexcept {
+    return std::hash<std::string_view>()(i_text.View());
+  }
 };

@@ -19,17 +19,11 @@ class ZORVar {
   ZORVar(std::nullptr_t) {}
   ZORVar(T* i_object) : _p(i_object) { _AddRef(); }
   template <class U>
-    requires(!std::is_same_v<U, T> && std::is_base_of_v<ZORBaseUnknown, U>)
-  ZORVar(U* i_object) {
-    _Assign(i_object);
-  }
+  requires(!std::is_same_v<U, T> && std::is_base_of_v<ZORBaseUnknown, U>) ZORVar(U* i_object) { _Assign(i_object); }
   ZORVar(const ZORVar& i_other) : _p(i_other._p) { _AddRef(); }
   ZORVar(ZORVar&& i_other) noexcept : _p(std::exchange(i_other._p, nullptr)) {}
   template <class U>
-    requires(!std::is_same_v<U, T>)
-  ZORVar(const ZORVar<U>& i_other) {
-    _Assign(i_other.get());
-  }
+  requires(!std::is_same_v<U, T>) ZORVar(const ZORVar<U>& i_other) { _Assign(i_other.get()); }
   ~ZORVar() { _Release(); }
 
   ZORVar& operator=(const ZORVar& i_other) {
@@ -45,14 +39,12 @@ class ZORVar {
     return *this;
   }
   template <class U>
-    requires(!std::is_same_v<U, T> && std::is_base_of_v<ZORBaseUnknown, U>)
-  ZORVar& operator=(U* i_object) {
+  requires(!std::is_same_v<U, T> && std::is_base_of_v<ZORBaseUnknown, U>) ZORVar& operator=(U* i_object) {
     ZORVar(i_object).swap(*this);
     return *this;
   }
   template <class U>
-    requires(!std::is_same_v<U, T>)
-  ZORVar& operator=(const ZORVar<U>& i_other) {
+  requires(!std::is_same_v<U, T>) ZORVar& operator=(const ZORVar<U>& i_other) {
     ZORVar(i_other).swap(*this);
     return *this;
   }

@@ -57,8 +57,7 @@ bool CheckEnd(std::string_view i_text, std::size_t i_endStart, std::size_t i_ent
   line.remove_suffix(1);  // the final new line
   const std::size_t space = line.find(' ');
   int count = -1;
-  if (space == std::string_view::npos || !ParseInt(line.substr(0, space), count) ||
-      line.size() - space - 1 != 8) {
+  if (space == std::string_view::npos || !ParseInt(line.substr(0, space), count) || line.size() - space - 1 != 8) {
     o_problem = "the last line is damaged";
     return false;
   }

@@ -120,8 +120,11 @@ struct ZORSysPreferenceRegistry {
     const std::string path = i_folder + "/" + i_name.Str() + kExtension;
     auto found = repositories.find(path);
     if (found == repositories.end())
-      found = repositories.emplace(path, std::unique_ptr<ZORSysPreferenceRepository>(
-                                             new ZORSysPreferenceRepository(i_name, i_folder))).first;
+      found =
+          repositories
+              .emplace(path,
+                       std::unique_ptr<ZORSysPreferenceRepository>(new ZORSysPreferenceRepository(i_name, i_folder)))
+              .first;
     return found->second.get();
   }
 };
@@ -217,8 +220,8 @@ void ZORSysPreferenceRepository::_Load() {
   // Under the lock, in case a writer has just replaced the file.
   PreferenceLock lock(_path);
   if (lock.Error()) {
-    _Report("the file " + _path + " is damaged (" + problem + ") and cannot be locked to be set aside: " +
-            ErrorText(lock.Error()));
+    _Report("the file " + _path + " is damaged (" + problem +
+            ") and cannot be locked to be set aside: " + ErrorText(lock.Error()));
     return;
   }
   _values.clear();
@@ -235,8 +238,8 @@ bool ZORSysPreferenceRepository::_SetAside(const std::string& i_problem) {
     failed = MoveToFreeName(_path, aside);
   }
   if (failed) {
-    _Report("the file " + _path + " is damaged (" + i_problem + ") and cannot be set aside, so it is not replaced: " +
-            ErrorText(failed));
+    _Report("the file " + _path + " is damaged (" + i_problem +
+            ") and cannot be set aside, so it is not replaced: " + ErrorText(failed));
     return false;
   }
   _Report("the file " + _path + " is damaged (" + i_problem + "); it is set aside as " + aside);

@@ -1,9 +1,10 @@
 #include "ZORUnicodeString.h"
 
+#include <locale.h>
+
 #include <algorithm>
 #include <cctype>
 #include <clocale>
-#include <locale.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -170,16 +171,22 @@ ZORUnicodeString ZORUnicodeString::ToLower() const {
   return ZORUnicodeString(std::move(text));
 }
 
-void ZORUnicodeString::BuildFromNum(int i_value, const char* i_format) { _text = Format(i_format ? i_format : "%d", i_value); }
+void ZORUnicodeString::BuildFromNum(int i_value, const char* i_format) {
+  _text = Format(i_format ? i_format : "%d", i_value);
+}
 void ZORUnicodeString::BuildFromNum(unsigned int i_value, const char* i_format) {
   _text = Format(i_format ? i_format : "%u", i_value);
 }
 void ZORUnicodeString::BuildFromNum(long long i_value, const char* i_format) {
   _text = Format(i_format ? i_format : "%lld", i_value);
 }
-void ZORUnicodeString::BuildFromNum(double i_value, const char* i_format) { _text = Format(i_format ? i_format : "%g", i_value); }
+void ZORUnicodeString::BuildFromNum(double i_value, const char* i_format) {
+  _text = Format(i_format ? i_format : "%g", i_value);
+}
 
-int ZORUnicodeString::ConvertToNum(int* o_value, const char* i_format) const { return ScanWhole(_text, i_format, o_value); }
+int ZORUnicodeString::ConvertToNum(int* o_value, const char* i_format) const {
+  return ScanWhole(_text, i_format, o_value);
+}
 
 // A decimal number is read in the user's locale: its decimal character is the
 // one ZORSysGetLocalDecimalChar gives, and a "." is not one where the locale

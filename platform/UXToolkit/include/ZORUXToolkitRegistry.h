@@ -24,7 +24,8 @@ class ZORUXToolkitRegistry {
     else if constexpr (std::is_same_v<T, int>)
       return "int";
     else {
-      static_assert(std::is_same_v<T, ZORUnicodeString>, "the toolkit's properties are bool, unsigned char, int or text");
+      static_assert(std::is_same_v<T, ZORUnicodeString>,
+                    "the toolkit's properties are bool, unsigned char, int or text");
       return "ZORUnicodeString";
     }
   }

@@ -76,11 +76,10 @@ HRESULT ZORUXToolkitImmersiveMiniToolbar::Hide() {
 bool ZORUXToolkitImmersiveMiniToolbar::ClickAction(const ZORUnicodeString& i_elementId) {
   Element* element = _Find(i_elementId);
   if (!_shown || !element || !_IsUsable(*element)) return false;
-  if (!element->decl.checkable) return element->decl.kind == ZORUXToolkitElementDecl::Kind::PushAction &&
-                                       LaunchAction(i_elementId);
+  if (!element->decl.checkable)
+    return element->decl.kind == ZORUXToolkitElementDecl::Kind::PushAction && LaunchAction(i_elementId);
   element->decl.checked = !element->decl.checked;
-  _Send(element->decl.checked ? ZORUXToolkitEvent::ActionChecked() : ZORUXToolkitEvent::ActionUnchecked(),
-        i_elementId);
+  _Send(element->decl.checked ? ZORUXToolkitEvent::ActionChecked() : ZORUXToolkitEvent::ActionUnchecked(), i_elementId);
   return true;
 }
 

@@ -7,7 +7,7 @@ ZOR_IMPLEMENT_CLASS(ZOR3DViewpoint, ZORBaseUnknown, "ZORNull")
 
 struct ZOR3DViewpoint::Frame {
   ZORMathVector forward, right, up;
-  double halfWidth = 0.0;   // of the view, on the target's plane
+  double halfWidth = 0.0;  // of the view, on the target's plane
   double halfHeight = 0.0;
 };
 
@@ -52,8 +52,8 @@ ZOR3DViewpoint::Frame ZOR3DViewpoint::_Frame(float i_width, float i_height, floa
   frame.forward = GetSightDirection().GetVector();
   frame.right = ZORMathDirection(frame.forward.Cross(_up)).GetVector();
   frame.up = frame.right.Cross(frame.forward);
-  const double aspect = IsPositive(i_mmWidth) && IsPositive(i_mmHeight) ? double(i_mmWidth) / i_mmHeight
-                                                                          : double(i_width) / i_height;
+  const double aspect =
+      IsPositive(i_mmWidth) && IsPositive(i_mmHeight) ? double(i_mmWidth) / i_mmHeight : double(i_width) / i_height;
   frame.halfHeight = _projection == Projection::Perspective
                          ? (_target - _eye).Norm() * std::tan(_fieldAngle * std::numbers::pi / 360.0)
                          : 0.5 * _viewHeight;
@@ -61,11 +61,9 @@ ZOR3DViewpoint::Frame ZOR3DViewpoint::_Frame(float i_width, float i_height, floa
   return frame;
 }
 
-HRESULT ZOR3DViewpoint::ComputeSightLine(const ZORMathPoint2Df& i_mouse, float i_width, float i_height,
-                                         float i_mmWidth, float i_mmHeight, ZORMathPoint& o_near,
-                                         ZORMathPoint& o_far) const {
-  if (!IsPositive(i_width) || !IsPositive(i_height) || !std::isfinite(i_mouse.GetX()) ||
-      !std::isfinite(i_mouse.GetY()))
+HRESULT ZOR3DViewpoint::ComputeSightLine(const ZORMathPoint2Df& i_mouse, float i_width, float i_height, float i_mmWidth,
+                                         float i_mmHeight, ZORMathPoint& o_near, ZORMathPoint& o_far) const {
+  if (!IsPositive(i_width) || !IsPositive(i_height) || !std::isfinite(i_mouse.GetX()) || !std::isfinite(i_mouse.GetY()))
     return E_INVALIDARG;
   const Frame frame = _Frame(i_width, i_height, i_mmWidth, i_mmHeight);
   const double x = 2.0 * i_mouse.GetX() / i_width - 1.0;
@@ -88,6 +86,7 @@ HRESULT ZOR3DViewpoint::Project(const ZORMathPoint& i_point, float i_width, floa
   const double scale = _projection == Projection::Perspective ? (_target - _eye).Norm() / depth : 1.0;
   const double x = v.Dot(frame.right) * scale / frame.halfWidth;
   const double y = v.Dot(frame.up) * scale / frame.halfHeight;
-  o_mouse = ZORMathPoint2Df(static_cast<float>((x + 1.0) * 0.5 * i_width), static_cast<float>((1.0 - y) * 0.5 * i_height));
+  o_mouse =
+      ZORMathPoint2Df(static_cast<float>((x + 1.0) * 0.5 * i_width), static_cast<float>((1.0 - y) * 0.5 * i_height));
   return S_OK;
 }

@@ -1,11 +1,11 @@
 #include "ZORXMLEscape.h"
 
-#include "ZORXMLCopy.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+
+#include "ZORXMLCopy.h"
 
 namespace {
 
@@ -38,13 +38,20 @@ constexpr char kReplacement[3] = {'\xEF', '\xBF', '\xBD'};
 
 std::string_view EntityOf(unsigned char i_byte) {
   switch (i_byte) {
-    case '&': return "&amp;";
-    case '<': return "&lt;";
-    case '>': return "&gt;";
-    case '"': return "&quot;";
-    case '\t': return "&#9;";
-    case '\n': return "&#10;";
-    default: return "&#13;";
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '"':
+      return "&quot;";
+    case '\t':
+      return "&#9;";
+    case '\n':
+      return "&#10;";
+    default:
+      return "&#13;";
   }
 }
 

@@ -55,8 +55,7 @@ class ZORXMLPPFactory : public ZORIXMLPPFactory {
   }
 
   HRESULT CreateWriter(ZORIXMLPPOutput_var& i_output, ZORIXMLPPWriter_var& o_writer,
-                       const ZORListValZORUnicodeString& i_keys,
-                       const ZORListValZORUnicodeString& i_values) override {
+                       const ZORListValZORUnicodeString& i_keys, const ZORListValZORUnicodeString& i_values) override {
     o_writer = nullptr;
     if (!i_output || i_keys.Size() != i_values.Size()) return E_INVALIDARG;
     WriterOptions options;

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ZORIXMLPPWriter.h"
 #include "ZORIXMLPPOutput.h"
+#include "ZORIXMLPPWriter.h"
 #include "ZORXMLCopy.h"
 #include "ZORXMLEscape.h"
 
@@ -36,8 +36,8 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
   HRESULT ProcessingInstruction(const ZORUnicodeString& i_target, const ZORUnicodeString& i_data) override;
   HRESULT StartElement(const ZORUnicodeString& i_name, const ZORUnicodeString& i_uri,
                        const ZORUnicodeString& i_localName) override;
-  HRESULT AddAttribute(const ZORUnicodeString& i_name, const ZORUnicodeString& i_value,
-                       const ZORUnicodeString& i_uri, const ZORUnicodeString& i_localName) override;
+  HRESULT AddAttribute(const ZORUnicodeString& i_name, const ZORUnicodeString& i_value, const ZORUnicodeString& i_uri,
+                       const ZORUnicodeString& i_localName) override;
   HRESULT Characters(const ZORUnicodeString& i_text) override;
   HRESULT EndElement() override;
   HRESULT AddTextElement(const ZORUnicodeString& i_name, const ZORUnicodeString& i_attributeName,

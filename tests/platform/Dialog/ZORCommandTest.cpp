@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ZORCheckLogCapture.h"
-#include "ZORCommandTreeText.h"
 #include "ZORCommand.h"
+#include "ZORCommandTreeText.h"
 #include "ZORDelayedDestruction.h"
 #include "ZORWeakRef.h"
 

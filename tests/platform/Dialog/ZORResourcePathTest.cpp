@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ZORResourcePath.h"
 #include "ZORCheckLogCapture.h"
+#include "ZORResourcePath.h"
 #include "ZORScopedEnvironment.h"
 
 namespace {
@@ -83,13 +83,14 @@ TEST_F(ResourcePathTest, installed_folder_is_found_beside_the_library) {
   constexpr const char* kResources = "share/Product/resources";
   const fs::path prefix = first.parent_path() / "prefix";
   const fs::path library = prefix / kLib / "libZORPlatform.so";
-  EXPECT_EQ(ZORResourcePath::InstalledFolderBeside(library.string(), kLib, kResources),
-            (prefix / kResources).string());
+  EXPECT_EQ(ZORResourcePath::InstalledFolderBeside(library.string(), kLib, kResources), (prefix / kResources).string());
   EXPECT_EQ(ZORResourcePath::InstalledFolderBeside((prefix / kLib / "cmake/x/../../libZORPlatform.so").string(), kLib,
                                                    kResources),
             (prefix / kResources).string());
   // A library outside an installed library folder has no such folder.
-  EXPECT_EQ(ZORResourcePath::InstalledFolderBeside((prefix / "elsewhere" / "libZORPlatform.so").string(), kLib, kResources), "");
+  EXPECT_EQ(
+      ZORResourcePath::InstalledFolderBeside((prefix / "elsewhere" / "libZORPlatform.so").string(), kLib, kResources),
+      "");
   EXPECT_EQ(ZORResourcePath::InstalledFolderBeside("libZORPlatform.so", kLib, kResources), "");
 }
 

@@ -124,11 +124,10 @@ TEST_F(TemplateTest, faulty_entries_are_reported_and_left_out_the_rest_is_built)
   const char* const wrongArguments =
       "the handler \"OnCaptionChanged\" takes ZORSYPPropertiesChangedEventArgs, the event \"Activated\" gives "
       "ZORSYPEventArgs";
-  for (const char* expected :
-       {"declares no handler \"OnUndeclared\"", wrongArguments,
-        "no class \"NoSuchClass\"", "has no property \"NoSuchProperty\"", "has no event \"NoSuchEvent\"",
-        "the owner has no property \"NoSuchOwnerProperty\"", "\"Sideways\"", "unknown element <Colour>",
-        "the name \"Survivor\" is taken"})
+  for (const char* expected : {"declares no handler \"OnUndeclared\"", wrongArguments, "no class \"NoSuchClass\"",
+                               "has no property \"NoSuchProperty\"", "has no event \"NoSuchEvent\"",
+                               "the owner has no property \"NoSuchOwnerProperty\"", "\"Sideways\"",
+                               "unknown element <Colour>", "the name \"Survivor\" is taken"})
     EXPECT_NE(reported.find(expected), std::string::npos) << expected << " not in " << reported;
   // Each report names the style file and the line of the entry.
   EXPECT_NE(reported.find("ZORTestPanel.sypstyle:38: "), std::string::npos) << reported;

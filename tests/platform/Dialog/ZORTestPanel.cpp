@@ -53,9 +53,7 @@ void ZORTestPanel::SetFilter(const ZORUnicodeString& i_filter) {
   ZOR_ANNOUNCE_PROPERTY(this, "Filter");
 }
 
-void ZORTestPanel::SetAllChecked(int i_state) {
-  ZORSYPSetAndAnnounce(this, _allChecked, i_state, "AllChecked");
-}
+void ZORTestPanel::SetAllChecked(int i_state) { ZORSYPSetAndAnnounce(this, _allChecked, i_state, "AllChecked"); }
 
 void ZORTestPanel::SetLevel(int i_level) {
   const int clamped = i_level < 0 ? 0 : (i_level > 10 ? 10 : i_level);
@@ -95,9 +93,7 @@ ZORString ZORTestDerivedPanel::GetResourceFilename(int i_level) const {
   return i_level <= 0 ? ZORString(ClassName()) : ZORTestPanel::GetResourceFilename(i_level - 1);
 }
 
-void ZORTestGauge::SetLevel(int i_value) {
-  ZORSYPSetAndAnnounce(this, level, i_value, "Level");
-}
+void ZORTestGauge::SetLevel(int i_value) { ZORSYPSetAndAnnounce(this, level, i_value, "Level"); }
 
 void ZORTestGauge::SetCaption(const ZORUnicodeString& i_value) {
   ZORSYPSetAndAnnounce(this, caption, i_value, "Caption");

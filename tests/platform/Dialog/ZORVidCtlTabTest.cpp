@@ -14,9 +14,9 @@ class CtlTabTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tab->AddHandler(ZORVidCtlTab::PageSwitched(), ZORSYPEventHandler::Create(spy.get(), &ZORVidPanelTestSpy::OnEvent));
-    ZORISYPIntrospectable_var(tab.get())
-        ->AddHandler(ZORISYPIntrospectable::PropertiesChanged(),
-                     ZORSYPEventHandler::Create(spy.get(), &ZORVidPanelTestSpy::OnChanged));
+    ZORISYPIntrospectable_var(tab.get())->AddHandler(
+        ZORISYPIntrospectable::PropertiesChanged(),
+        ZORSYPEventHandler::Create(spy.get(), &ZORVidPanelTestSpy::OnChanged));
   }
   ZORVidWidget_var Page(const char* i_name) { return ZORNew<ZORVidCtl>(window.get(), i_name); }
 

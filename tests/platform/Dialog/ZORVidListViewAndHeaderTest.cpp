@@ -29,7 +29,8 @@ class ListViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     factory->AddProperty("Name", "ZORUnicodeString", 0, ZORBoxingOfZORUnicodeString::Box(""));
-    factory->AddEventHandler("OnRowItemPressed", ZORSYPEventHandler::Create(counter.get(), &PressCounter::OnRowItemPressed));
+    factory->AddEventHandler("OnRowItemPressed",
+                             ZORSYPEventHandler::Create(counter.get(), &PressCounter::OnRowItemPressed));
     for (const char* name : {"a", "b"}) {
       auto row = factory->CreateDataBlock();
       row->SetProperty("Name", ZORBoxingOfZORUnicodeString::Box(name));

@@ -39,16 +39,16 @@ TEST_P(CompletionMatchTest, shows_the_rows_whose_property_contains_the_text) {
   EXPECT_EQ(ZORVidMdlInvariants::CheckProxy(*proxy), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, CompletionMatchTest,
-    ::testing::Values(MatchCase{"empty_text_shows_all", "Name", "", "Cable,wire,CABLE tie,splice"},
-                      MatchCase{"substring_ignores_case", "Name", "cAb", "Cable,CABLE tie"},
-                      MatchCase{"inner_substring", "Name", "li", "splice"},
-                      MatchCase{"int_property_as_decimal", "Rank", "12", "Cable,CABLE tie"},
-                      MatchCase{"no_match", "Name", "zzz", ""},
-                      MatchCase{"missing_property_hides_rows", "Colour", "a", ""},
-                      MatchCase{"no_property_name_shows_all", "", "a", "Cable,wire,CABLE tie,splice"}),
-    [](const auto& i_info) { return std::string(i_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, CompletionMatchTest,
+                         ::testing::Values(MatchCase{"empty_text_shows_all", "Name", "", "Cable,wire,CABLE tie,splice"},
+                                           MatchCase{"substring_ignores_case", "Name", "cAb", "Cable,CABLE tie"},
+                                           MatchCase{"inner_substring", "Name", "li", "splice"},
+                                           MatchCase{"int_property_as_decimal", "Rank", "12", "Cable,CABLE tie"},
+                                           MatchCase{"no_match", "Name", "zzz", ""},
+                                           MatchCase{"missing_property_hides_rows", "Colour", "a", ""},
+                                           MatchCase{"no_property_name_shows_all", "", "a",
+                                                     "Cable,wire,CABLE tie,splice"}),
+                         [](const auto& i_info) { return std::string(i_info.param.name); });
 
 // Counts the row tests and answers from a set of names.
 class CountingProxy : public ZORVidMdlSortFilterProxy {

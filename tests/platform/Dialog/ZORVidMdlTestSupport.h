@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "ZORIVidMdl.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPDataBlock.h"
-#include "ZORIVidMdl.h"
 #include "ZORSYPEvent.h"
 #include "ZORVidMdlStructureChangedEventArgs.h"
 

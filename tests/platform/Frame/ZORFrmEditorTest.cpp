@@ -29,9 +29,10 @@ class ZORETestEditorService : public ZORITestEditorService {
 };
 ZOR_IMPLEMENT_CLASS(ZORETestEditorService, ZORITestEditorService, "ZORFrmEditor")
 
-const bool kDeclared = (ZORInterfaceDictionary::Declare(ZORETestEditorService::MetaObject()->GetLateType(),
-                                                        IID_ZORITestEditorService, &ZORToCreateBOA<ZORETestEditorService>),
-                        true);
+const bool kDeclared =
+    (ZORInterfaceDictionary::Declare(ZORETestEditorService::MetaObject()->GetLateType(), IID_ZORITestEditorService,
+                                     &ZORToCreateBOA<ZORETestEditorService>),
+     true);
 
 class FrmEditorTest : public ::testing::Test {
  protected:

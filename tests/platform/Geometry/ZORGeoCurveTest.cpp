@@ -24,28 +24,43 @@ TEST_P(ZORGeoCurveRefused, is_not_made) { EXPECT_FALSE(GetParam().made()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZORGeoCurveRefused,
-    ::testing::Values(
-        RefusedCase{"polyline_of_one_point", [] { return bool(ZORGeoPolyline::Create({{0, 0, 0}})); }},
-        RefusedCase{"polyline_with_nan", [] { return bool(ZORGeoPolyline::Create({{0, 0, 0}, {NaN, 0, 0}})); }},
-        RefusedCase{"segment_beyond_the_largest_coordinate",
-                    [] { return bool(ZORGeoLineSegment::Create({0, 0, 0}, {2e15, 0, 0})); }},
-        RefusedCase{"arc_without_axis",
-                    [] { return bool(ZORGeoCircleArc::Create({0, 0, 0}, {1, 0, 0}, {0, 0, 0}, 1.0)); }},
-        RefusedCase{"arc_beyond_a_full_turn",
-                    [] { return bool(ZORGeoCircleArc::Create({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 7.0)); }},
-        RefusedCase{"arc_turning_backwards",
-                    [] { return bool(ZORGeoCircleArc::Create({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, -1.0)); }},
-        RefusedCase{"spline_of_three_points",
-                    [] { return bool(ZORGeoCubicBSpline::Create({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}})); }},
-        RefusedCase{"composite_with_a_gap",
-                    [] {
-                      return bool(ZORGeoCompositeCurve::Create(
-                          {ZORGeoCurve_var(ZORGeoLineSegment::Create({0, 0, 0}, {1, 0, 0}).get()),
-                           ZORGeoCurve_var(ZORGeoLineSegment::Create({1, 0.01, 0}, {2, 0, 0}).get())}));
-                    }},
-        RefusedCase{"composite_with_a_null_piece",
-                    [] { return bool(ZORGeoCompositeCurve::Create({ZORGeoCurve_var()})); }},
-        RefusedCase{"empty_composite", [] { return bool(ZORGeoCompositeCurve::Create({})); }}),
+    ::testing::Values(RefusedCase{"polyline_of_one_point",
+                                  [] {
+                                    return bool(ZORGeoPolyline::Create({{0, 0, 0}}));
+                                  }},
+                      RefusedCase{"polyline_with_nan",
+                                  [] {
+                                    return bool(ZORGeoPolyline::Create({{0, 0, 0}, {NaN, 0, 0}}));
+                                  }},
+                      RefusedCase{"segment_beyond_the_largest_coordinate",
+                                  [] {
+                                    return bool(ZORGeoLineSegment::Create({0, 0, 0}, {2e15, 0, 0}));
+                                  }},
+                      RefusedCase{"arc_without_axis",
+                                  [] {
+                                    return bool(ZORGeoCircleArc::Create({0, 0, 0}, {1, 0, 0}, {0, 0, 0}, 1.0));
+                                  }},
+                      RefusedCase{"arc_beyond_a_full_turn",
+                                  [] {
+                                    return bool(ZORGeoCircleArc::Create({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 7.0));
+                                  }},
+                      RefusedCase{"arc_turning_backwards",
+                                  [] {
+                                    return bool(ZORGeoCircleArc::Create({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, -1.0));
+                                  }},
+                      RefusedCase{"spline_of_three_points",
+                                  [] {
+                                    return bool(ZORGeoCubicBSpline::Create({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}));
+                                  }},
+                      RefusedCase{"composite_with_a_gap",
+                                  [] {
+                                    return bool(ZORGeoCompositeCurve::Create(
+                                        {ZORGeoCurve_var(ZORGeoLineSegment::Create({0, 0, 0}, {1, 0, 0}).get()),
+                                         ZORGeoCurve_var(ZORGeoLineSegment::Create({1, 0.01, 0}, {2, 0, 0}).get())}));
+                                  }},
+                      RefusedCase{"composite_with_a_null_piece",
+                                  [] { return bool(ZORGeoCompositeCurve::Create({ZORGeoCurve_var()})); }},
+                      RefusedCase{"empty_composite", [] { return bool(ZORGeoCompositeCurve::Create({})); }}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST(ZORGeoCurve, lengths_of_each_kind) {

@@ -25,9 +25,9 @@ TEST(ZOREsbGeometricalServices, closest_points_of_a_line_and_a_curve) {
 
 TEST(ZOREsbGeometricalServices, tangent_at_the_spot_closest_to_a_point_off_the_curve) {
   ZORMathDirection tangent(0, 0, 1);
-  ASSERT_EQ(ZOREsbGeometricalServices::GetTangentFromcurveAndMathPoint(Object(ZORTestArc().get()), {150, -80, 9},
-                                                                       tangent),
-            S_OK);
+  ASSERT_EQ(
+      ZOREsbGeometricalServices::GetTangentFromcurveAndMathPoint(Object(ZORTestArc().get()), {150, -80, 9}, tangent),
+      S_OK);
   EXPECT_LT((tangent.GetVector() - ZORMathVector(1, 0, 0)).Norm(), 1e-9);
 }
 
@@ -61,19 +61,34 @@ ZORBaseUnknown_var Segment() { return Object(ZORTestSegment().get()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZOREsbGeometricalServicesRefusal,
-    ::testing::Values(
-        RefusalCase{"null_object", [] { return ZORBaseUnknown_var(); }, GoodLine, {}, E_INVALIDARG},
-        RefusalCase{"object_that_is_no_curve", [] { return ZORBaseUnknown_var(ZORNew<ZORBaseUnknown>().get()); },
-                    GoodLine, {}, E_INVALIDARG},
-        RefusalCase{"zero_length_curve",
-                    [] { return Object(ZORGeoPolyline::Create({{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}).get()); }, GoodLine,
-                    {}, E_FAIL},
-        RefusalCase{"nan_in_the_line_and_the_point", Segment, ZORMathLine({NaN, 0, 0}, ZORMathVector(0, 0, 1)),
-                    {0, NaN, 0}, E_INVALIDARG},
-        RefusalCase{"infinite_line_and_point", Segment, ZORMathLine({0, 0, 0}, ZORMathVector(Inf, 0, 1)),
-                    {Inf, 0, 0}, E_INVALIDARG},
-        RefusalCase{"line_without_direction_and_nan_point", Segment, ZORMathLine({0, 0, 0}, ZORMathVector(0, 0, 0)),
-                    {0, 0, NaN}, E_INVALIDARG}),
+    ::testing::Values(RefusalCase{"null_object", [] { return ZORBaseUnknown_var(); }, GoodLine, {}, E_INVALIDARG},
+                      RefusalCase{"object_that_is_no_curve",
+                                  [] { return ZORBaseUnknown_var(ZORNew<ZORBaseUnknown>().get()); },
+                                  GoodLine,
+                                  {},
+                                  E_INVALIDARG},
+                      RefusalCase{"zero_length_curve",
+                                  [] {
+                                    return Object(ZORGeoPolyline::Create({{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}).get());
+                                  },
+                                  GoodLine,
+                                  {},
+                                  E_FAIL},
+                      RefusalCase{"nan_in_the_line_and_the_point",
+                                  Segment,
+                                  ZORMathLine({NaN, 0, 0}, ZORMathVector(0, 0, 1)),
+                                  {0, NaN, 0},
+                                  E_INVALIDARG},
+                      RefusalCase{"infinite_line_and_point",
+                                  Segment,
+                                  ZORMathLine({0, 0, 0}, ZORMathVector(Inf, 0, 1)),
+                                  {Inf, 0, 0},
+                                  E_INVALIDARG},
+                      RefusalCase{"line_without_direction_and_nan_point",
+                                  Segment,
+                                  ZORMathLine({0, 0, 0}, ZORMathVector(0, 0, 0)),
+                                  {0, 0, NaN},
+                                  E_INVALIDARG}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST(ZOREsbGeometricalServices, the_seam_replaces_either_service_for_a_scope) {

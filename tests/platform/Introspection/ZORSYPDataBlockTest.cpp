@@ -116,7 +116,8 @@ ZOR_IMPLEMENT_CLASS(ArgsKeeper, ZORBaseUnknown, "ZORNull")
 
 TEST_F(DataBlockTest, arguments_kept_by_a_handler_are_not_reused) {
   auto keeper = ZORNew<ArgsKeeper>();
-  block->AddHandler(ZORISYPIntrospectable::PropertiesChanged(), ZORSYPEventHandler::Create(keeper.get(), &ArgsKeeper::OnChanged));
+  block->AddHandler(ZORISYPIntrospectable::PropertiesChanged(),
+                    ZORSYPEventHandler::Create(keeper.get(), &ArgsKeeper::OnChanged));
   block->SetProperty("Index", ZORBoxingOfint::Box(1));
   block->SetProperty("TextLabel", ZORBoxingOfZORUnicodeString::Box("x"));
   auto other = factory->CreateDataBlock();

@@ -49,16 +49,15 @@ TEST_P(ZORMathVectorParallel, compares_lines_within_the_angular_tolerance) {
 }
 
 const double tol = ZORMathVector::ParallelAngularTolerance;
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ZORMathVectorParallel,
-    ::testing::Values(ParallelCase{"same_sense", {2, 0, 0}, {1, 0, 0}, true},
-                      ParallelCase{"opposite_sense", {0, 0, 3}, {0, 0, -0.5}, true},
-                      ParallelCase{"within_tolerance", {1, 0, 0}, {1, 0.5 * tol, 0}, true},
-                      ParallelCase{"beyond_tolerance", {1, 0, 0}, {1, 2.0 * tol, 0}, false},
-                      ParallelCase{"normal", {1, 0, 0}, {0, 1, 0}, false},
-                      ParallelCase{"zero_has_no_line", {0, 0, 0}, {1, 0, 0}, false},
-                      ParallelCase{"nan_has_no_line", {NaN, 0, 0}, {1, 0, 0}, false}),
-    [](const auto& i_info) { return std::string(i_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ZORMathVectorParallel,
+                         ::testing::Values(ParallelCase{"same_sense", {2, 0, 0}, {1, 0, 0}, true},
+                                           ParallelCase{"opposite_sense", {0, 0, 3}, {0, 0, -0.5}, true},
+                                           ParallelCase{"within_tolerance", {1, 0, 0}, {1, 0.5 * tol, 0}, true},
+                                           ParallelCase{"beyond_tolerance", {1, 0, 0}, {1, 2.0 * tol, 0}, false},
+                                           ParallelCase{"normal", {1, 0, 0}, {0, 1, 0}, false},
+                                           ParallelCase{"zero_has_no_line", {0, 0, 0}, {1, 0, 0}, false},
+                                           ParallelCase{"nan_has_no_line", {NaN, 0, 0}, {1, 0, 0}, false}),
+                         [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST(ZORMathDirection, is_a_unit_vector_or_reports_that_it_is_none) {
   const ZORMathDirection d(0, 0, -7);

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -183,12 +182,12 @@ TEST_P(AtomicFileFailureTest, the_cause_of_a_failure_is_given_and_nothing_is_lef
   EXPECT_EQ(ZORReadWholeFile(_folder / "plain"), "plain");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Causes, AtomicFileFailureTest,
-    ::testing::Values(FailureCase{"missing_folder", "missing/file", ENOENT},
-                      FailureCase{"a_folder", "folder", EISDIR}, FailureCase{"trailing_slash", "new/", EISDIR},
-                      FailureCase{"a_file_as_folder", "plain/file", ENOTDIR}),
-    [](const auto& i_info) { return std::string(i_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Causes, AtomicFileFailureTest,
+                         ::testing::Values(FailureCase{"missing_folder", "missing/file", ENOENT},
+                                           FailureCase{"a_folder", "folder", EISDIR},
+                                           FailureCase{"trailing_slash", "new/", EISDIR},
+                                           FailureCase{"a_file_as_folder", "plain/file", ENOTDIR}),
+                         [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST_F(AtomicFileTest, an_empty_path_fails_before_touching_anything) {
   ZORAtomicFile file;

@@ -206,7 +206,10 @@ ZOR_IMPLEMENT_CLASS(TestBrush, ZORITestColour, "ZORNull")
 class TestEagerBase : public ZORITestShape {
   ZOR_DECLARE_CLASS(TestEagerBase)
  public:
-  TestEagerBase() { ZORVar<ZORITestColour> early(static_cast<ZORBaseUnknown*>(this)); firstSeen = early.get(); }
+  TestEagerBase() {
+    ZORVar<ZORITestColour> early(static_cast<ZORBaseUnknown*>(this));
+    firstSeen = early.get();
+  }
   int Corners() override { return 3; }
   ZORITestColour* firstSeen = nullptr;
 };
@@ -217,9 +220,9 @@ class TestEagerDerived : public TestEagerBase {
 };
 ZOR_IMPLEMENT_CLASS(TestEagerDerived, TestEagerBase, "ZORNull")
 
-const bool eagerDeclared = (ZORInterfaceDictionary::Declare("TestEagerBase", IID_ZORITestColour, &ZORToCreateBOA<TestPainter>),
-                            ZORInterfaceDictionary::Declare("TestEagerDerived", IID_ZORITestColour, &ZORToCreateBOA<TestBrush>),
-                            true);
+const bool eagerDeclared =
+    (ZORInterfaceDictionary::Declare("TestEagerBase", IID_ZORITestColour, &ZORToCreateBOA<TestPainter>),
+     ZORInterfaceDictionary::Declare("TestEagerDerived", IID_ZORITestColour, &ZORToCreateBOA<TestBrush>), true);
 
 TEST_F(ObjectModelTest, extension_made_during_a_base_constructor_stays_the_only_one) {
   auto shape = ZORNew<TestEagerDerived>();

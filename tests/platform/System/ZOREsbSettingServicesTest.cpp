@@ -22,7 +22,8 @@ class SettingServicesTest : public ::testing::Test {
 };
 
 TEST_F(SettingServicesTest, the_settings_file_lies_in_the_products_configuration_folder) {
-  EXPECT_EQ(ZOREsbSettingServices::GetSettingFilePath("Vorelux"), _root / "config" + "/ZORPlatform/Settings/Vorelux.settings");
+  EXPECT_EQ(ZOREsbSettingServices::GetSettingFilePath("Vorelux"),
+            _root / "config" + "/ZORPlatform/Settings/Vorelux.settings");
 }
 
 struct SettingCase {

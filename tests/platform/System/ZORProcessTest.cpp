@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,8 +39,10 @@ class TempDirectoryTest : public ::testing::TestWithParam<TempCase> {};
 
 TEST_P(TempDirectoryTest, follows_tmpdir) {
   ZOREnvironmentGuard env;
-  if (GetParam().tmpdir) env.Set("TMPDIR", GetParam().tmpdir);
-  else env.Unset("TMPDIR");
+  if (GetParam().tmpdir)
+    env.Set("TMPDIR", GetParam().tmpdir);
+  else
+    env.Unset("TMPDIR");
   EXPECT_EQ(ZORGetTempDirectory().Str(), GetParam().expected);
 }
 

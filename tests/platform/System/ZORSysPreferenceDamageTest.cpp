@@ -60,22 +60,21 @@ std::string Replace(std::string i_text, const std::string& i_old, const std::str
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, PreferenceDamageTest,
-    ::testing::Values(
-        DamageCase{"cut_in_the_middle", [](const std::string& s) { return s.substr(0, s.size() / 2); },
-                   "the file is truncated"},
-        DamageCase{"last_line_lost", [](const std::string& s) { return s.substr(0, s.rfind("End")); },
-                   "the file is truncated"},
-        DamageCase{"a_value_changed", [](const std::string& s) { return Replace(s, "= 1", "= 7"); },
-                   "the checksum does not match the content"},
-        DamageCase{"a_line_broken", [](const std::string& s) { return Replace(s, " = 0", " : 0"); },
-                   "the checksum does not match the content"},
-        DamageCase{"an_entry_too_many", [](const std::string& s) { return Replace(s, "End 2", "End 3"); },
-                   "the number of entries does not match"},
-        DamageCase{"text_after_the_end", [](const std::string& s) { return s + "Extra = 1\n"; },
-                   "the file is truncated"},
-        DamageCase{"empty", [](const std::string&) { return std::string(); }, "the file is empty"},
-        DamageCase{"another_kind_of_file", [](const std::string&) { return std::string("<xml/>\n"); },
-                   "the file does not start as a preference file"}),
+    ::testing::Values(DamageCase{"cut_in_the_middle", [](const std::string& s) { return s.substr(0, s.size() / 2); },
+                                 "the file is truncated"},
+                      DamageCase{"last_line_lost", [](const std::string& s) { return s.substr(0, s.rfind("End")); },
+                                 "the file is truncated"},
+                      DamageCase{"a_value_changed", [](const std::string& s) { return Replace(s, "= 1", "= 7"); },
+                                 "the checksum does not match the content"},
+                      DamageCase{"a_line_broken", [](const std::string& s) { return Replace(s, " = 0", " : 0"); },
+                                 "the checksum does not match the content"},
+                      DamageCase{"an_entry_too_many", [](const std::string& s) { return Replace(s, "End 2", "End 3"); },
+                                 "the number of entries does not match"},
+                      DamageCase{"text_after_the_end", [](const std::string& s) { return s + "Extra = 1\n"; },
+                                 "the file is truncated"},
+                      DamageCase{"empty", [](const std::string&) { return std::string(); }, "the file is empty"},
+                      DamageCase{"another_kind_of_file", [](const std::string&) { return std::string("<xml/>\n"); },
+                                 "the file does not start as a preference file"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST_F(PreferenceRepositoryTest, damage_that_appears_after_the_file_was_read_is_set_aside_by_the_save) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,7 +41,8 @@ TEST_F(PreferenceRepositoryTest, the_file_and_its_folder_are_the_users_alone_and
   EXPECT_EQ(info.st_mode & 0777, 0600u);
   ASSERT_EQ(::stat(Folder().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
-  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{std::string(kName) + ".prefs", std::string(kName) + ".prefs.lock"}));
+  EXPECT_EQ(FolderEntries(),
+            (std::vector<std::string>{std::string(kName) + ".prefs", std::string(kName) + ".prefs.lock"}));
 }
 
 TEST_F(PreferenceRepositoryTest, without_xdg_config_home_the_folder_is_in_the_home_config) {
@@ -72,15 +72,17 @@ TEST_P(PreferenceKeyTest, any_key_text_round_trips_through_the_file) {
   EXPECT_EQ(_checks.Reported(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, PreferenceKeyTest,
-    ::testing::Values(KeyCase{"spaces", "Show segment  filling ratio "}, KeyCase{"equals_signs", "a = b=c"},
-                      KeyCase{"new_lines", "line one\nEnd 0 00000000\nline three"},
-                      KeyCase{"percent_escapes", "%41%%20"}, KeyCase{"non_ascii", "Filtre \xC3\xA9l\xC3\xA9ment \xE2\x9C\x93"},
-                      KeyCase{"control_and_nul", std::string("tab\tbell\a\0nul", 13)},
-                      KeyCase{"invalid_utf8", "\xFF\xFE\x80"}, KeyCase{"header_text", "ZORPreferences 1"},
-                      KeyCase{"long", std::string(5000, 'k')}),
-    [](const auto& i_info) { return std::string(i_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, PreferenceKeyTest,
+                         ::testing::Values(KeyCase{"spaces", "Show segment  filling ratio "},
+                                           KeyCase{"equals_signs", "a = b=c"},
+                                           KeyCase{"new_lines", "line one\nEnd 0 00000000\nline three"},
+                                           KeyCase{"percent_escapes", "%41%%20"},
+                                           KeyCase{"non_ascii", "Filtre \xC3\xA9l\xC3\xA9ment \xE2\x9C\x93"},
+                                           KeyCase{"control_and_nul", std::string("tab\tbell\a\0nul", 13)},
+                                           KeyCase{"invalid_utf8", "\xFF\xFE\x80"},
+                                           KeyCase{"header_text", "ZORPreferences 1"},
+                                           KeyCase{"long", std::string(5000, 'k')}),
+                         [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST_F(PreferenceRepositoryTest, reads_and_writes_refuse_what_they_cannot_do_and_change_nothing) {
   ZORSysPreferenceRepository* repository = Repository();

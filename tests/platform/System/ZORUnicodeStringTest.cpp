@@ -77,15 +77,16 @@ TEST_P(ZORUnicodeStringConversion, converts_only_a_whole_number) {
   EXPECT_DOUBLE_EQ(value, c.accepted ? c.value : -99.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ZORUnicodeStringConversion,
-    ::testing::Values(ConversionCase{"integer", "12", 1, 12.0}, ConversionCase{"decimal", "0.25", 1, 0.25},
-                      ConversionCase{"negative_exponent", "-1.5e-3", 1, -0.0015},
-                      ConversionCase{"spaces_around", " 3 ", 1, 3.0},
-                      ConversionCase{"trailing_letters", "1abc", 0, 0.0},
-                      ConversionCase{"decimal_comma", "1,5", 0, 0.0}, ConversionCase{"empty", "", 0, 0.0},
-                      ConversionCase{"letters", "abc", 0, 0.0}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, ZORUnicodeStringConversion,
+                         ::testing::Values(ConversionCase{"integer", "12", 1, 12.0},
+                                           ConversionCase{"decimal", "0.25", 1, 0.25},
+                                           ConversionCase{"negative_exponent", "-1.5e-3", 1, -0.0015},
+                                           ConversionCase{"spaces_around", " 3 ", 1, 3.0},
+                                           ConversionCase{"trailing_letters", "1abc", 0, 0.0},
+                                           ConversionCase{"decimal_comma", "1,5", 0, 0.0},
+                                           ConversionCase{"empty", "", 0, 0.0},
+                                           ConversionCase{"letters", "abc", 0, 0.0}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ZORUnicodeString, int_conversion_rejects_a_fraction) {
   int value = 3;

@@ -43,7 +43,8 @@ class MiniToolbarTest : public ::testing::Test {
     return toolbar;
   }
   static HRESULT SetChecked(Toolbar* i_toolbar, const char* i_id, bool i_state) {
-    return i_toolbar->_SetProperty(i_id, ZORUXToolkitProperty::Checked, ZORUXToolkitRegistry::GetSYPPropertyType<bool>(),
+    return i_toolbar->_SetProperty(i_id, ZORUXToolkitProperty::Checked,
+                                   ZORUXToolkitRegistry::GetSYPPropertyType<bool>(),
                                    ZORUXToolkitRegistry::BoxPropertyValue(i_state));
   }
 
@@ -149,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PropertyCase{"checked_as_bool", "A", "Checked", "bool", True, S_OK, "checked enabled"},
         PropertyCase{"checked_as_unsigned_char", "A", "Checked", "unsigned char", ByteOne, S_OK, "checked enabled"},
-        PropertyCase{"unchecked_as_unsigned_char", "B", "Checked", "unsigned char", ByteZero, S_OK, "unchecked enabled"},
+        PropertyCase{"unchecked_as_unsigned_char", "B", "Checked", "unsigned char", ByteZero, S_OK,
+                     "unchecked enabled"},
         PropertyCase{"checkable_group", "Filters", "Checked", "bool", False, S_OK, "unchecked enabled"},
         PropertyCase{"enable_off", "C", "Enable", "bool", False, S_OK, "unchecked disabled"},
         PropertyCase{"push_action_cannot_be_checked", "C", "Checked", "bool", True, E_INVALIDARG, "unchecked enabled"},
@@ -185,10 +187,10 @@ TEST_F(MiniToolbarTest, push_actions_are_launched_and_checkable_groups_toggle) {
 
 TEST_F(MiniToolbarTest, what_the_user_cannot_click_does_nothing) {
   Toolbar* toolbar = BuiltToolbar();
-  EXPECT_FALSE(toolbar->LaunchAction("A"));          // a check action is clicked, not launched
-  EXPECT_FALSE(toolbar->ClickAction("Tools"));       // a group that cannot be checked
-  EXPECT_FALSE(toolbar->ClickAction("Disabled"));    // a disabled action
-  EXPECT_FALSE(toolbar->ClickAction("InOff"));       // an action of a disabled group
+  EXPECT_FALSE(toolbar->LaunchAction("A"));        // a check action is clicked, not launched
+  EXPECT_FALSE(toolbar->ClickAction("Tools"));     // a group that cannot be checked
+  EXPECT_FALSE(toolbar->ClickAction("Disabled"));  // a disabled action
+  EXPECT_FALSE(toolbar->ClickAction("InOff"));     // an action of a disabled group
   EXPECT_FALSE(toolbar->ClickAction("Nowhere"));
   toolbar->_SetProperty("Settings", ZORUXToolkitProperty::Enable, "bool", ZORBoxingOfbool::Box(false));
   EXPECT_FALSE(toolbar->LaunchAction("Settings"));

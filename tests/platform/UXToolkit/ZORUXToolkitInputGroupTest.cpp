@@ -41,7 +41,8 @@ void PrintTo(const NoModelCase& i_case, std::ostream* o_stream) { *o_stream << i
 class NoModelTest : public InputGroupTest, public ::testing::WithParamInterface<NoModelCase> {};
 
 TEST_P(NoModelTest, gives_no_model_and_reports_nothing) {
-  EXPECT_FALSE(ZORUXToolkitInputGroup::CreateInputGroupModel(GetParam().definition, GetParam().group, GetParam().options));
+  EXPECT_FALSE(
+      ZORUXToolkitInputGroup::CreateInputGroupModel(GetParam().definition, GetParam().group, GetParam().options));
   EXPECT_EQ(_checks.Reported(), "");
 }
 
@@ -59,17 +60,16 @@ TEST_F(InputGroupTest, faulty_entries_are_reported_with_their_line_and_left_out)
   ASSERT_TRUE(model);
   EXPECT_EQ(ZORUXToolkitModelText(*model), "Kept(group) Good(check)");
   const std::string file = ZOR_TEST_UXTOOLKIT_DIR "/definitions/Faulty.uxtoolkit:";
-  EXPECT_EQ(_checks.Reported(), file + "5: <Action> needs a non-empty \"id\";" + file +
-                                    "6: the id \"Good\" is taken;" + file +
-                                    "7: the kind \"toggle\" is neither \"check\" nor \"push\";" + file +
+  EXPECT_EQ(_checks.Reported(), file + "5: <Action> needs a non-empty \"id\";" + file + "6: the id \"Good\" is taken;" +
+                                    file + "7: the kind \"toggle\" is neither \"check\" nor \"push\";" + file +
                                     "8: \"checked\" is \"yes\", neither \"true\" nor \"false\";" + file +
                                     "9: unknown element <Button>;" + file + "11: <Group> needs a non-empty \"id\"");
 }
 
 TEST_F(InputGroupTest, a_file_that_is_no_definition_gives_no_model_and_is_reported) {
   EXPECT_FALSE(ZORUXToolkitInputGroup::CreateInputGroupModel("NotXml", "Filters", 0));
-  EXPECT_EQ(_checks.Reported(),
-            std::string(ZOR_TEST_UXTOOLKIT_DIR) + "/definitions/NotXml.uxtoolkit:0: the toolkit definition cannot be read as XML");
+  EXPECT_EQ(_checks.Reported(), std::string(ZOR_TEST_UXTOOLKIT_DIR) +
+                                    "/definitions/NotXml.uxtoolkit:0: the toolkit definition cannot be read as XML");
 }
 
 TEST(UXToolkitRegistryTest, type_names_and_boxes_agree) {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "ZORScopedEnvironment.h"
 #include "ZORSYPEvent.h"
+#include "ZORScopedEnvironment.h"
 #include "ZORUXToolkitEventArgs.h"
 #include "ZORUXToolkitInputGroup.h"
 

@@ -58,7 +58,8 @@ class ZORV3DCtlTest : public ::testing::Test {
   void SetUp() override {
     g_log.clear();
     ZORISYPIntrospectable_var(control.get())
-        ->AddHandler(ZORISYPIntrospectable::PropertiesChanged(), ZORSYPEventHandler::Create(spy.get(), &ChangeSpy::OnChanged));
+        ->AddHandler(ZORISYPIntrospectable::PropertiesChanged(),
+                     ZORSYPEventHandler::Create(spy.get(), &ChangeSpy::OnChanged));
   }
   void TearDown() override {
     control = nullptr;

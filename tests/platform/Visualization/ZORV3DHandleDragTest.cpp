@@ -113,8 +113,8 @@ class ZORV3DHandleDragRefused : public ZORV3DHandleDrag, public ::testing::WithP
 
 TEST_P(ZORV3DHandleDragRefused, fires_nothing) {
   GetParam().prepare(*handle, *viewer);
-  EXPECT_FALSE(handle->DragByUser(GetParam().withViewer ? viewer.get() : nullptr, {100, 500}, GetParam().to,
-                                  GetParam().steps));
+  EXPECT_FALSE(
+      handle->DragByUser(GetParam().withViewer ? viewer.get() : nullptr, {100, 500}, GetParam().to, GetParam().steps));
   EXPECT_EQ(spy->log, "");
 }
 
@@ -122,16 +122,24 @@ constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 void Nothing(ZORV3DCtlHandleTranslation&, ZORViewer&) {}
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZORV3DHandleDragRefused,
-    ::testing::Values(
-        RefusedDrag{"hidden_handle", [](ZORV3DCtlHandleTranslation& h, ZORViewer&) { h.SetVisibleFlag(0); }, true,
-                    {700, 100}, 3},
-        RefusedDrag{"disabled_handle", [](ZORV3DCtlHandleTranslation& h, ZORViewer&) { h.SetEnableFlag(0); }, true,
-                    {700, 100}, 3},
-        RefusedDrag{"no_viewer", Nothing, false, {700, 100}, 3},
-        RefusedDrag{"viewer_without_support", [](ZORV3DCtlHandleTranslation&, ZORViewer& v) { v.SetSupport(nullptr); },
-                    true, {700, 100}, 3},
-        RefusedDrag{"no_step", Nothing, true, {700, 100}, 0},
-        RefusedDrag{"mouse_not_finite", Nothing, true, {NaN, 100}, 3}),
+    ::testing::Values(RefusedDrag{"hidden_handle",
+                                  [](ZORV3DCtlHandleTranslation& h, ZORViewer&) { h.SetVisibleFlag(0); },
+                                  true,
+                                  {700, 100},
+                                  3},
+                      RefusedDrag{"disabled_handle",
+                                  [](ZORV3DCtlHandleTranslation& h, ZORViewer&) { h.SetEnableFlag(0); },
+                                  true,
+                                  {700, 100},
+                                  3},
+                      RefusedDrag{"no_viewer", Nothing, false, {700, 100}, 3},
+                      RefusedDrag{"viewer_without_support",
+                                  [](ZORV3DCtlHandleTranslation&, ZORViewer& v) { v.SetSupport(nullptr); },
+                                  true,
+                                  {700, 100},
+                                  3},
+                      RefusedDrag{"no_step", Nothing, true, {700, 100}, 0},
+                      RefusedDrag{"mouse_not_finite", Nothing, true, {NaN, 100}, 3}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 }  // namespace

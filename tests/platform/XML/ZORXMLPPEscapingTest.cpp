@@ -48,8 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"tab_newline_carriage_return_kept", "a\tb\nc\rd\r\ne", "a\tb\nc\rd\r\ne", "a\tb\nc\rd\r\ne"},
         EscapeCase{"multi_byte_kept", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x94\x8C", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x94\x8C",
                    "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x94\x8C"},
-        EscapeCase{"control_characters", std::string("a\x01" "b\x1F" "c\x0B") + std::string(1, '\0') + "d",
-                   "a" + kFFFD + "b" + kFFFD + "c" + kFFFD + kFFFD + "d", "a" + kFFFD + "b" + kFFFD + "c" + kFFFD + kFFFD + "d"},
+        EscapeCase{"control_characters",
+                   std::string("a\x01"
+                               "b\x1F"
+                               "c\x0B") +
+                       std::string(1, '\0') + "d",
+                   "a" + kFFFD + "b" + kFFFD + "c" + kFFFD + kFFFD + "d",
+                   "a" + kFFFD + "b" + kFFFD + "c" + kFFFD + kFFFD + "d"},
         EscapeCase{"lone_continuation_byte", "a\x80z", "a" + kFFFD + "z", "a" + kFFFD + "z"},
         EscapeCase{"truncated_sequence_at_end", "ab\xE2\x82", "ab" + kFFFD + kFFFD, "ab" + kFFFD + kFFFD},
         EscapeCase{"overlong_slash", "\xC0\xAF", kFFFD + kFFFD, kFFFD + kFFFD},
@@ -57,7 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"beyond_unicode", "\xF4\x90\x80\x80", kFFFD + kFFFD + kFFFD + kFFFD, kFFFD + kFFFD + kFFFD + kFFFD},
         EscapeCase{"non_characters_fffe_and_ffff", "x\xEF\xBF\xBEy\xEF\xBF\xBFz", "x" + kFFFD + "y" + kFFFD + "z",
                    "x" + kFFFD + "y" + kFFFD + "z"},
-        EscapeCase{"delete_is_allowed", "a\x7F" "b", "a\x7F" "b", "a\x7F" "b"}),
+        EscapeCase{"delete_is_allowed",
+                   "a\x7F"
+                   "b",
+                   "a\x7F"
+                   "b",
+                   "a\x7F"
+                   "b"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 }  // namespace
@@ -72,8 +83,12 @@ TEST(XMLEscapingPositionsTest, every_position_of_every_length_reads_back) {
     std::string input;
     std::string readBack;
   };
-  const std::vector<Special> specials{{"&", "&"}, {"<", "<"}, {"\"", "\""}, {"\x01", "\xEF\xBF\xBD"},
-                                      {"\xC3\xA9", "\xC3\xA9"}, {"\xFF", "\xEF\xBF\xBD"}};
+  const std::vector<Special> specials{{"&", "&"},
+                                      {"<", "<"},
+                                      {"\"", "\""},
+                                      {"\x01", "\xEF\xBF\xBD"},
+                                      {"\xC3\xA9", "\xC3\xA9"},
+                                      {"\xFF", "\xEF\xBF\xBD"}};
   std::vector<std::string> expected;
   ZORTemporaryFolder folder;
   const std::string path = folder / "positions.xml";

@@ -60,16 +60,19 @@ TEST_P(XMLTextElementTest, writes_what_the_four_calls_write) {
   const TextElementCase& c = GetParam();
   const ZORUnicodeString element(c.element), attributeName(c.attributeName), value(c.attributeValue), text(c.text);
   HRESULT inOneCall = S_OK, inFourCalls = S_OK;
-  const std::string oneCall = Write("one.xml", [&](ZORIXMLPPWriter* i_w) {
-    return i_w->AddTextElement(element, attributeName, value, text);
-  }, inOneCall);
-  const std::string fourCalls = Write("four.xml", [&](ZORIXMLPPWriter* i_w) {
-    HRESULT hr = i_w->StartElement(element, E, E);
-    if (FAILED(hr)) return hr;
-    if (!attributeName.IsEmpty()) i_w->AddAttribute(attributeName, value, E, E);
-    i_w->Characters(text);
-    return i_w->EndElement();
-  }, inFourCalls);
+  const std::string oneCall = Write(
+      "one.xml", [&](ZORIXMLPPWriter* i_w) { return i_w->AddTextElement(element, attributeName, value, text); },
+      inOneCall);
+  const std::string fourCalls = Write(
+      "four.xml",
+      [&](ZORIXMLPPWriter* i_w) {
+        HRESULT hr = i_w->StartElement(element, E, E);
+        if (FAILED(hr)) return hr;
+        if (!attributeName.IsEmpty()) i_w->AddAttribute(attributeName, value, E, E);
+        i_w->Characters(text);
+        return i_w->EndElement();
+      },
+      inFourCalls);
   EXPECT_EQ(inOneCall, inFourCalls);
   EXPECT_EQ(oneCall, fourCalls);
   if (SUCCEEDED(inOneCall)) {
@@ -109,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextElementCase{"empty_text", OpenRoot, "Data", "type", "String", ""},
         TextElementCase{"empty_attribute_value", OpenRoot, "Data", "type", "", "t"},
         TextElementCase{"short_texts", OpenRoot, "D", "a", "1", "ab"},
-        TextElementCase{"texts_to_escape", OpenRoot, "Data", "note", "say \"A&B\"\t<now>\n",
-                        "A&B <13> \"q\"\r\nend"},
+        TextElementCase{"texts_to_escape", OpenRoot, "Data", "note", "say \"A&B\"\t<now>\n", "A&B <13> \"q\"\r\nend"},
         TextElementCase{"text_of_sixteen_bytes_with_an_escape_last", OpenRoot, "Data", "v", "0123456789abcde<",
                         "0123456789abcde&"},
         TextElementCase{"text_of_thirty_two_bytes_with_an_escape_inside", OpenRoot, "Data", "v",
@@ -129,13 +131,22 @@ TEST(XMLTextElementFaultsTest, invalid_characters_become_replacement_characters)
     ZORXMLPPTestWriter w(path);
     w->StartDocument(nullptr, nullptr);
     w->StartElement("root", E, E);
-    EXPECT_EQ(w->AddTextElement("Data", "v", "a\x01" "b", "c\xFF" "d\x02"), S_OK);
+    EXPECT_EQ(w->AddTextElement("Data", "v",
+                                "a\x01"
+                                "b",
+                                "c\xFF"
+                                "d\x02"),
+              S_OK);
     EXPECT_EQ(w->EndDocument(), S_OK);
   }
   ZORXmlReadBack doc(path);
   ASSERT_TRUE(doc.Parsed());
-  EXPECT_EQ(doc.Text("/root/Data"), "c\xEF\xBF\xBD" "d\xEF\xBF\xBD");
-  EXPECT_EQ(doc.Text("/root/Data/@v"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(doc.Text("/root/Data"),
+            "c\xEF\xBF\xBD"
+            "d\xEF\xBF\xBD");
+  EXPECT_EQ(doc.Text("/root/Data/@v"),
+            "a\xEF\xBF\xBD"
+            "b");
 }
 
 TEST(XMLTextElementFaultsTest, refused_after_the_document_ended) {

@@ -151,9 +151,9 @@ TEST_P(XMLWriterOptionsTest, create_writer_checks_its_options) {
 INSTANTIATE_TEST_SUITE_P(
     Options, XMLWriterOptionsTest,
     ::testing::Values(
-        OptionsCase{"all_three", {"ZOREncoding", "ZORIndentation", "ZORIndentationCharacter"}, {"UTF-8", "2", " "}, S_OK},
-        OptionsCase{"none", {}, {}, S_OK},
-        OptionsCase{"tab_indentation", {"ZORIndentationCharacter"}, {"\t"}, S_OK},
+        OptionsCase{
+            "all_three", {"ZOREncoding", "ZORIndentation", "ZORIndentationCharacter"}, {"UTF-8", "2", " "}, S_OK},
+        OptionsCase{"none", {}, {}, S_OK}, OptionsCase{"tab_indentation", {"ZORIndentationCharacter"}, {"\t"}, S_OK},
         OptionsCase{"other_encoding", {"ZOREncoding"}, {"ISO-8859-1"}, E_INVALIDARG},
         OptionsCase{"negative_indentation", {"ZORIndentation"}, {"-1"}, E_INVALIDARG},
         OptionsCase{"indentation_not_a_number", {"ZORIndentation"}, {"two"}, E_INVALIDARG},
@@ -203,7 +203,8 @@ TEST_P(XMLWriterFaultTest, a_failed_write_makes_end_document_fail) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, XMLWriterFaultTest,
-                         ::testing::Values(FaultCase{"at_first_byte", 0, false}, FaultCase{"inside_first_buffer", 100, false},
+                         ::testing::Values(FaultCase{"at_first_byte", 0, false},
+                                           FaultCase{"inside_first_buffer", 100, false},
                                            FaultCase{"after_a_flush", (1u << 20) + 5, false},
                                            FaultCase{"on_close", std::numeric_limits<std::size_t>::max(), true}),
                          [](const auto& i_info) { return std::string(i_info.param.name); });
