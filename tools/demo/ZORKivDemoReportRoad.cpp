@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr unsigned int kAlternate = 2u, kSelected = 4u, kBlue = 8u;
+constexpr unsigned int kThemes =
+    ZORKivXMLReporter::ThemeAlternateRows | ZORKivXMLReporter::ThemeSelectedRows | ZORKivXMLReporter::ThemeBlue;
 constexpr int kSelectedInGrid = 3;  // the user's selection: the first rows shown
 
 // The filtered cable rows as one worksheet, the chosen columns in order.
@@ -73,7 +74,7 @@ std::string ZORKivDemoExportCables(ZORKivDemoSession& io_session, const std::vec
   narrator.Expect(path.Utf8().rfind(io_session.folder + "/", 0) == 0,
                   "the report's path " + path.Utf8() + " is not in " + io_session.folder);
   ZORIKivUIReportDataProvider_var provider = ZORNew<CableSheet>(i_rows, i_columns).get();
-  const HRESULT written = ZORKivXMLReporter::Report(path, kAlternate | kSelected | kBlue, provider);
+  const HRESULT written = ZORKivXMLReporter::Report(path, kThemes, provider);
   if (!narrator.Expect(written == S_OK, "the report was not written (result " + std::to_string(written) + ")"))
     return std::string();
   narrator.Wrote("The workbook", path.Utf8());
