@@ -11,6 +11,7 @@ struct TemplateCase {
   const char* name;
   const char* lists;  // what reading back gives after a fill of "a,b|x" and the user's tries
 };
+void PrintTo(const TemplateCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class FaultyTemplateTest : public ZORKivDoubleListFixture, public ::testing::WithParamInterface<TemplateCase> {
  protected:

@@ -13,6 +13,7 @@ struct ExchangeCase {
   Clicks clicks;
   const char* lists;
 };
+void PrintTo(const ExchangeCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ExchangeTest : public ZORKivDoubleListFixture, public ::testing::WithParamInterface<ExchangeCase> {};
 
@@ -116,6 +117,7 @@ struct SelectionCase {
   int leftSelected;
   int rightSelected;
 };
+void PrintTo(const SelectionCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class SelectionTest : public ZORKivDoubleListFixture, public ::testing::WithParamInterface<SelectionCase> {
  protected:
@@ -173,6 +175,7 @@ struct DoubleClickCase {
   const char* lists;
   const char* button;
 };
+void PrintTo(const DoubleClickCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class DoubleClickTest : public ZORKivDoubleListFixture, public ::testing::WithParamInterface<DoubleClickCase> {};
 

@@ -66,6 +66,7 @@ struct PropertyCase {
   const char* property;
   ZORUnicodeString (ZORKivDoubleListWidget::*getter)() const;
 };
+void PrintTo(const PropertyCase& i_case, std::ostream* o_stream) { *o_stream << i_case.property; }
 
 class TextPropertyTest : public ZORKivDoubleListFixture, public ::testing::WithParamInterface<PropertyCase> {};
 

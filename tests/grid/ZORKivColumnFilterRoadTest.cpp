@@ -105,6 +105,7 @@ struct RoadCase {
   const char* afterLength;        // then Length: "20" typed
   const char* afterCountCleared;  // then Count: all back on
 };
+void PrintTo(const RoadCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 // A header whose buttons call its handlers as its template connects them.
 struct HeaderWithButtons {

@@ -81,6 +81,7 @@ struct AllCase {
   int all;
   int mixed;
 };
+void PrintTo(const AllCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 Descriptors ValuesOf(const std::string& i_checkStates) {
   Descriptors values;
@@ -234,6 +235,7 @@ struct RowWriteCase {
   HRESULT result;
   const char* states;  // the values given back afterwards
 };
+void PrintTo(const RowWriteCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class RowWriteTest : public FilterPopupContentTest, public ::testing::WithParamInterface<RowWriteCase> {};
 

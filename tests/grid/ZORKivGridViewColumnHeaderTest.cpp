@@ -77,6 +77,7 @@ struct WriteCase {
   const char* heard;
   const char* filterIcon;
 };
+void PrintTo(const WriteCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class HeaderWriteTest : public ColumnHeaderTest, public ::testing::WithParamInterface<WriteCase> {
  protected:
@@ -164,6 +165,7 @@ struct PassOnCase {
   const char* handler;
   const char* event;
 };
+void PrintTo(const PassOnCase& i_case, std::ostream* o_stream) { *o_stream << i_case.handler; }
 
 class HeaderPassOnTest : public ColumnHeaderTest, public ::testing::WithParamInterface<PassOnCase> {};
 

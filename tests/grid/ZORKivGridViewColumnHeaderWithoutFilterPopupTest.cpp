@@ -136,6 +136,7 @@ struct KeyCase {
   int code;
   int state;
 };
+void PrintTo(const KeyCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class OtherKeyTest : public PopupTest, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -220,6 +221,7 @@ struct LookupCase {
   const char* name;
   ZORVar<ZORFrmLayout> (*layout)();
 };
+void PrintTo(const LookupCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class FailedLookupTest : public PopupTest, public ::testing::WithParamInterface<LookupCase> {};
 

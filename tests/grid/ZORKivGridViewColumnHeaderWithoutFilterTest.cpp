@@ -143,6 +143,7 @@ struct PropertyCase {
   const char* bad;
   const char* heard;
 };
+void PrintTo(const PropertyCase& i_case, std::ostream* o_stream) { *o_stream << i_case.property; }
 
 class HeaderPropertyTest : public HeaderWithoutFilterTest, public ::testing::WithParamInterface<PropertyCase> {};
 

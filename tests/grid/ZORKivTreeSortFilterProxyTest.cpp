@@ -66,6 +66,7 @@ struct CellCase {
   ZORBaseUnknown_var (*icon)();
   const char* listed;
 };
+void PrintTo(const CellCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ValueKeyRuleTest : public TreeSortFilterProxyTest, public ::testing::WithParamInterface<CellCase> {};
 

@@ -103,6 +103,7 @@ struct BadMove {
   int viewerKind;  // 0 the view's, 1 none, 2 a viewer without support
   const char* where;
 };
+void PrintTo(const BadMove& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ZORKivPointOnCurveBadMove : public ZORKivHandleFixture, public ::testing::WithParamInterface<BadMove> {};
 

@@ -82,6 +82,7 @@ struct AxisCase {
   ZORMathVector second;  // expected second and third vectors
   ZORMathVector third;
 };
+void PrintTo(const AxisCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ZORKivPointOnCurveAxisRule : public ZORKivHandleFixture, public ::testing::WithParamInterface<AxisCase> {};
 

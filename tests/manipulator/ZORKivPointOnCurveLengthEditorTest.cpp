@@ -98,6 +98,7 @@ struct StepCase {
   bool real;
   double step;
 };
+void PrintTo(const StepCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ZORKivLengthEditorStep : public ZORKivLengthEditor, public ::testing::WithParamInterface<StepCase> {};
 
@@ -197,6 +198,7 @@ struct ButtonCase {
   const char* button;
   const char* sent;
 };
+void PrintTo(const ButtonCase& i_case, std::ostream* o_stream) { *o_stream << i_case.button; }
 
 class ZORKivLengthEditorButton : public ZORKivLengthEditor, public ::testing::WithParamInterface<ButtonCase> {};
 

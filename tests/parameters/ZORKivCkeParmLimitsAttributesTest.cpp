@@ -40,6 +40,7 @@ struct SplitCase {
   const char* names;   // joined by "|"
   const char* values;  // joined by "|"
 };
+void PrintTo(const SplitCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 std::string Joined(const ZORListValZORUnicodeString& i_list) {
   std::string text;
@@ -79,6 +80,7 @@ struct FactoryCase {
   const char* text;
   std::string expected;
 };
+void PrintTo(const FactoryCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ZORKivCkeParmLimitsFactoryCases : public ::testing::TestWithParam<FactoryCase> {};
 
@@ -149,6 +151,7 @@ struct SerializerCase {
   void (*fill)(ZORKivCkeParmLimits&);
   const char* expected;
 };
+void PrintTo(const SerializerCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ZORKivCkeParmLimitsSerializerCases : public ::testing::TestWithParam<SerializerCase> {};
 
@@ -212,6 +215,7 @@ struct RoundTripCase {
   char decimal;
   double number;
 };
+void PrintTo(const RoundTripCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ZORKivCkeParmLimitsRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 

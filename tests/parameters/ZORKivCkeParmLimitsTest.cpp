@@ -79,6 +79,7 @@ struct EqualsCase {
   void (*changeSecond)(ZORKivCkeParmLimits&);
   int expected;
 };
+void PrintTo(const EqualsCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ZORBoxingOfZORKivCkeParmLimitsEquals : public ::testing::TestWithParam<EqualsCase> {};
 

@@ -58,6 +58,7 @@ struct ColorTweaker {
   const char* name;
   std::function<ZORVar<ZORVidCtlTweaker>()> make;
 };
+void PrintTo(const ColorTweaker& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ZORKivTweakerColor : public ::testing::TestWithParam<ColorTweaker> {
  protected:

@@ -72,6 +72,7 @@ struct FlagsCase {
   int allowUnset;
   unsigned int expected;
 };
+void PrintTo(const FlagsCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ZORKivTweakerEditorFlags : public ZORKivTweakerFixture, public ::testing::WithParamInterface<FlagsCase> {};
 

@@ -79,6 +79,7 @@ struct ApplyCase {
   const char* range;   // "min,kind,max,kind" afterwards
   const char* step;    // afterwards, "-" for none
 };
+void PrintTo(const ApplyCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 std::string RangeText(const ZORICkeParm_var& i_parm) {
   ZORIParmManipulator_var manipulator = i_parm->GetManipulator();
@@ -142,6 +143,7 @@ struct FillCase {
   const char* before;  // limits the tweaker had ("" none)
   const char* expected;
 };
+void PrintTo(const FillCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ZORKivTweakerSetData : public ZORKivTweakerFixture, public ::testing::WithParamInterface<FillCase> {};
 

@@ -29,6 +29,7 @@ struct ShippedCase {
   const char* key;
   const char* expected;
 };
+void PrintTo(const ShippedCase& i_case, std::ostream* o_stream) { *o_stream << i_case.catalog << " " << i_case.key; }
 
 class ShippedCatalogueTest : public ::testing::TestWithParam<ShippedCase> {
  protected:

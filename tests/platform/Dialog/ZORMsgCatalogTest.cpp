@@ -16,6 +16,7 @@ struct MessageCase {
   const char* defaultText;
   const char* expected;
 };
+void PrintTo(const MessageCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class MsgCatalogTest : public ::testing::TestWithParam<MessageCase> {
  protected:

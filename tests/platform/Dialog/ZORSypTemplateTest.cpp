@@ -141,6 +141,7 @@ struct MissingTemplateCase {
   const char* templateName;
   const char* report;
 };
+void PrintTo(const MissingTemplateCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class MissingTemplateTest : public TemplateTest, public ::testing::WithParamInterface<MissingTemplateCase> {};
 

@@ -71,6 +71,7 @@ struct UnreachableCase {
   int enabled;
   bool onParent;
 };
+void PrintTo(const UnreachableCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class UnreachableControlTest : public ControlsTest, public ::testing::WithParamInterface<UnreachableCase> {};
 
@@ -110,6 +111,7 @@ struct ClickCase {
   int mixedState;
   const char* expected;  // announcements and events of one click
 };
+void PrintTo(const ClickCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class CheckBoxClickTest : public ControlsTest, public ::testing::WithParamInterface<ClickCase> {};
 

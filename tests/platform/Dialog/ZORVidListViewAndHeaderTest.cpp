@@ -128,6 +128,7 @@ struct TooltipCase {
   const char* property;
   ZORBaseUnknown_var (*value)();
 };
+void PrintTo(const TooltipCase& i_case, std::ostream* o_stream) { *o_stream << i_case.property; }
 
 class ColumnHeaderDescriptionTest : public ::testing::TestWithParam<TooltipCase> {};
 

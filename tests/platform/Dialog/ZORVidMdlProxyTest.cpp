@@ -25,6 +25,7 @@ struct MatchCase {
   const char* text;
   const char* shown;
 };
+void PrintTo(const MatchCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class CompletionMatchTest : public ::testing::TestWithParam<MatchCase> {};
 

@@ -87,6 +87,7 @@ struct DialogCase {
   bool content;
   bool made;
 };
+void PrintTo(const DialogCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class CreateDialogTest : public ::testing::TestWithParam<DialogCase> {};
 

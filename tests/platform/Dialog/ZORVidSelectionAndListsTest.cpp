@@ -88,6 +88,7 @@ struct ClickCase {
   const char* picked;
   const char* heard;
 };
+void PrintTo(const ClickCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ClickTest : public BasicListTest, public ::testing::WithParamInterface<ClickCase> {};
 

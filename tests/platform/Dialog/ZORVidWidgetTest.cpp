@@ -94,6 +94,7 @@ struct ResourceNameCase {
   int level;
   const char* expected;
 };
+void PrintTo(const ResourceNameCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ResourceFilenameTest : public ::testing::TestWithParam<ResourceNameCase> {};
 

@@ -53,6 +53,7 @@ struct TypingCase {
   bool accepted;
   const char* shown;  // field text afterwards
 };
+void PrintTo(const TypingCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ZORVidParameterEditorTyping : public ZORVidParameterEditorTest,
                                     public ::testing::WithParamInterface<TypingCase> {};

@@ -17,6 +17,7 @@ struct RefusedCase {
   const char* name;
   bool (*made)();
 };
+void PrintTo(const RefusedCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ZORGeoCurveRefused : public ::testing::TestWithParam<RefusedCase> {};
 

@@ -38,6 +38,7 @@ struct RefusalCase {
   ZORMathPoint point;
   HRESULT expected;
 };
+void PrintTo(const RefusalCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ZOREsbGeometricalServicesRefusal : public ::testing::TestWithParam<RefusalCase> {};
 

@@ -2,6 +2,7 @@
 // polyline, all made the same way every run.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct ZORGeoTestCurve {
   std::string name;
   ZORGeoCurve_var curve;
 };
+inline void PrintTo(const ZORGeoTestCurve& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 // A segment from (0,0,0) to (100,0,0); a half circle of radius 50 in the
 // XY plane from (100,0,0) through (150,-50,0) to (200,0,0); a spline from

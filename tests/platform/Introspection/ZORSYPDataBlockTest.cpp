@@ -60,6 +60,7 @@ struct WriteCase {
   HRESULT expected;
   const char* heard;
 };
+void PrintTo(const WriteCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class DataBlockWriteTest : public DataBlockTest, public ::testing::WithParamInterface<WriteCase> {};
 

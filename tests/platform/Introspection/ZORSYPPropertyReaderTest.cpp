@@ -42,6 +42,7 @@ struct ReadCase {
   bool found;
   ZORSYPPropertyValue::Kind kind;
 };
+void PrintTo(const ReadCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class PropertyReaderTest : public ::testing::TestWithParam<ReadCase> {};
 

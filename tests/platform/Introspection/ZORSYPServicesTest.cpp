@@ -98,6 +98,7 @@ struct FlagCase {
   HRESULT result;
   int shown;
 };
+void PrintTo(const FlagCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class NarrowFlagTest : public SYPServicesTest, public ::testing::WithParamInterface<FlagCase> {};
 

@@ -34,6 +34,7 @@ struct KindCase {
   const char* other;
   ZORCke::Boolean expected;
 };
+void PrintTo(const KindCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ZORCkeTypeKinds : public ::testing::TestWithParam<KindCase> {};
 
@@ -62,6 +63,7 @@ struct TextCase {
   const char* unit;  // current unit of lengths for the case
   const char* expected;
 };
+void PrintTo(const TextCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ZORCkeValueTexts : public ::testing::TestWithParam<TextCase> {
  protected:
@@ -130,6 +132,7 @@ struct TypedCase {
   bool accepted;
   double expected;  // metres, when accepted
 };
+void PrintTo(const TypedCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ZORCkeTypedValues : public ::testing::TestWithParam<TypedCase> {};
 

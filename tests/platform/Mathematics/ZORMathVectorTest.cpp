@@ -40,6 +40,7 @@ struct ParallelCase {
   ZORMathVector b;
   bool parallel;
 };
+void PrintTo(const ParallelCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ZORMathVectorParallel : public ::testing::TestWithParam<ParallelCase> {};
 

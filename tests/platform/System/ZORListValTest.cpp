@@ -63,6 +63,7 @@ struct RemoveCase {
   int count;
   const char* left;
 };
+void PrintTo(const RemoveCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ZORListValRemoveTest : public ::testing::TestWithParam<RemoveCase> {};
 

@@ -14,6 +14,7 @@ struct DecimalCase {
   int converted;
   double expected;
 };
+void PrintTo(const DecimalCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ZORSysLocaleDecimals : public ::testing::TestWithParam<DecimalCase> {};
 

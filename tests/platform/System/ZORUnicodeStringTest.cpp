@@ -67,6 +67,7 @@ struct ConversionCase {
   int accepted;
   double value;
 };
+void PrintTo(const ConversionCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ZORUnicodeStringConversion : public ::testing::TestWithParam<ConversionCase> {};
 

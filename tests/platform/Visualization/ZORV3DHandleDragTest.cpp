@@ -108,6 +108,7 @@ struct RefusedDrag {
   ZORMathPoint2Df to;
   int steps;
 };
+void PrintTo(const RefusedDrag& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ZORV3DHandleDragRefused : public ZORV3DHandleDrag, public ::testing::WithParamInterface<RefusedDrag> {};
 
