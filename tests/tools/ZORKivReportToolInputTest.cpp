@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "ZORKivCsvSheetProvider.h"
-#include "ZORKivReportTool.h"
+#include "ZORKivReportToolFixture.h"
 #include "ZORShell.h"
 #include "ZORTestEnvironment.h"
 #include "ZORXmlReadBack.h"
@@ -30,25 +30,8 @@ std::string Utf16(const std::u16string& i_text, bool i_bigEndian) {
   return bytes;
 }
 
-class ReportToolInputTest : public ::testing::Test {
+class ReportToolInputTest : public ZORKivReportToolFixture {
  protected:
-  ReportToolInputTest() {
-    _env.Unset("WEV_TOJ_OUT");
-    _env.Set("TMPDIR", _folder.Path());
-  }
-  int Run(std::vector<std::string> i_arguments, const std::string& i_stdin = "") {
-    for (auto& argument : i_arguments)
-      for (std::size_t at; (at = argument.find("{dir}")) != std::string::npos;) argument.replace(at, 5, _folder.Path());
-    std::istringstream in(i_stdin);
-    _out.str("");
-    _err.str("");
-    ZORKivReportToolStreams streams{in, _out, _err, false};
-    return ZORKivRunReportTool(i_arguments, streams);
-  }
-  std::string File(const std::string& i_name, const std::string& i_bytes) {
-    ZORWriteWholeFile(_folder / i_name, i_bytes);
-    return _folder / i_name;
-  }
   // The texts of the data cells of the first sheet, row by row: "a b | c d".
   std::string Cells(const std::string& i_report) {
     ZORXmlReadBack doc(i_report);
@@ -61,10 +44,6 @@ class ReportToolInputTest : public ::testing::Test {
     }
     return text;
   }
-
-  ZOREnvironmentGuard _env;
-  ZORTemporaryFolder _folder;
-  std::ostringstream _out, _err;
 };
 
 struct InputCase {

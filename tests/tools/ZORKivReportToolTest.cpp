@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "ZORKivReportTool.h"
+#include "ZORKivReportToolFixture.h"
 #include "ZORKivXMLReporter.h"
 #include "ZORShell.h"
 #include "ZORTestEnvironment.h"
@@ -12,40 +12,7 @@ namespace {
 
 const std::string kRows = "/ss:Workbook/ss:Worksheet[1]/ss:Table/ss:Row";
 
-// The sample is blue, and unattended runs count their reports: each test
-// starts, and leaves the process, with the default colours and the counter
-// at 0.
-class ReportToolTest : public ::testing::Test {
- protected:
-  ReportToolTest() {
-    _env.Unset("WEV_TOJ_OUT");
-    _env.Set("TMPDIR", _folder.Path());
-    ResetReporter();
-  }
-  ~ReportToolTest() override { ResetReporter(); }
-  static void ResetReporter() {
-    ZORKivXMLReporter::ResetColourSet();
-    ZORKivXMLReporter::ResetReportCounter();
-  }
-  // Runs the tool; "{dir}" in an argument stands for the test folder.
-  int Run(std::vector<std::string> i_arguments, const std::string& i_stdin = "") {
-    for (auto& argument : i_arguments)
-      for (std::size_t at; (at = argument.find("{dir}")) != std::string::npos;) argument.replace(at, 5, _folder.Path());
-    std::istringstream in(i_stdin);
-    _out.str("");
-    _err.str("");
-    ZORKivReportToolStreams streams{in, _out, _err, false};
-    return ZORKivRunReportTool(i_arguments, streams);
-  }
-  std::string File(const std::string& i_name, const std::string& i_text) {
-    ZORWriteWholeFile(_folder / i_name, i_text);
-    return _folder / i_name;
-  }
-
-  ZOREnvironmentGuard _env;
-  ZORTemporaryFolder _folder;
-  std::ostringstream _out, _err;
-};
+class ReportToolTest : public ZORKivReportToolFixture {};
 
 TEST_F(ReportToolTest, csv_files_round_trip_into_worksheets) {
   File("cables.csv",
