@@ -77,8 +77,8 @@ TEST_F(FraWindowTest, without_a_close_button_the_user_cannot_close_it) {
 TEST_F(FraWindowTest, the_user_finds_a_shown_window_by_its_title) {
   panel->SetTitle("Visualisation Settings");
   EXPECT_EQ(ZORVidFraWindow::FindShownWindow("Visualisation Settings"), panel.get());
-  EXPECT_NE(std::find(ZORVidFraWindow::GetLiveWindows().begin(), ZORVidFraWindow::GetLiveWindows().end(), panel.get()),
-            ZORVidFraWindow::GetLiveWindows().end());
+  const auto shown = ZORVidFraWindow::GetLiveWindows();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), panel.get()), shown.end());
   panel->SetVisibleFlag(0);
   EXPECT_EQ(ZORVidFraWindow::FindShownWindow("Visualisation Settings"), nullptr);
   ZORVidFraWindow* gone = panel.get();
