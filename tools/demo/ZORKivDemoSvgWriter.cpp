@@ -1,6 +1,5 @@
 #include "ZORKivDemoSvgWriter.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ZORAtomicFile.h"
 #include "ZORKivDemoNarrator.h"
 
 ZORKivDemoSvgScale::ZORKivDemoSvgScale(double i_minX, double i_minY, double i_maxX, double i_maxY, double i_width,
@@ -170,36 +170,16 @@ std::string ZORKivDemoSvgWriter::Number(double i_value) {
 }
 
 ZORKivDemoNewFile ZORKivDemoWriteNewFile(const std::string& i_path, std::string_view i_bytes, std::string& o_error) {
-  using Result = ZORKivDemoNewFile;
-  const auto fail = [&](int i_errno) {
-    o_error = "cannot write '" + i_path + "': " + std::strerror(i_errno);
-    return Result::Failed;
-  };
-  if (::access(i_path.c_str(), F_OK) == 0) return Result::NameTaken;
-  static unsigned int sequence = 0;
-  const std::string temporary = i_path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++sequence);
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return fail(errno);
-  std::size_t written = 0;
-  int writeError = 0;
-  while (written < i_bytes.size()) {
-    const ssize_t got = ::write(fd, i_bytes.data() + written, i_bytes.size() - written);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      writeError = got < 0 ? errno : EIO;
-      break;
-    }
-    written += static_cast<std::size_t>(got);
+  if (::access(i_path.c_str(), F_OK) == 0) return ZORKivDemoNewFile::NameTaken;
+  ZORAtomicFile file;
+  int failed = file.OpenNew(i_path);
+  if (failed == 0) {
+    file.Write(i_bytes.data(), i_bytes.size());
+    // A name taken meanwhile is refused and what holds it is kept.
+    failed = file.Commit();
+    if (failed == EEXIST) return ZORKivDemoNewFile::NameTaken;
   }
-  if (::close(fd) != 0 && writeError == 0) writeError = errno;
-  if (writeError != 0) {
-    ::unlink(temporary.c_str());
-    return fail(writeError);
-  }
-  // link() refuses an existing name: a file that appeared meanwhile is kept.
-  const int linked = ::link(temporary.c_str(), i_path.c_str());
-  const int linkError = errno;
-  ::unlink(temporary.c_str());
-  if (linked == 0) return Result::Written;
-  return linkError == EEXIST ? Result::NameTaken : fail(linkError);
+  if (failed == 0) return ZORKivDemoNewFile::Written;
+  o_error = "cannot write '" + i_path + "': " + std::strerror(failed);
+  return ZORKivDemoNewFile::Failed;
 }

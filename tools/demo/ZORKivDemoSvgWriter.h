@@ -73,7 +73,8 @@ class ZORKivDemoSvgWriter {
 
 enum class ZORKivDemoNewFile { Written, NameTaken, Failed };
 
-// Writes i_bytes as a new file i_path: to a temporary file beside it, then
-// linked under the final name, which fails if that name exists. NameTaken
-// leaves the existing file alone; Failed (o_error set) leaves nothing.
+// Writes i_bytes as a new file i_path: to a temporary file beside it under
+// a name nobody can guess, then put under the final name, which fails if
+// that name exists. NameTaken leaves the existing file alone; Failed
+// (o_error set) leaves nothing.
 ZORKivDemoNewFile ZORKivDemoWriteNewFile(const std::string& i_path, std::string_view i_bytes, std::string& o_error);

@@ -7,8 +7,9 @@
 // name of up to 255 bytes still works), with O_CREAT|O_EXCL|O_NOFOLLOW and
 // mode 0600: a name planted beforehand, or a link under it, makes the
 // creation fail and another name is drawn. Commit gives the file the mode
-// of the file it replaces (0666 less the umask for a new file), tries to
-// keep that file's owner and group, and renames it over the target.
+// of the file it replaces (for a new file the mode the caller gave, else
+// 0666 less the umask), tries to keep that file's owner and group, and
+// renames it over the target.
 //
 // The target is resolved first:
 // - a symbolic link is followed (link by link, up to 40) and its final
@@ -20,6 +21,11 @@
 //   opened and written in place: there is nothing to rename over, and
 //   TemporaryPath() is empty;
 // - a folder is refused with EISDIR.
+//
+// OpenNew writes a new file only: the name is taken as it is (a link under
+// it is not followed, a device or FIFO not written), and Commit puts the
+// file under it only where nothing holds it yet, else answers EEXIST and
+// leaves what holds the name untouched.
 //
 // Durability: Plain leaves the flushing to the system: after a crash the
 // renamed file may be empty or short (reports take this: they are made
@@ -36,7 +42,8 @@
 //
 // Not supported: hard links of the target are not kept (the rename gives
 // the name a new file); extended attributes and ACLs are not copied.
-// Everything runs on one thread: the umask is read once per new file.
+// Everything runs on one thread: the umask is read once per new file that
+// is given no mode of its own.
 #pragma once
 
 #include <sys/types.h>
@@ -48,6 +55,8 @@
 class ZORAtomicFile {
  public:
   enum class Durability { Plain, Flushed };
+  // As the mode of a new file: 0666 less the process umask.
+  static constexpr mode_t kUmaskMode = static_cast<mode_t>(-1);
 
   ZORAtomicFile() = default;
   // Discards a temporary file that was not committed.
@@ -56,12 +65,20 @@ class ZORAtomicFile {
   ZORAtomicFile& operator=(const ZORAtomicFile&) = delete;
 
   // Prepares the write of i_path; 0 or an errno value. Opening again
-  // discards what an earlier Open left uncommitted.
-  int Open(const std::string& i_path, Durability i_durability = Durability::Plain);
+  // discards what an earlier Open left uncommitted. i_newFileMode is the
+  // mode a file gets when i_path does not exist yet, used as it is (the
+  // umask does not narrow it); a replaced file keeps its own.
+  int Open(const std::string& i_path, Durability i_durability = Durability::Plain, mode_t i_newFileMode = kUmaskMode);
+  // Prepares the write of a new file i_path, as Open does, except that
+  // i_path is not resolved and Commit never replaces what holds the name.
+  int OpenNew(const std::string& i_path, Durability i_durability = Durability::Plain,
+              mode_t i_newFileMode = kUmaskMode);
   // Writes the bytes whole (short writes and EINTR are retried); 0 or the
   // first failure's errno, which is kept.
   int Write(const void* i_data, std::size_t i_size);
-  // Puts the file in place; 0 or errno. Without an open file: EBADF.
+  // Puts the file in place; 0 or errno. Without an open file: EBADF. After
+  // OpenNew, EEXIST when the name is held (by a file, a link, a folder...):
+  // that stays untouched and the temporary file is removed.
   int Commit();
   // Closes and removes the temporary file; the target is left as it was
   // (a device or FIFO written in place keeps what it received).
@@ -75,11 +92,18 @@ class ZORAtomicFile {
   // The temporary file's path; empty when nothing is open or when the
   // target is written in place.
   const std::string& TemporaryPath() const { return _temporaryPath; }
-  // The file that Commit replaces: the target after its links are followed.
+  // The file that Commit replaces: the target after its links are followed
+  // (after OpenNew, the name as given).
   const std::string& TargetPath() const { return _targetPath; }
 
   // Open, Write and Commit in one call; 0 or the first failure's errno.
-  static int WriteWhole(const std::string& i_path, std::string_view i_content, Durability i_durability);
+  static int WriteWhole(const std::string& i_path, std::string_view i_content, Durability i_durability,
+                        mode_t i_newFileMode = kUmaskMode);
+
+  // Moves i_from to i_to only where nothing holds i_to; 0 or errno (EEXIST
+  // when something does). Where the file system cannot refuse to replace
+  // in a rename, i_from is hard-linked as i_to and then removed.
+  static int RenameWithoutReplacing(const std::string& i_from, const std::string& i_to);
 
   // Removes the temporary files of the ZORAtomicFile objects open in the
   // process. Async-signal-safe (it only calls unlink), for a handler of
@@ -88,17 +112,19 @@ class ZORAtomicFile {
   static void RemovePendingTemporaryFiles();
 
  private:
+  int _Start(const std::string& i_path, Durability i_durability, bool i_replace);
   int _Fail(int i_error);
   int _OpenInPlace();
   int _CreateTemporary();
   int _CommitInPlace();
-  int _CommitReplacement();
+  int _CommitTemporary();
   void _Close();
   void _ForgetTemporary();
 
   int _descriptor = -1;
   int _error = 0;
   Durability _durability = Durability::Plain;
+  bool _replace = true;  // false after OpenNew: Commit never replaces the target
   mode_t _mode = 0;
   uid_t _owner = static_cast<uid_t>(-1);
   gid_t _group = static_cast<gid_t>(-1);

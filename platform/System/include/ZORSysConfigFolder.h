@@ -12,16 +12,14 @@
 #pragma once
 
 #include <string>
-
-// "ZORPlatform": the name of the product's folder.
-extern const char* const kZORProductFolderName;
-
-// The user's configuration folder, without a trailing slash; empty when no
-// home is known.
-std::string ZORGetUserConfigFolder();
+#include <string_view>
 
 // <user configuration folder>/ZORPlatform; empty when no home is known.
 std::string ZORGetProductConfigFolder();
+
+// True when i_name names one entry of a folder: not empty, not "." or
+// "..", without '/' or NUL. Repository and setting names must be so.
+bool ZORIsConfigEntryName(std::string_view i_name);
 
 // Creates the folder and the missing folders above it, each new one with
 // mode 0700 (configuration is the user's own); 0 or the errno of the

@@ -91,6 +91,8 @@ mode_t CurrentUmask() {
   return mask;
 }
 
+mode_t NewFileMode(mode_t i_asked) { return i_asked == ZORAtomicFile::kUmaskMode ? 0666 & ~CurrentUmask() : i_asked; }
+
 std::string RandomName() {
   static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
   std::array<unsigned char, kRandomCharacters> bytes{};
@@ -134,6 +136,12 @@ int RememberPending(const std::string& i_path) {
   return -1;
 }
 
+// Gives the temporary file the target's name; 0 or errno.
+int PlaceFile(const std::string& i_temporary, const std::string& i_target, bool i_replace) {
+  if (!i_replace) return ZORAtomicFile::RenameWithoutReplacing(i_temporary, i_target);
+  return ::rename(i_temporary.c_str(), i_target.c_str()) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
 void ZORAtomicFile::RemovePendingTemporaryFiles() {
@@ -149,22 +157,39 @@ void ZORAtomicFile::_ForgetTemporary() {
 
 ZORAtomicFile::~ZORAtomicFile() { Discard(); }
 
-int ZORAtomicFile::Open(const std::string& i_path, Durability i_durability) {
-  Discard();
-  _error = 0;
-  _durability = i_durability;
-  _targetPath.clear();
-  if (i_path.empty()) return _Fail(ENOENT);
-  if (i_path.back() == '/') return _Fail(EISDIR);
+int ZORAtomicFile::Open(const std::string& i_path, Durability i_durability, mode_t i_newFileMode) {
+  if (const int failed = _Start(i_path, i_durability, true)) return failed;
   ResolvedTarget target;
   if (const int failed = ResolveLinks(i_path, target)) return _Fail(failed);
   _targetPath = target.path;
   if (target.exists && S_ISDIR(target.info.st_mode)) return _Fail(EISDIR);
   if (target.exists && !S_ISREG(target.info.st_mode)) return _OpenInPlace();
-  _mode = target.exists ? (target.info.st_mode & 07777) : (0666 & ~CurrentUmask());
+  _mode = target.exists ? (target.info.st_mode & 07777) : NewFileMode(i_newFileMode);
   _owner = target.exists ? target.info.st_uid : static_cast<uid_t>(-1);
   _group = target.exists ? target.info.st_gid : static_cast<gid_t>(-1);
   return _CreateTemporary();
+}
+
+int ZORAtomicFile::OpenNew(const std::string& i_path, Durability i_durability, mode_t i_newFileMode) {
+  if (const int failed = _Start(i_path, i_durability, false)) return failed;
+  _targetPath = i_path;
+  _mode = NewFileMode(i_newFileMode);
+  _owner = static_cast<uid_t>(-1);
+  _group = static_cast<gid_t>(-1);
+  return _CreateTemporary();
+}
+
+// What Open and OpenNew share: the earlier write discarded, and the paths
+// that name no file refused.
+int ZORAtomicFile::_Start(const std::string& i_path, Durability i_durability, bool i_replace) {
+  Discard();
+  _error = 0;
+  _durability = i_durability;
+  _replace = i_replace;
+  _targetPath.clear();
+  if (i_path.empty()) return _Fail(ENOENT);
+  if (i_path.back() == '/') return _Fail(EISDIR);
+  return 0;
 }
 
 int ZORAtomicFile::Write(const void* i_data, std::size_t i_size) {
@@ -188,7 +213,7 @@ int ZORAtomicFile::Commit() {
     Discard();
     return _error;
   }
-  return _temporaryPath.empty() ? _CommitInPlace() : _CommitReplacement();
+  return _temporaryPath.empty() ? _CommitInPlace() : _CommitTemporary();
 }
 
 void ZORAtomicFile::Discard() {
@@ -197,11 +222,21 @@ void ZORAtomicFile::Discard() {
   _ForgetTemporary();
 }
 
-int ZORAtomicFile::WriteWhole(const std::string& i_path, std::string_view i_content, Durability i_durability) {
+int ZORAtomicFile::WriteWhole(const std::string& i_path, std::string_view i_content, Durability i_durability,
+                              mode_t i_newFileMode) {
   ZORAtomicFile file;
-  if (const int failed = file.Open(i_path, i_durability)) return failed;
+  if (const int failed = file.Open(i_path, i_durability, i_newFileMode)) return failed;
   file.Write(i_content.data(), i_content.size());
   return file.Commit();
+}
+
+int ZORAtomicFile::RenameWithoutReplacing(const std::string& i_from, const std::string& i_to) {
+  if (::renameat2(AT_FDCWD, i_from.c_str(), AT_FDCWD, i_to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // link() refuses an existing name too, and is known to every file system
+  // that has hard links.
+  if (::link(i_from.c_str(), i_to.c_str()) != 0) return errno;
+  return ::unlink(i_from.c_str()) == 0 ? 0 : errno;
 }
 
 int ZORAtomicFile::_Fail(int i_error) {
@@ -258,7 +293,7 @@ int ZORAtomicFile::_CommitInPlace() {
   return closed == 0 ? 0 : _Fail(errno);
 }
 
-int ZORAtomicFile::_CommitReplacement() {
+int ZORAtomicFile::_CommitTemporary() {
   if (_durability == Durability::Flushed && ::fsync(_descriptor) != 0) {
     const int failed = _Fail(errno);
     Discard();
@@ -276,8 +311,9 @@ int ZORAtomicFile::_CommitReplacement() {
   }
   const int closed = ::close(_descriptor);
   _descriptor = -1;
-  if (closed != 0 || ::rename(_temporaryPath.c_str(), _targetPath.c_str()) != 0) {
-    const int failed = _Fail(errno);
+  const int placed = closed != 0 ? errno : PlaceFile(_temporaryPath, _targetPath, _replace);
+  if (placed != 0) {
+    const int failed = _Fail(placed);
     Discard();
     return failed;
   }

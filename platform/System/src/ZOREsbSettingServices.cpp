@@ -13,10 +13,6 @@ ZOREsbSettingServices::Reader& CurrentReader() {
   return reader;
 }
 
-bool IsUsableName(std::string_view i_name) {
-  return !i_name.empty() && i_name != "." && i_name != ".." && i_name.find('/') == std::string_view::npos;
-}
-
 std::string_view Trimmed(std::string_view i_text) {
   const auto first = i_text.find_first_not_of(" \t\r");
   if (first == std::string_view::npos) return {};
@@ -46,7 +42,7 @@ bool FindValue(std::istream& i_file, std::string_view i_attribute, int& o_value)
 }  // namespace
 
 HRESULT ZOREsbSettingServices::ReadSetting(const char* i_setting, const char* i_attribute, int* o_value) {
-  if (!i_setting || !i_attribute || !*i_attribute || !o_value || !IsUsableName(i_setting)) return E_INVALIDARG;
+  if (!i_setting || !i_attribute || !*i_attribute || !o_value || !ZORIsConfigEntryName(i_setting)) return E_INVALIDARG;
   const Reader& reader = CurrentReader();
   return reader ? reader(i_setting, i_attribute, o_value) : ReadSettingFile(i_setting, i_attribute, o_value);
 }
@@ -57,7 +53,7 @@ ZOREsbSettingServices::Reader ZOREsbSettingServices::SetReader(Reader i_reader) 
 
 std::string ZOREsbSettingServices::GetSettingFilePath(const char* i_setting) {
   const std::string folder = ZORGetProductConfigFolder();
-  if (folder.empty() || !i_setting || !IsUsableName(i_setting)) return {};
+  if (folder.empty() || !i_setting || !ZORIsConfigEntryName(i_setting)) return {};
   return folder + "/Settings/" + i_setting + ".settings";
 }
 

@@ -7,9 +7,10 @@
 #include <cerrno>
 #include <cstdlib>
 
-extern const char* const kZORProductFolderName = "ZORPlatform";
-
 namespace {
+// The name of the product's folder.
+constexpr const char* kProductFolderName = "ZORPlatform";
+
 std::string WithoutTrailingSlashes(std::string i_folder) {
   while (i_folder.size() > 1 && i_folder.back() == '/') i_folder.pop_back();
   return i_folder;
@@ -21,18 +22,20 @@ std::string HomeFolder() {
     return entry->pw_dir;
   return {};
 }
-}  // namespace
 
-std::string ZORGetUserConfigFolder() {
+// The user's configuration folder, without a trailing slash; empty when no
+// home is known.
+std::string UserConfigFolder() {
   if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/')
     return WithoutTrailingSlashes(config);
   const std::string home = HomeFolder();
   return home.empty() ? std::string() : WithoutTrailingSlashes(home) + "/.config";
 }
+}  // namespace
 
 std::string ZORGetProductConfigFolder() {
-  const std::string config = ZORGetUserConfigFolder();
-  return config.empty() ? std::string() : (config == "/" ? "" : config) + "/" + kZORProductFolderName;
+  const std::string config = UserConfigFolder();
+  return config.empty() ? std::string() : (config == "/" ? "" : config) + "/" + kProductFolderName;
 }
 
 int ZORMakePrivateFolders(const std::string& i_folder) {
@@ -45,4 +48,9 @@ int ZORMakePrivateFolders(const std::string& i_folder) {
     if (const int failed = ZORMakePrivateFolders(i_folder.substr(0, slash))) return failed;
   if (::mkdir(i_folder.c_str(), 0700) != 0 && errno != EEXIST) return errno;
   return 0;
+}
+
+bool ZORIsConfigEntryName(std::string_view i_name) {
+  return !i_name.empty() && i_name != "." && i_name != ".." && i_name.find('/') == std::string_view::npos &&
+         i_name.find('\0') == std::string_view::npos;
 }

@@ -35,6 +35,56 @@ bool ParseValues(std::string_view i_text, std::vector<int>& o_values) {
   }
 }
 
+std::uint32_t Crc32(std::string_view i_bytes) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (const char byte : i_bytes) {
+    crc ^= static_cast<unsigned char>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+std::string EncodeKey(std::string_view i_key) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  text.reserve(i_key.size());
+  for (const char c : i_key) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (KeptAsIs(byte)) {
+      text += c;
+    } else {
+      text += '%';
+      text += kDigits[byte >> 4];
+      text += kDigits[byte & 0x0F];
+    }
+  }
+  return text;
+}
+
+// False for a text that no key encodes to.
+bool DecodeKey(std::string_view i_text, std::string& o_key) {
+  o_key.clear();
+  if (i_text.empty()) return false;
+  for (std::size_t i = 0; i < i_text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(i_text[i]);
+    if (byte != '%') {
+      if (!KeptAsIs(byte)) return false;
+      o_key += i_text[i];
+      continue;
+    }
+    if (i + 2 >= i_text.size()) return false;
+    const int high = HexValue(i_text[i + 1]);
+    const int low = HexValue(i_text[i + 2]);
+    if (high < 0 || low < 0) return false;
+    const auto decoded = static_cast<unsigned char>(high * 16 + low);
+    // One text per key: a byte that may stand as it is must not be escaped.
+    if (KeptAsIs(decoded)) return false;
+    o_key += static_cast<char>(decoded);
+    i += 2;
+  }
+  return true;
+}
+
 bool ParseEntry(std::string_view i_line, Values& io_values, std::string& o_problem) {
   const std::size_t separator = i_line.find(kSeparator);
   std::string key;
@@ -82,55 +132,6 @@ bool CheckEnd(std::string_view i_text, std::size_t i_endStart, std::size_t i_ent
   return true;
 }
 }  // namespace
-
-std::uint32_t Crc32(std::string_view i_bytes) {
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (const char byte : i_bytes) {
-    crc ^= static_cast<unsigned char>(byte);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
-std::string EncodeKey(std::string_view i_key) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  text.reserve(i_key.size());
-  for (const char c : i_key) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (KeptAsIs(byte)) {
-      text += c;
-    } else {
-      text += '%';
-      text += kDigits[byte >> 4];
-      text += kDigits[byte & 0x0F];
-    }
-  }
-  return text;
-}
-
-bool DecodeKey(std::string_view i_text, std::string& o_key) {
-  o_key.clear();
-  if (i_text.empty()) return false;
-  for (std::size_t i = 0; i < i_text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(i_text[i]);
-    if (byte != '%') {
-      if (!KeptAsIs(byte)) return false;
-      o_key += i_text[i];
-      continue;
-    }
-    if (i + 2 >= i_text.size()) return false;
-    const int high = HexValue(i_text[i + 1]);
-    const int low = HexValue(i_text[i + 2]);
-    if (high < 0 || low < 0) return false;
-    const auto decoded = static_cast<unsigned char>(high * 16 + low);
-    // One text per key: a byte that may stand as it is must not be escaped.
-    if (KeptAsIs(decoded)) return false;
-    o_key += static_cast<char>(decoded);
-    i += 2;
-  }
-  return true;
-}
 
 std::string Serialize(const Values& i_values) {
   std::string text(kHeader);

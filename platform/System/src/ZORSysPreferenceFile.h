@@ -18,7 +18,6 @@
 // is taken, since a file that lost its end may also have lost any value.
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,9 +30,4 @@ std::string Serialize(const Values& i_values);
 // True and o_values filled when the text is a whole preference file; false
 // with o_problem saying what is wrong otherwise (o_values then empty).
 bool Parse(std::string_view i_text, Values& o_values, std::string& o_problem);
-
-std::string EncodeKey(std::string_view i_key);
-// False for a text that no key encodes to.
-bool DecodeKey(std::string_view i_text, std::string& o_key);
-std::uint32_t Crc32(std::string_view i_bytes);
 }  // namespace ZORSysPreferenceFile

@@ -7,9 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <utility>
 
@@ -17,14 +15,10 @@
 #include "ZORCheck.h"
 #include "ZORSysConfigFolder.h"
 #include "ZORSysPreferenceFile.h"
+#include "ZORTime.h"
 
 namespace {
 constexpr const char* kExtension = ".prefs";
-
-bool IsUsableName(std::string_view i_name) {
-  return !i_name.empty() && i_name != "." && i_name != ".." && i_name.find('/') == std::string_view::npos &&
-         i_name.find('\0') == std::string_view::npos;
-}
 
 std::string ErrorText(int i_error) { return std::strerror(i_error); }
 
@@ -75,35 +69,11 @@ class PreferenceLock {
   int _error = 0;
 };
 
-// A new file is the user's alone: the atomic writer gives a new file the
-// mode that the umask allows, so the umask is narrowed around its opening.
+// A new file is the user's alone, whatever the umask.
 int WritePrivately(const std::string& i_path, const std::string& i_text) {
-  ZORAtomicFile file;
-  const mode_t mask = ::umask(077);
-  const int opened = file.Open(i_path, ZORAtomicFile::Durability::Flushed);
-  ::umask(mask);
-  if (opened) return opened;
-  file.Write(i_text.data(), i_text.size());
-  return file.Commit();
+  return ZORAtomicFile::WriteWhole(i_path, i_text, ZORAtomicFile::Durability::Flushed, 0600);
 }
 
-// Moves a file to a name that nothing holds yet; 0 or errno.
-int MoveToFreeName(const std::string& i_from, const std::string& i_to) {
-  if (::renameat2(AT_FDCWD, i_from.c_str(), AT_FDCWD, i_to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-  // Where the file system cannot refuse to replace, a hard link can.
-  if (::link(i_from.c_str(), i_to.c_str()) != 0) return errno;
-  return ::unlink(i_from.c_str()) == 0 ? 0 : errno;
-}
-
-std::string TimeStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  ::localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
 }  // namespace
 
 struct ZORSysPreferenceRegistry {
@@ -135,7 +105,7 @@ ZORSysPreferenceRepository* ZORSysPreferenceRepository::GetPreferenceRepository(
 }
 
 ZORSysPreferenceRepository* ZORSysPreferenceRepository::GetDefaultRepository(const ZORString& i_name) {
-  if (!IsUsableName(i_name.View())) return nullptr;
+  if (!ZORIsConfigEntryName(i_name.View())) return nullptr;
   const std::string folder = ZORGetProductConfigFolder();
   if (folder.empty()) return nullptr;
   return ZORSysPreferenceRegistry::Open(i_name, folder);
@@ -224,18 +194,17 @@ void ZORSysPreferenceRepository::_Load() {
             ") and cannot be locked to be set aside: " + ErrorText(lock.Error()));
     return;
   }
-  _values.clear();
-  if (_ReadForMerge(_values)) return;
-  _values.clear();
+  // Parse left _values empty; _ReadForMerge fills it only from a whole file.
+  _ReadForMerge(_values);
 }
 
 bool ZORSysPreferenceRepository::_SetAside(const std::string& i_problem) {
-  const std::string base = _path + ".damaged-" + TimeStamp();
+  const std::string base = _path + ".damaged-" + ZORTime().ConvertToString("%Y%m%d-%H%M%S").Utf8();
   int failed = EEXIST;
   std::string aside;
   for (int attempt = 0; failed == EEXIST && attempt < 100; ++attempt) {
     aside = attempt ? base + "-" + std::to_string(attempt) : base;
-    failed = MoveToFreeName(_path, aside);
+    failed = ZORAtomicFile::RenameWithoutReplacing(_path, aside);
   }
   if (failed) {
     _Report("the file " + _path + " is damaged (" + i_problem +

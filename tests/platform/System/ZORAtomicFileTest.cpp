@@ -189,6 +189,48 @@ INSTANTIATE_TEST_SUITE_P(Causes, AtomicFileFailureTest,
                                            FailureCase{"a_file_as_folder", "plain/file", ENOTDIR}),
                          [](const auto& i_info) { return std::string(i_info.param.name); });
 
+struct TakenNameCase {
+  const char* name;
+  bool takenBeforeOpen;  // else taken while the file is written
+  void (*take)(const std::string& i_path);
+};
+void PrintTo(const TakenNameCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
+
+class AtomicFileTakenNameTest : public AtomicFileTest, public ::testing::WithParamInterface<TakenNameCase> {};
+
+// A new file never takes the place of what holds its name, even a link to
+// nowhere or a FIFO, and leaves no temporary file behind.
+TEST_P(AtomicFileTakenNameTest, a_new_file_refuses_a_taken_name_and_leaves_it_untouched) {
+  const std::string path = _folder / "taken";
+  if (GetParam().takenBeforeOpen) GetParam().take(path);
+  struct stat before {};
+  ZORAtomicFile file;
+  ASSERT_EQ(file.OpenNew(path), 0);
+  if (!GetParam().takenBeforeOpen) GetParam().take(path);
+  ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+  ASSERT_EQ(file.Write("new", 3), 0);
+  EXPECT_EQ(file.Commit(), EEXIST);
+  struct stat after {};
+  ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  if (S_ISREG(after.st_mode)) {
+    EXPECT_EQ(ZORReadWholeFile(path), "old");
+  }
+  EXPECT_EQ(_folder.Entries(), (std::vector<std::string>{"taken"}));
+}
+
+void TakeWithFile(const std::string& i_path) { ZORWriteWholeFile(i_path, "old"); }
+void TakeWithDanglingLink(const std::string& i_path) { ASSERT_EQ(::symlink("nowhere", i_path.c_str()), 0); }
+void TakeWithFifo(const std::string& i_path) { ASSERT_EQ(::mkfifo(i_path.c_str(), 0600), 0); }
+
+INSTANTIATE_TEST_SUITE_P(Holders, AtomicFileTakenNameTest,
+                         ::testing::Values(TakenNameCase{"a_file", true, TakeWithFile},
+                                           TakenNameCase{"a_file_made_meanwhile", false, TakeWithFile},
+                                           TakenNameCase{"a_dangling_link", true, TakeWithDanglingLink},
+                                           TakenNameCase{"a_fifo", true, TakeWithFifo}),
+                         [](const auto& i_info) { return std::string(i_info.param.name); });
+
 TEST_F(AtomicFileTest, an_empty_path_fails_before_touching_anything) {
   ZORAtomicFile file;
   EXPECT_EQ(file.Open(""), ENOENT);
