@@ -124,7 +124,8 @@ void ZORKivGridViewColumnHeaderWithoutFilterPopup::_RemoveKeyboardCallback() {
 void ZORKivGridViewColumnHeaderWithoutFilterPopup::ManageKeyBoardCB(const char*, void*, ZORNotification* i_notification,
                                                                     void*, int) {
   const auto* key = ZORSysDynamicCast<ZORKeybdEvent>(i_notification);
-  if (key && key->GetKeyCode() == 14680064 && key->GetKeyState() == 2) SetVisibleFlag(0);
+  if (key && key->GetKeyCode() == ZORKeybdEvent::EscapeKey && key->GetKeyState() == ZORKeybdEvent::Pressed)
+    SetVisibleFlag(0);
 }
 
 void ZORKivGridViewColumnHeaderWithoutFilterPopup::OnPopupHide(ZORBaseUnknown*, ZORSYPEventArgs*) {

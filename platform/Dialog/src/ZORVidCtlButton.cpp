@@ -24,15 +24,11 @@ ZORSYPEvent* ZORVidCtlButton::Pressed() {
 }
 
 void ZORVidCtlButton::SetIconName(const ZORUnicodeString& i_iconName) {
-  if (_iconName == i_iconName) return;
-  _iconName = i_iconName;
-  ZOR_ANNOUNCE_PROPERTY(this, "IconName");
+  ZORSYPSetAndAnnounce(this, _iconName, i_iconName, "IconName");
 }
 
 void ZORVidCtlButton::SetTooltip(const ZORUnicodeString& i_tooltip) {
-  if (_tooltip == i_tooltip) return;
-  _tooltip = i_tooltip;
-  ZOR_ANNOUNCE_PROPERTY(this, "Tooltip");
+  ZORSYPSetAndAnnounce(this, _tooltip, i_tooltip, "Tooltip");
 }
 
 bool ZORVidCtlButton::Press() { return _FireUserEvent(Pressed()); }

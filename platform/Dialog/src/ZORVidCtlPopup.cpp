@@ -27,28 +27,14 @@ ZORSYPEvent* ZORVidCtlPopup::AutoHide() {
   return event;
 }
 
-void ZORVidCtlPopup::SetAutoHideFlag(int i_flag) {
-  if (_autoHide == i_flag) return;
-  _autoHide = i_flag;
-  ZOR_ANNOUNCE_PROPERTY(this, "AutoHideFlag");
-}
+void ZORVidCtlPopup::SetAutoHideFlag(int i_flag) { ZORSYPSetAndAnnounce(this, _autoHide, i_flag, "AutoHideFlag"); }
 
-void ZORVidCtlPopup::SetCompactFlag(int i_flag) {
-  if (_compact == i_flag) return;
-  _compact = i_flag;
-  ZOR_ANNOUNCE_PROPERTY(this, "CompactFlag");
-}
+void ZORVidCtlPopup::SetCompactFlag(int i_flag) { ZORSYPSetAndAnnounce(this, _compact, i_flag, "CompactFlag"); }
 
-void ZORVidCtlPopup::SetLook(const ZORString& i_look) {
-  if (_look == i_look) return;
-  _look = i_look;
-  ZOR_ANNOUNCE_PROPERTY(this, "Look");
-}
+void ZORVidCtlPopup::SetLook(const ZORString& i_look) { ZORSYPSetAndAnnounce(this, _look, i_look, "Look"); }
 
 void ZORVidCtlPopup::SetDimension(const ZORMathPoint2Df& i_dimension) {
-  if (_dimension == i_dimension) return;
-  _dimension = i_dimension;
-  ZOR_ANNOUNCE_PROPERTY(this, "Dimension");
+  ZORSYPSetAndAnnounce(this, _dimension, i_dimension, "Dimension");
 }
 
 void ZORVidCtlPopup::SetPresenterContent(ZORVidWidget* i_content) {

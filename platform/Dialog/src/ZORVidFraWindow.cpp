@@ -52,28 +52,18 @@ ZORVidFraWindow* ZORVidFraWindow::FindShownWindow(const ZORUnicodeString& i_titl
 }
 
 void ZORVidFraWindow::SetTitle(const ZORUnicodeString& i_title) {
-  if (_title == i_title) return;
-  _title = i_title;
-  ZOR_ANNOUNCE_PROPERTY(this, "Title");
+  ZORSYPSetAndAnnounce(this, _title, i_title, "Title");
 }
 
 void ZORVidFraWindow::SetCloseButtonFlag(int i_flag) {
-  if (_closeButton == i_flag) return;
-  _closeButton = i_flag;
-  ZOR_ANNOUNCE_PROPERTY(this, "CloseButtonFlag");
+  ZORSYPSetAndAnnounce(this, _closeButton, i_flag, "CloseButtonFlag");
 }
 
-void ZORVidFraWindow::SetResizableFlag(int i_flag) {
-  if (_resizable == i_flag) return;
-  _resizable = i_flag;
-  ZOR_ANNOUNCE_PROPERTY(this, "ResizableFlag");
-}
+void ZORVidFraWindow::SetResizableFlag(int i_flag) { ZORSYPSetAndAnnounce(this, _resizable, i_flag, "ResizableFlag"); }
 
 HRESULT ZORVidFraWindow::SetLifeCycle(int i_lifeCycle) {
   if (i_lifeCycle != 1 && i_lifeCycle != 2) return E_INVALIDARG;
-  if (_lifeCycle == i_lifeCycle) return S_OK;
-  _lifeCycle = i_lifeCycle;
-  ZOR_ANNOUNCE_PROPERTY(this, "LifeCycle");
+  ZORSYPSetAndAnnounce(this, _lifeCycle, i_lifeCycle, "LifeCycle");
   return S_OK;
 }
 
