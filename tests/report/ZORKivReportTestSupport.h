@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ZORAKivUIReportDataProvider.h"
+#include "ZORKivReporterStateReset.h"
 #include "ZORKivXMLReporter.h"
 #include "ZORTestEnvironment.h"
 #include "ZORTime.h"
@@ -61,12 +62,6 @@ class ZORKivReportTest : public ::testing::Test {
   ZORKivReportTest() {
     _env.Unset("WEV_TOJ_OUT");
     _env.Unset("TOJ_LOG_NAME");
-    ResetReporter();
-  }
-  ~ZORKivReportTest() override { ResetReporter(); }
-  static void ResetReporter() {
-    ZORKivXMLReporter::ResetColourSet();
-    ZORKivXMLReporter::ResetReportCounter();
   }
   // Writes one provider's report; the path is _path.
   HRESULT Write(unsigned int i_flags, ZORIKivUIReportDataProvider* i_provider) {
@@ -93,6 +88,7 @@ class ZORKivReportTest : public ::testing::Test {
   ZORTemporaryFolder _folder;
   std::string _path = _folder / "report.xml";
   std::optional<ZORXmlReadBack> _doc;
+  ZORKivReporterStateReset _reporterState;
 };
 
 // A fixed clock, 2024-01-31 15:45:02 UTC, with TZ=UTC and TMPDIR the test

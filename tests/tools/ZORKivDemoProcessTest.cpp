@@ -1,30 +1,19 @@
 // The built zorkiv-demo run as a process, as `make demo` and scripts run it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
 
 #include "ZORTestEnvironment.h"
+#include "ZORToolProcess.h"
 
 namespace {
 
-struct ProcessResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
 // Runs the demo with TMPDIR set to i_folder / "tmp", output kept in i_folder.
-ProcessResult RunDemo(const ZORTemporaryFolder& i_folder, const std::string& i_arguments) {
+ZORToolProcessResult RunDemo(const ZORTemporaryFolder& i_folder, const std::vector<std::string>& i_arguments) {
   std::filesystem::create_directories(i_folder / "tmp");
-  const std::string command = "TMPDIR='" + (i_folder / "tmp") + "' '" + ZORKIV_DEMO + "' " + i_arguments + " >'" +
-                              (i_folder / "stdout") + "' 2>'" + (i_folder / "stderr") + "'";
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ZORReadWholeFile(i_folder / "stdout"),
-          ZORReadWholeFile(i_folder / "stderr")};
+  return ZORRunToolProcess(ZORKIV_DEMO, i_arguments, i_folder.Path(), {{"TMPDIR", i_folder / "tmp"}});
 }
 
 std::vector<std::string> Lines(const std::string& i_text) {
@@ -36,7 +25,7 @@ std::vector<std::string> Lines(const std::string& i_text) {
 
 TEST(ZORKivDemoProcess, by_default_tells_every_road_into_a_new_temporary_folder) {
   ZORTemporaryFolder folder;
-  const ProcessResult result = RunDemo(folder, "");
+  const ZORToolProcessResult result = RunDemo(folder, {});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
   const std::string intro = "Files go to:\n" + (folder / "tmp") + "/zorkiv-demo-";
@@ -54,7 +43,7 @@ TEST(ZORKivDemoProcess, by_default_tells_every_road_into_a_new_temporary_folder)
 
 TEST(ZORKivDemoProcess, quiet_runs_into_one_folder_print_paths_and_never_replace_a_file) {
   ZORTemporaryFolder folder;
-  const ProcessResult first = RunDemo(folder, "--quiet --out '" + (folder / "out") + "'");
+  const ZORToolProcessResult first = RunDemo(folder, {"--quiet", "--out", folder / "out"});
   ASSERT_EQ(first.status, 0) << first.err;
   std::map<std::string, std::string> written;
   for (const std::string& path : Lines(first.out)) {
@@ -64,7 +53,7 @@ TEST(ZORKivDemoProcess, quiet_runs_into_one_folder_print_paths_and_never_replace
   }
   EXPECT_FALSE(written.empty());
 
-  const ProcessResult second = RunDemo(folder, "--quiet --out '" + (folder / "out") + "'");
+  const ZORToolProcessResult second = RunDemo(folder, {"--quiet", "--out", folder / "out"});
   ASSERT_EQ(second.status, 0) << second.err;
   EXPECT_EQ(second.err, "");
   for (const std::string& path : Lines(second.out)) EXPECT_EQ(written.count(path), 0u) << path << " written again";
@@ -74,7 +63,7 @@ TEST(ZORKivDemoProcess, quiet_runs_into_one_folder_print_paths_and_never_replace
 
 TEST(ZORKivDemoProcess, a_bad_command_line_gives_status_two_and_one_line) {
   ZORTemporaryFolder folder;
-  const ProcessResult result = RunDemo(folder, "--loud");
+  const ZORToolProcessResult result = RunDemo(folder, {"--loud"});
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, "zorkiv-demo: unknown argument '--loud' (try --help)\n");

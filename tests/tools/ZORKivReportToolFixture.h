@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ZORKivReportTool.h"
-#include "ZORKivXMLReporter.h"
+#include "ZORKivReporterStateReset.h"
 #include "ZORShell.h"
 #include "ZORTestEnvironment.h"
 
@@ -21,17 +21,15 @@ class ZORKivReportToolFixture : public ::testing::Test {
   ZORKivReportToolFixture() {
     _env.Unset("WEV_TOJ_OUT");
     _env.Set("TMPDIR", _folder.Path());
-    ResetReporter();
   }
-  ~ZORKivReportToolFixture() override { ResetReporter(); }
-  static void ResetReporter() {
-    ZORKivXMLReporter::ResetColourSet();
-    ZORKivXMLReporter::ResetReportCounter();
+  // i_text with each "{dir}" replaced by the test folder.
+  std::string Expand(std::string i_text) const {
+    for (std::size_t at; (at = i_text.find("{dir}")) != std::string::npos;) i_text.replace(at, 5, _folder.Path());
+    return i_text;
   }
   // Runs the tool; "{dir}" in an argument stands for the test folder.
   int Run(std::vector<std::string> i_arguments, const std::string& i_stdin = "") {
-    for (auto& argument : i_arguments)
-      for (std::size_t at; (at = argument.find("{dir}")) != std::string::npos;) argument.replace(at, 5, _folder.Path());
+    for (auto& argument : i_arguments) argument = Expand(argument);
     std::istringstream in(i_stdin);
     _out.str("");
     _err.str("");
@@ -47,4 +45,5 @@ class ZORKivReportToolFixture : public ::testing::Test {
   ZOREnvironmentGuard _env;
   ZORTemporaryFolder _folder;
   std::ostringstream _out, _err;
+  ZORKivReporterStateReset _reporterState;
 };

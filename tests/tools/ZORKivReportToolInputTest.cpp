@@ -92,9 +92,7 @@ class ReportToolRefusesTest : public ReportToolInputTest, public ::testing::With
 TEST_P(ReportToolRefusesTest, an_input_it_cannot_read_is_refused_with_its_reason) {
   const std::string path = File(GetParam().file, GetParam().bytes);
   EXPECT_EQ(Run({"-o", "{dir}/o.xml", path}), 1);
-  std::string expected = "zorkiv-report: " + GetParam().message + "\n";
-  for (std::size_t at; (at = expected.find("{dir}")) != std::string::npos;) expected.replace(at, 5, _folder.Path());
-  EXPECT_EQ(_err.str(), expected);
+  EXPECT_EQ(_err.str(), Expand("zorkiv-report: " + GetParam().message + "\n"));
   EXPECT_EQ(_folder.Entries(), (std::vector<std::string>{GetParam().file}));
 }
 

@@ -1,32 +1,20 @@
 // The built zorkiv-report run as a process, as scripts run it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
 
 #include "ZORTestEnvironment.h"
+#include "ZORToolProcess.h"
 #include "ZORXmlReadBack.h"
 
 namespace {
 
-struct ProcessResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-ProcessResult RunTool(const ZORTemporaryFolder& i_folder, const std::string& i_arguments) {
-  const std::string command = std::string("'") + ZORKIV_REPORT_TOOL + "' " + i_arguments + " >'" +
-                              (i_folder / "stdout") + "' 2>'" + (i_folder / "stderr") + "'";
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ZORReadWholeFile(i_folder / "stdout"),
-          ZORReadWholeFile(i_folder / "stderr")};
+ZORToolProcessResult RunTool(const ZORTemporaryFolder& i_folder, const std::vector<std::string>& i_arguments) {
+  return ZORRunToolProcess(ZORKIV_REPORT_TOOL, i_arguments, i_folder.Path());
 }
 
 TEST(ReportToolProcessTest, prints_the_path_alone_and_exits_with_zero) {
   ZORTemporaryFolder folder;
   ZORWriteWholeFile(folder / "in.csv", "a,b\n\"x\ny\",2\n");
-  const ProcessResult result = RunTool(folder, "-o '" + (folder / "out.xml") + "' '" + (folder / "in.csv") + "'");
+  const ZORToolProcessResult result = RunTool(folder, {"-o", folder / "out.xml", folder / "in.csv"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, folder / "out.xml" + "\n");
   EXPECT_EQ(result.err, "");
@@ -37,7 +25,7 @@ TEST(ReportToolProcessTest, prints_the_path_alone_and_exits_with_zero) {
 
 TEST(ReportToolProcessTest, a_fault_gives_a_non_zero_status_and_one_line) {
   ZORTemporaryFolder folder;
-  const ProcessResult result = RunTool(folder, "--bogus");
+  const ZORToolProcessResult result = RunTool(folder, {"--bogus"});
   EXPECT_NE(result.status, 0);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, "zorkiv-report: unknown option '--bogus'\n");

@@ -116,9 +116,7 @@ TEST_P(ReportToolErrorTest, says_what_is_wrong_on_one_line_and_writes_nothing) {
   File("empty.csv", "");
   const auto before = _folder.Entries();
   EXPECT_NE(Run(GetParam().arguments), 0);
-  std::string expected = "zorkiv-report: " + GetParam().message + "\n";
-  for (std::size_t at; (at = expected.find("{dir}")) != std::string::npos;) expected.replace(at, 5, _folder.Path());
-  EXPECT_EQ(_err.str(), expected);
+  EXPECT_EQ(_err.str(), Expand("zorkiv-report: " + GetParam().message + "\n"));
   EXPECT_EQ(_out.str(), "");
   EXPECT_EQ(_folder.Entries(), before);
 }
