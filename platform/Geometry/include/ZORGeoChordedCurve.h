@@ -4,8 +4,9 @@
 // whose chords are a tessellation within a known deviation of the curve.
 //
 // Each curve gives its chords once, when it is made: the points, the curve
-// parameter at each point and the deviation (the largest distance between
-// the curve and its chords, 0 when they are the curve). The chords get a
+// parameter at each point (none for a polyline, whose chords are the curve
+// itself) and the deviation (the largest distance between the curve and
+// its chords). The chords get a
 // search index (see the private ZORGeoChordIndex) built then, once per
 // curve; a search costs about the logarithm of the number of chords.
 //
@@ -34,8 +35,6 @@ class ZORGeoChordedCurve : public ZORGeoCurve {
   double GetLength() const override { return _length; }
   void GetBoundingBox(ZORMathPoint& o_min, ZORMathPoint& o_max) const override;
   std::size_t GetIndexMemoryInBytes() const override;
-  int GetChordCount() const { return static_cast<int>(_points.size()) - 1; }
-  double GetChordDeviation() const { return _deviation; }
 
  protected:
   ZORGeoChordedCurve();
@@ -47,8 +46,9 @@ class ZORGeoChordedCurve : public ZORGeoCurve {
   virtual double _ParameterAtDistance(double i_distance) const = 0;
 
   // Called once by the constructor of the curve, when its geometry is set.
-  // i_params rise with the points; empty means that point i is at
-  // parameter i. The index is built here.
+  // i_params rise with the points; empty means that the chords are the
+  // curve itself (a polyline: point i at parameter i). The index is built
+  // here.
   void _SetChords(std::vector<ZORMathPoint> i_points, std::vector<double> i_params, double i_deviation,
                   double i_length);
   const std::vector<ZORMathPoint>& _ChordPoints() const { return _points; }
@@ -68,9 +68,22 @@ class ZORGeoChordedCurve : public ZORGeoCurve {
   template <class Gap2, class Slope>
   void _Settle(std::vector<ZORGeoChordHit>& io_hits, const Gap2& i_gap2, const Slope& i_slope,
                ZORGeoCurveSpot& o_spot) const;
+  // The parameter of the closest point of chord i_chord's piece, and the
+  // squared gap there.
   template <class Gap2, class Slope>
-  double _NarrowOnChord(std::size_t i_chord, const Gap2& i_gap2, const Slope& i_slope) const;
-  ZORGeoCurveSpot _SpotAt(double i_t, std::size_t i_chord, double i_gap) const;
+  double _NarrowOnChord(std::size_t i_chord, const Gap2& i_gap2, const Slope& i_slope, double& o_gap2) const;
+  // A closest spot in the making: where it lies on the curve and its gap;
+  // its distance along is worked out on demand.
+  struct Candidate {
+    double t = 0.0;
+    std::size_t chord = 0;
+    double fraction = 0.0;  // along the chord, for exact chords
+    double gap = 0.0;
+    double distanceAlong = 0.0;
+    bool hasDistanceAlong = false;
+  };
+  double _DistanceAlong(Candidate& io_candidate) const;
+  bool _HasExactChords() const { return _params.empty(); }
 
   std::vector<ZORMathPoint> _points;
   std::vector<double> _params;

@@ -111,7 +111,7 @@ void ZORGeoChordedCurve::GetBoundingBox(ZORMathPoint& o_min, ZORMathPoint& o_max
 // the index's. A smooth curve's chords exist for the search alone.
 std::size_t ZORGeoChordedCurve::GetIndexMemoryInBytes() const {
   std::size_t bytes = _index ? _index->GetMemoryInBytes() : 0;
-  if (_deviation > 0.0) bytes += _points.capacity() * sizeof(ZORMathPoint) + _params.capacity() * sizeof(double);
+  if (!_HasExactChords()) bytes += _points.capacity() * sizeof(ZORMathPoint) + _params.capacity() * sizeof(double);
   return bytes;
 }
 
@@ -133,7 +133,7 @@ ZORMathDirection ZORGeoChordedCurve::_TangentAtDistance(double i_distance) const
   ZORMathDirection tangent;
   if (SUCCEEDED(tangent.Set(_Derivative(t)))) return tangent;
   const std::size_t last = _points.size() - 2;
-  if (_params.empty()) return _ChordTangent(std::min(last, static_cast<std::size_t>(std::max(0.0, t))));
+  if (_HasExactChords()) return _ChordTangent(std::min(last, static_cast<std::size_t>(std::max(0.0, t))));
   const auto next = std::upper_bound(_params.begin(), _params.end(), t);
   return _ChordTangent(
       std::min(last, static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, next - _params.begin() - 1))));
@@ -168,7 +168,9 @@ void ZORGeoChordedCurve::_ClosestToLine(const ZORMathLine& i_line, ZORGeoCurveSp
 }
 
 // Hits in chord order, so that of two equally close spots at one place (a
-// corner seen from both its chords) the first chord's wins.
+// corner seen from both its chords) the first chord's wins. Candidates are
+// compared on their gaps; the distance along, which only settles a tie, is
+// worked out for tied candidates alone, and the spot for the winner alone.
 template <class Gap2, class Slope>
 void ZORGeoChordedCurve::_Settle(std::vector<ZORGeoChordHit>& io_hits, const Gap2& i_gap2, const Slope& i_slope,
                                  ZORGeoCurveSpot& o_spot) const {
@@ -177,21 +179,49 @@ void ZORGeoChordedCurve::_Settle(std::vector<ZORGeoChordHit>& io_hits, const Gap
     return a.chord != b.chord ? a.chord < b.chord : a.fraction < b.fraction;
   });
   const double tie = _TieTolerance();
+  const bool exact = _HasExactChords();
+  Candidate best;
   bool found = false;
   for (const ZORGeoChordHit& hit : hits) {
-    ZORGeoCurveSpot spot;
-    if (_deviation == 0.0) {
-      const double t0 = _params.empty() ? double(hit.chord) : _params[hit.chord];
-      const double t1 = _params.empty() ? double(hit.chord + 1) : _params[hit.chord + 1];
-      spot = _SpotAt(t0 + hit.fraction * (t1 - t0), hit.chord, hit.gap);
-      spot.point = _points[hit.chord] + hit.fraction * (_points[hit.chord + 1] - _points[hit.chord]);
+    Candidate candidate;
+    candidate.chord = hit.chord;
+    candidate.fraction = hit.fraction;
+    if (exact) {
+      const double t0 = double(hit.chord), t1 = double(hit.chord + 1);
+      candidate.t = t0 + hit.fraction * (t1 - t0);
+      candidate.gap = hit.gap;
     } else {
-      const double t = _NarrowOnChord(hit.chord, i_gap2, i_slope);
-      spot = _SpotAt(t, hit.chord, std::sqrt(i_gap2(t)));
+      double gap2 = 0.0;
+      candidate.t = _NarrowOnChord(hit.chord, i_gap2, i_slope, gap2);
+      candidate.gap = std::sqrt(gap2);
     }
-    if (!found || IsCloser(spot, o_spot, tie)) o_spot = spot;
+    // The tie rule of IsCloser, on the candidates' gaps and distances along.
+    bool closer;
+    if (!found || candidate.gap < best.gap - tie)
+      closer = true;
+    else if (candidate.gap > best.gap + tie)
+      closer = false;
+    else
+      closer = _DistanceAlong(candidate) < _DistanceAlong(best);
+    if (closer) best = candidate;
     found = true;
   }
+  if (!found) return;
+  ZORGeoCurveSpot spot;
+  spot.point =
+      exact ? _points[best.chord] + best.fraction * (_points[best.chord + 1] - _points[best.chord]) : _Evaluate(best.t);
+  spot.distanceAlong = _DistanceAlong(best);
+  spot.gap = best.gap;
+  if (exact || FAILED(spot.tangent.Set(_Derivative(best.t)))) spot.tangent = _ChordTangent(best.chord);
+  o_spot = spot;
+}
+
+double ZORGeoChordedCurve::_DistanceAlong(Candidate& io_candidate) const {
+  if (!io_candidate.hasDistanceAlong) {
+    io_candidate.distanceAlong = std::clamp(_DistanceAtParameter(io_candidate.t), 0.0, _length);
+    io_candidate.hasDistanceAlong = true;
+  }
+  return io_candidate.distanceAlong;
 }
 
 // A piece whose samples all lie within the tie tolerance of each other is
@@ -200,7 +230,8 @@ void ZORGeoChordedCurve::_Settle(std::vector<ZORGeoChordHit>& io_hits, const Gap
 // Otherwise the best sample's neighbourhood is narrowed to the valley's
 // own minimum.
 template <class Gap2, class Slope>
-double ZORGeoChordedCurve::_NarrowOnChord(std::size_t i_chord, const Gap2& i_gap2, const Slope& i_slope) const {
+double ZORGeoChordedCurve::_NarrowOnChord(std::size_t i_chord, const Gap2& i_gap2, const Slope& i_slope,
+                                          double& o_gap2) const {
   const double t0 = _params[i_chord];
   const double step = (_params[i_chord + 1] - t0) / PieceSamples;
   double samples[PieceSamples + 1];
@@ -212,7 +243,10 @@ double ZORGeoChordedCurve::_NarrowOnChord(std::size_t i_chord, const Gap2& i_gap
     highest = std::max(highest, samples[k]);
   }
   const double tie = _TieTolerance();
-  if (highest - samples[best] <= 2.0 * std::sqrt(samples[best]) * tie + tie * tie) return t0;
+  if (highest - samples[best] <= 2.0 * std::sqrt(samples[best]) * tie + tie * tie) {
+    o_gap2 = samples[0];
+    return t0;
+  }
   const double low = t0 + std::max(best - 1, 0) * step;
   const double high = t0 + std::min(best + 1, PieceSamples) * step;
   double t = t0 + best * step;
@@ -225,14 +259,6 @@ double ZORGeoChordedCurve::_NarrowOnChord(std::size_t i_chord, const Gap2& i_gap
       lowest = gap2;
     }
   }
+  o_gap2 = lowest;
   return t;
-}
-
-ZORGeoCurveSpot ZORGeoChordedCurve::_SpotAt(double i_t, std::size_t i_chord, double i_gap) const {
-  ZORGeoCurveSpot spot;
-  spot.point = _Evaluate(i_t);
-  spot.distanceAlong = std::clamp(_DistanceAtParameter(i_t), 0.0, _length);
-  spot.gap = i_gap;
-  if (_deviation == 0.0 || FAILED(spot.tangent.Set(_Derivative(i_t)))) spot.tangent = _ChordTangent(i_chord);
-  return spot;
 }

@@ -50,8 +50,7 @@ ZORGeoCircleArc::ZORGeoCircleArc(const ZORMathPoint& i_center, const ZORMathVect
     params.push_back(angle);
   }
   const double deviation = _radius * (1.0 - std::cos(_sweep / chords / 2.0));
-  // A chord cannot be the arc: a deviation of zero would mean exact chords.
-  _SetChords(std::move(points), std::move(params), std::max(deviation, 1e-300), _radius * _sweep);
+  _SetChords(std::move(points), std::move(params), deviation, _radius * _sweep);
 }
 
 ZORMathPoint ZORGeoCircleArc::_Evaluate(double i_angle) const {

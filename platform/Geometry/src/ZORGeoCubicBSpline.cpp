@@ -59,8 +59,7 @@ ZORGeoCubicBSpline::ZORGeoCubicBSpline(std::vector<ZORMathPoint> i_controlPoints
   for (std::size_t i = 1; i < params.size(); ++i)
     _cumulated.push_back(_cumulated.back() + _Integrate(params[i - 1], params[i]));
   const double length = _cumulated.back();
-  // The chords are never the curve itself, however straight it is.
-  _SetChords(std::move(points), std::move(params), std::max(deviation, 1e-300), length);
+  _SetChords(std::move(points), std::move(params), deviation, length);
 }
 
 // De Boor's algorithm on the span's four control points (knot interval
