@@ -31,7 +31,6 @@
 #include "ZORVidWidget.h"
 #include "ZORWeakRef.h"
 
-class ZORKivCommonUIHeaderRightClickNotification;
 class ZORSYPEventArgs;
 
 class ZORKivGridViewColumnHeaderWithoutFilter : public ZORVidGridViewColumnHeader {
@@ -69,8 +68,6 @@ class ZORKivGridViewColumnHeaderWithoutFilter : public ZORVidGridViewColumnHeade
   unsigned char _filterColumnCheckBoxVisible = 1;
   ZORWeakRef<ZORVidWidget> _content;
   ZORWeakRef<ZORVidWidget> _filterColumnCheckBox;
-  // The notification while HeaderClicked sends it.
-  ZORKivCommonUIHeaderRightClickNotification* _pSending = nullptr;
   int _number = 0;
 };
 

@@ -150,7 +150,7 @@ class OneCellProvider : public ZORAKivUIReportDataProvider {
 ZOR_IMPLEMENT_CLASS(OneCellProvider, ZORAKivUIReportDataProvider, "ZORNull")
 
 void ReportManyLineCell(benchmark::State& io_state) {
-  const std::string text = LinesOfCell(static_cast<int>(io_state.range(0)), "-0$XLS$0-");
+  const std::string text = LinesOfCell(static_cast<int>(io_state.range(0)), std::string(ZORKivReportLineSeparator));
   const std::string output = BenchPath("cell.xml");
   for (auto _ : io_state) {
     ZORIKivUIReportDataProvider_var provider(ZORNew<OneCellProvider>(text).get());

@@ -36,20 +36,6 @@ void BuildZORKivPointOnCurveCtlHandle(ZORSYPMetaClassBuilder& io_builder) {
 ZORSYPEvent* NewHandleEvent(const char* i_name) {
   return ZORV3DWidget::GetEventFactory().NewEvent(i_name, 1, "ZORSYPEventArgs", "ZORKivPointOnCurveCtlHandle");
 }
-
-// Equal as the property compares them: every field, doubles exactly.
-bool SameConstraints(const ZORV3DLay3DConstraints& a, const ZORV3DLay3DConstraints& b) {
-  const ZORMathAxis& axisA = a.GetAxis();
-  const ZORMathAxis& axisB = b.GetAxis();
-  double minA, maxA, minB, maxB;
-  a.GetXAngleAbsoluteLimits(minA, maxA);
-  b.GetXAngleAbsoluteLimits(minB, maxB);
-  return axisA.GetOrigin() == axisB.GetOrigin() && axisA.GetFirstDirection() == axisB.GetFirstDirection() &&
-         axisA.GetSecondDirection() == axisB.GetSecondDirection() &&
-         axisA.GetThirdDirection() == axisB.GetThirdDirection() &&
-         a.GetBoundingSphereRadiusInMM() == b.GetBoundingSphereRadiusInMM() && minA == minB && maxA == maxB &&
-         a.GetOrientation() == b.GetOrientation() && a.GetPxFlag() == b.GetPxFlag();
-}
 }  // namespace
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORKivPointOnCurveCtlHandle, BuildZORKivPointOnCurveCtlHandle)
 
@@ -151,7 +137,7 @@ long ZORKivPointOnCurveCtlHandle::GetDirection(ZORMathVector& o_direction) const
 
 void ZORKivPointOnCurveCtlHandle::SetHandlePointOnCurveManipulatorConstraints(
     const ZORV3DLay3DConstraints& i_constraints) {
-  if (!i_constraints.IsFinite() || SameConstraints(i_constraints, _constraints)) return;
+  if (!i_constraints.IsFinite() || i_constraints == _constraints) return;
   _constraints = i_constraints;
   ZOR_ANNOUNCE_PROPERTY(this, ConstraintsProperty);
 }

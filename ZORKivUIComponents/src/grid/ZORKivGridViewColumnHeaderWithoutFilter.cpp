@@ -73,7 +73,6 @@ ZORKivGridViewColumnHeaderWithoutFilter::ZORKivGridViewColumnHeaderWithoutFilter
 ZORKivGridViewColumnHeaderWithoutFilter::~ZORKivGridViewColumnHeaderWithoutFilter() {
   _content.Reset();
   _filterColumnCheckBox.Reset();
-  _pSending = nullptr;
 }
 
 ZORString ZORKivGridViewColumnHeaderWithoutFilter::GetResourceFilename(int i_level) const {
@@ -115,9 +114,7 @@ void ZORKivGridViewColumnHeaderWithoutFilter::HeaderClicked(ZORBaseUnknown*, ZOR
   // Not a declared property: PropertiesChanged handlers see the click.
   ZOR_ANNOUNCE_PROPERTY(this, "HeaderClicked");
   auto notification = ZORNew<ZORKivCommonUIHeaderRightClickNotification>();
-  _pSending = notification.get();
   GetDefaultCallbackManager(this)->DispatchCallbacks(notification.get(), this);
-  _pSending = nullptr;
 }
 
 void ZORKivGridViewColumnHeaderWithoutFilter::SendCheckBoxClicked(ZORBaseUnknown*, ZORSYPEventArgs*) {}

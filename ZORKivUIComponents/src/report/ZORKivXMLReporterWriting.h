@@ -58,7 +58,7 @@ struct Names {
   ZORUnicodeString worksheet{"Worksheet"}, table{"Table"}, column{"Column"}, row{"Row"}, cell{"Cell"}, data{"Data"},
       ssName{"ss:Name"}, ssWidth{"ss:Width"}, ssHidden{"ss:Hidden"}, ssStyleID{"ss:StyleID"}, ssType{"ss:Type"},
       string{"String"}, ssMergeDown{"ss:MergeDown"}, ssIndex{"ss:Index"}, one{"1"}, xFullColumns{"x:FullColumns"},
-      xFullRows{"x:FullRows"}, notKnown{"NOT KNOWN"};
+      xFullRows{"x:FullRows"};
 };
 const Names& N();
 
