@@ -187,8 +187,7 @@ void ZORGeoChordedCurve::_Settle(std::vector<ZORGeoChordHit>& io_hits, const Gap
     candidate.chord = hit.chord;
     candidate.fraction = hit.fraction;
     if (exact) {
-      const double t0 = double(hit.chord), t1 = double(hit.chord + 1);
-      candidate.t = t0 + hit.fraction * (t1 - t0);
+      candidate.t = double(hit.chord) + hit.fraction;  // point i is at parameter i
       candidate.gap = hit.gap;
     } else {
       double gap2 = 0.0;

@@ -69,11 +69,6 @@ class PreferenceLock {
   int _error = 0;
 };
 
-// A new file is the user's alone, whatever the umask.
-int WritePrivately(const std::string& i_path, const std::string& i_text) {
-  return ZORAtomicFile::WriteWhole(i_path, i_text, ZORAtomicFile::Durability::Flushed, 0600);
-}
-
 }  // namespace
 
 struct ZORSysPreferenceRegistry {
@@ -155,7 +150,9 @@ HRESULT ZORSysPreferenceRepository::_SaveLocked() {
   ZORSysPreferenceFile::Values merged;
   if (!_ReadForMerge(merged)) return E_FAIL;
   for (const auto& key : _unsaved) merged[key] = _values[key];
-  if (const int failed = WritePrivately(_path, ZORSysPreferenceFile::Serialize(merged))) {
+  // A new file is the user's alone (0600), whatever the umask.
+  if (const int failed = ZORAtomicFile::WriteWhole(_path, ZORSysPreferenceFile::Serialize(merged),
+                                                   ZORAtomicFile::Durability::Flushed, 0600)) {
     _Report("the preferences cannot be saved to " + _path + ": " + ErrorText(failed));
     return E_FAIL;
   }
