@@ -14,10 +14,15 @@ install(EXPORT ZORKivCommonUITargets
   NAMESPACE ZORKivCommonUI::
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ZORKivCommonUI)
 
+# The licence and the changes, where Debian keeps a package's documents.
+set(ZOR_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/zorkivcommonui)
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/CHANGELOG.md DESTINATION ${ZOR_INSTALL_DOCDIR})
+
 configure_package_config_file(
   ${CMAKE_SOURCE_DIR}/cmake/ZORKivCommonUIConfig.cmake.in
   ${CMAKE_BINARY_DIR}/ZORKivCommonUIConfig.cmake
-  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ZORKivCommonUI)
+  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ZORKivCommonUI
+  PATH_VARS ZOR_INSTALL_DOCDIR)
 write_basic_package_version_file(
   ${CMAKE_BINARY_DIR}/ZORKivCommonUIConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
