@@ -30,3 +30,16 @@ install(FILES
   ${CMAKE_BINARY_DIR}/ZORKivCommonUIConfig.cmake
   ${CMAKE_BINARY_DIR}/ZORKivCommonUIConfigVersion.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ZORKivCommonUI)
+
+# pkg-config: zorkivcommonui.pc, with the include folders that the exported
+# targets carry.
+set(ZOR_PC_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+file(RELATIVE_PATH ZOR_PC_PREFIX_FROM_PCDIR "/prefix/${ZOR_PC_DIR}" "/prefix")
+string(REGEX REPLACE "/$" "" ZOR_PC_PREFIX_FROM_PCDIR "${ZOR_PC_PREFIX_FROM_PCDIR}")
+set(ZOR_PC_INCLUDE_FLAGS "-I\${includedir}/ZORKivCommonUI -I\${includedir}/ZORPlatform")
+set(ZOR_PC_DL_FLAG "")
+if(CMAKE_DL_LIBS)
+  set(ZOR_PC_DL_FLAG "-l${CMAKE_DL_LIBS}")
+endif()
+configure_file(${CMAKE_SOURCE_DIR}/cmake/zorkivcommonui.pc.in ${CMAKE_BINARY_DIR}/zorkivcommonui.pc @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/zorkivcommonui.pc DESTINATION ${ZOR_PC_DIR})
