@@ -7,6 +7,8 @@
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
 #include "ZORSYPEventHandlersSupport.h"
+#include "ZORSYPEventPath.h"
+#include "ZORSYPHandlersInspection.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 
 namespace {
@@ -16,17 +18,18 @@ std::string spy;
 class TestSource : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(TestSource)
  public:
-  static ZORSYPEventFactory& GetEventFactory() {
+  static ZORSYPEventFactory* GetEventFactory() {
     static ZORSYPEventFactory factory;
-    return factory;
+    return &factory;
   }
   static ZORSYPEvent* Clicked() {
-    static ZORSYPEvent* const event = GetEventFactory().NewEvent("Clicked", 2, "ZORSYPEventArgs", "TestSource");
+    static ZORSYPEvent* const event =
+        GetEventFactory()->NewEvent("Clicked", 2, ZORSYPEventArgs::MetaObject(), TestSource::MetaObject());
     return event;
   }
   int Dispatch(ZORSYPEventArgs* i_args) {
-    ZORSYPSingleEventPathBuilder path(handlers, this);
-    return ZORSYPEventDispatcher::Dispatch(path, this, i_args);
+    ZORSYPSingleEventPathBuilder builder(&handlers, nullptr);
+    return ZORSYPHandlersInspection::DispatchAlong(builder, this, i_args);
   }
   int Fire() { return Dispatch(ZORNew<ZORSYPEventArgs>(Clicked())); }
   ZORSYPEventHandlersSupport handlers;
