@@ -329,7 +329,7 @@ TEST_F(ZORKivLengthEditor, once_gone_it_no_longer_follows_the_copy) {
   editor->RequestDelayedDestruction();
   editor = nullptr;
   ZORDelayedDestruction::Flush();
-  EXPECT_EQ(ZORGetDefaultCallbackManager(copy)->GetCallbackCount(), 0);
+  EXPECT_EQ(GetDefaultCallbackManager(copy)->GetCallbackCount(), 0);
   copy->SetRealValue(0.3);
 }
 

@@ -248,7 +248,7 @@ TEST(ZORCkeParmEvents, every_change_reaches_the_callbacks_while_events_are_activ
   ZORVar<ChangeSpy> spy = ZORNew<ChangeSpy>();
   spy->expectedSender = parm.get();
   const std::string name = events->GetChangeNotification();
-  ZORGetDefaultCallbackManager(parm)->AddCallback(spy.get(), &ChangeSpy::OnChange, name.c_str());
+  GetDefaultCallbackManager(parm)->AddCallback(spy.get(), &ChangeSpy::OnChange, name.c_str());
 
   parm->SetRealValue(0.1);  // inactive: nothing
   events->SetEventsActive(1);
@@ -270,7 +270,7 @@ TEST(ZORCkeParmEvents, a_value_set_again_from_a_callback_is_no_change) {
   ZORVar<ChangeSpy> spy = ZORNew<ChangeSpy>();
   spy->expectedSender = parm.get();
   spy->echo = parm.get();
-  ZORGetDefaultCallbackManager(parm)->AddCallback(spy.get(), &ChangeSpy::OnChange, events->GetChangeNotification());
+  GetDefaultCallbackManager(parm)->AddCallback(spy.get(), &ChangeSpy::OnChange, events->GetChangeNotification());
   parm->SetRealValue(0.25);
   EXPECT_EQ(spy->log, std::string(events->GetChangeNotification()) + "(parm,notif);");
   // An unset parameter valued 0 does change: it becomes set.
@@ -288,8 +288,8 @@ TEST(ZORCkeParmEvents, callbacks_added_through_the_events_handle_reach_the_param
   events->SetEventsActive(1);
   ZORVar<ChangeSpy> spy = ZORNew<ChangeSpy>();
   spy->expectedSender = parm.get();
-  EXPECT_EQ(ZORGetDefaultCallbackManager(events), ZORGetDefaultCallbackManager(parm));
-  ZORGetDefaultCallbackManager(events)->AddCallback(spy.get(), &ChangeSpy::OnChange, events->GetChangeNotification());
+  EXPECT_EQ(GetDefaultCallbackManager(events), GetDefaultCallbackManager(parm));
+  GetDefaultCallbackManager(events)->AddCallback(spy.get(), &ChangeSpy::OnChange, events->GetChangeNotification());
   parm->SetRealValue(0.25);
   EXPECT_EQ(spy->log, std::string(events->GetChangeNotification()) + "(parm,notif);");
 }
