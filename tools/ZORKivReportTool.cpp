@@ -15,7 +15,7 @@
 #include <memory>
 #include <set>
 
-#include "ZORAtomicFile.h"
+#include "ZORErrnoResult.h"
 #include "ZORKivCsvSheetProvider.h"
 #include "ZORKivDesktopOpener.h"
 #include "ZORKivReportToolOptions.h"
@@ -113,8 +113,10 @@ void WarnOfWideRecords(const Sources& i_sources, std::ostream& o_err) {
 }
 
 // Why a report could not be written, from the system's error when the
-// result carries one.
+// result carries one: the report's own (its file handling) or the XML
+// output's (writing).
 std::string CauseOf(HRESULT i_result) {
+  if (const int error = ZORKivXMLReporter::SystemErrorOf(i_result)) return std::strerror(error);
   if (const int error = ZORErrnoOfResult(i_result)) return std::strerror(error);
   char code[16];
   std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned int>(i_result));
@@ -273,6 +275,6 @@ int ZORKivRunReportTool(const std::vector<std::string>& i_arguments, ZORKivRepor
 }
 
 void ZORKivRemoveUnfinishedOutputs() {
-  ZORAtomicFile::RemovePendingTemporaryFiles();
+  ZORKivXMLReporter::RemoveUnfinishedFiles();
   if (g_reservation.set) ::unlink(g_reservation.path);
 }

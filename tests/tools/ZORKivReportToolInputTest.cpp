@@ -11,7 +11,7 @@
 
 #include "ZORKivCsvSheetProvider.h"
 #include "ZORKivReportToolFixture.h"
-#include "ZORShell.h"
+#include "ZORShellSeams.h"
 #include "ZORTestEnvironment.h"
 #include "ZORXmlReadBack.h"
 

@@ -4,7 +4,7 @@
 
 #include "ZORKivReportToolFixture.h"
 #include "ZORKivXMLReporter.h"
-#include "ZORShell.h"
+#include "ZORShellSeams.h"
 #include "ZORTestEnvironment.h"
 #include "ZORXmlReadBack.h"
 
