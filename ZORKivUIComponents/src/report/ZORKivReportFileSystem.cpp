@@ -108,6 +108,14 @@ struct ResolvedTarget {
   bool exists = false;
 };
 
+// A link of /proc/<pid>/fd names an open file that may have no path: a
+// pipe or socket reads "pipe:[1234]". The kernel follows such a link,
+// readlink cannot; /dev/stdout into a pipe is one.
+bool NamesAnObjectWithoutPath(const std::string& i_linkText) {
+  return !i_linkText.empty() && i_linkText.front() != '/' && i_linkText.find(":[") != std::string::npos &&
+         i_linkText.back() == ']';
+}
+
 // Follows the links at i_path to the file they name; 0 or errno. A missing
 // last file is no error: it is the file to create.
 int ResolveLinks(std::string i_path, ResolvedTarget& o_target) {
@@ -128,6 +136,13 @@ int ResolveLinks(std::string i_path, ResolvedTarget& o_target) {
     if (length < 0) return errno;
     if (static_cast<std::size_t>(length) >= link.size()) return ENAMETOOLONG;
     const std::string text(link.data(), static_cast<std::size_t>(length));
+    if (NamesAnObjectWithoutPath(text)) {
+      // Written in place through the link itself, which the kernel follows.
+      if (::stat(i_path.c_str(), &o_target.info) != 0) return errno;
+      o_target.exists = true;
+      o_target.path = std::move(i_path);
+      return 0;
+    }
     i_path = text.front() == '/' ? text : BesideOf(i_path, text);
   }
   return ELOOP;

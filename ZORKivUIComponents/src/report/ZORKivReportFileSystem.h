@@ -18,7 +18,9 @@
 //   replaced in that target's folder; a link in a sticky world-writable
 //   folder owned by neither the caller nor the folder's owner is refused
 //   with EACCES, as the kernel refuses to follow it;
-// - a device or FIFO is written in place: WritePath is the target;
+// - a device or FIFO is written in place: WritePath is the target; so is
+//   a link of /proc/<pid>/fd to a pipe or socket, which has no path to
+//   follow (/dev/stdout into a pipe): WritePath is the link;
 // - a folder is EISDIR.
 // The host's output opens WritePath by name: in a folder where others may
 // remove the caller's files (not sticky, writable by them) the temporary
