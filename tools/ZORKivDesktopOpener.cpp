@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "ZORShell.h"
+#include "ZORShellSeams.h"
 
 extern char** environ;
 
