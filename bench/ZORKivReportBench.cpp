@@ -15,6 +15,8 @@
 #include "ZORIXMLPPFactory.h"
 #include "ZORKivXMLReporter.h"
 #include "ZORProcess.h"
+#include "ZORXMLPPByteOutput.h"
+#include "ZORXMLPPSeams.h"
 
 using namespace std::string_view_literals;
 
@@ -87,7 +89,7 @@ ZOR_IMPLEMENT_CLASS(W1Provider, ZORAKivUIReportDataProvider, "ZORNull")
 
 // Counts the bytes and drops them: the same report without the file
 // system, to tell the writer's share from the kernel's.
-class DiscardOutput : public ZORIXMLPPOutput {
+class DiscardOutput : public ZORXMLPPByteOutput {
   ZOR_DECLARE_CLASS(DiscardOutput)
  public:
   HRESULT Write(const char*, std::size_t i_count) override {
@@ -97,7 +99,7 @@ class DiscardOutput : public ZORIXMLPPOutput {
   HRESULT Close() override { return S_OK; }
   static inline std::int64_t written = 0;
 };
-ZOR_IMPLEMENT_CLASS(DiscardOutput, ZORIXMLPPOutput, "ZORNull")
+ZOR_IMPLEMENT_CLASS(DiscardOutput, ZORXMLPPByteOutput, "ZORNull")
 
 double PeakResidentMiB() {
   rusage usage{};
