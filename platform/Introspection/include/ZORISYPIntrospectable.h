@@ -19,7 +19,7 @@ class ZORSYPEventHandler;
 class ZORISYPIntrospectable : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORISYPIntrospectable)
  public:
-  static ZORSYPEventFactory& GetEventFactory();
+  static ZORSYPEventFactory* GetEventFactory();
   // "PropertiesChanged", with ZORSYPPropertiesChangedEventArgs.
   static ZORSYPEvent* PropertiesChanged();
 

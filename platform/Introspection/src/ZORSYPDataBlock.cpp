@@ -8,6 +8,8 @@
 #include "ZORSYPDataBlockLayout.h"
 #include "ZORSYPDataBlockStandin.h"
 #include "ZORSYPEvent.h"
+#include "ZORSYPEventPath.h"
+#include "ZORSYPHandlersInspection.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 
 ZOR_IMPLEMENT_CLASS(ZORSYPDataBlockFactory, ZORBaseUnknown, "ZORNull")
@@ -183,7 +185,8 @@ HRESULT ZORSYPDataBlock::RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler*
 }
 
 bool ZORSYPDataBlock::_HasHandlers(ZORSYPEvent* i_event) const {
-  return (_first.handler && _first.event == i_event) || (_more && _more->HasHandlers(i_event));
+  return (_first.handler && _first.event == i_event) ||
+         (_more && ZORSYPHandlersInspection::HasHandlers(*_more, i_event));
 }
 
 void ZORSYPDataBlock::_CallHandlers(ZORSYPEventArgs* i_args) {
@@ -193,7 +196,10 @@ void ZORSYPDataBlock::_CallHandlers(ZORSYPEventArgs* i_args) {
     handler->Invoke(this, i_args);
     if (i_args->IsConsumed()) return;
   }
-  if (_more) _more->CallHandlers(this, i_args);
+  if (!_more) return;
+  ZORSYPEventPath path;
+  path.AddStep(_more.get(), this);
+  path.Dispatch(i_args);
 }
 
 ZORSYPEventHandler* ZORSYPDataBlockStandin::FindEventHandler(const ZORSYPDataBlock& i_block, std::string_view i_name) {
