@@ -131,6 +131,16 @@ int ResolveLinks(std::string i_path, ResolvedTarget& o_target) {
       return 0;
     }
     if (!MayFollow(i_path, o_target.info)) return EACCES;
+    // A link to a pipe or a device (/dev/stdout names /proc/self/fd/1,
+    // whose text "pipe:[...]" is no path): written in place through the
+    // link, which opening follows.
+    struct stat followed {};
+    if (::stat(i_path.c_str(), &followed) == 0 && !S_ISREG(followed.st_mode) && !S_ISDIR(followed.st_mode)) {
+      o_target.exists = true;
+      o_target.info = followed;
+      o_target.path = std::move(i_path);
+      return 0;
+    }
     std::array<char, PATH_MAX> link{};
     const ssize_t length = ::readlink(i_path.c_str(), link.data(), link.size());
     if (length < 0) return errno;
