@@ -5,6 +5,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "ZORKivDesktopOpener.h"
 #include "ZORKivReportTool.h"
 
 namespace {
@@ -35,6 +36,7 @@ void HandleSignals() {
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   HandleSignals();
+  ZORKivInstallDesktopOpener();
   ZORKivReportToolStreams streams{std::cin, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1};
   return ZORKivRunReportTool(std::vector<std::string>(argv + 1, argv + argc), streams);
 }

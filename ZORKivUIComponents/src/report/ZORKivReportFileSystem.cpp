@@ -130,6 +130,16 @@ int ResolveLinks(std::string i_path, ResolvedTarget& o_target) {
       return 0;
     }
     if (!MayFollow(i_path, o_target.info)) return EACCES;
+    // A link to a pipe or a device (/dev/stdout names /proc/self/fd/1,
+    // whose text "pipe:[...]" is no path): written in place through the
+    // link, which opening follows.
+    struct stat followed {};
+    if (::stat(i_path.c_str(), &followed) == 0 && !S_ISREG(followed.st_mode) && !S_ISDIR(followed.st_mode)) {
+      o_target.exists = true;
+      o_target.info = followed;
+      o_target.path = std::move(i_path);
+      return 0;
+    }
     std::array<char, PATH_MAX> link{};
     const ssize_t length = ::readlink(i_path.c_str(), link.data(), link.size());
     if (length < 0) return errno;
@@ -232,9 +242,11 @@ bool MayWriteInPlace(const std::string& i_path, const struct stat& i_info) {
 
 // Opens a device or FIFO for writing without blocking; a FIFO without a
 // reader is asked again for a while. The descriptor, or -1 with errno.
+// The path may be a link that ResolveLinks kept (/dev/stdout): what it
+// opens is checked again once open.
 int OpenWithoutBlocking(const std::string& i_path, bool i_fifo) {
   for (int waited = 0;; waited += 10) {
-    const int file = ::open(i_path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    const int file = ::open(i_path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file >= 0 || errno != ENXIO || !i_fifo || waited >= kReaderWaitMilliseconds) return file;
     const timespec pause{0, 10 * 1000 * 1000};
     ::nanosleep(&pause, nullptr);
