@@ -133,28 +133,31 @@ std::string CellText(ZORBaseUnknown* i_element, const ZORUnicodeString& i_column
   }
 }
 
-// The grid: its header controls, the popups they open, and the rows of its
-// model, depth first, a row with children as a group row.
+// The grid: its header controls and the rows of its model, depth first, a
+// row with children as a group row, in a scrolling body; then the popups
+// it holds, each marked with the column whose header shows it open
+// ("FilterPopupWidget", "FilterPopupVisibility"), where the page puts it.
 class GridViewPainter : public ZORGalleryPainter {
  public:
   void Paint(ZORGalleryCanvas& io_canvas, ZORBaseUnknown& i_object) const override {
     auto& grid = static_cast<ZORGalleryGridView&>(i_object);
     ZORGalleryHtmlWriter& html = io_canvas.Html();
     io_canvas.OpenWidget("div", i_object, "grid");
-    html.Open("table").Open("thead").Open("tr");
-    std::vector<bool> anchored(static_cast<std::size_t>(grid.GetChildCount()), false);
+    html.Open("div").Attr("class", "zg-grid-scroll").Open("table").Open("thead").Open("tr");
     for (int column = 0; column < grid.GetColumnCount(); ++column) {
       html.Open("th").Attr("data-column", grid.GetColumnId(column).Utf8());
       io_canvas.Paint(grid.GetColumnHeader(column));
-      _PaintPopupsOf(io_canvas, grid, grid.GetColumnHeader(column), anchored);
       html.Close();
     }
     html.Close().Close().Open("tbody");
     if (ZORIVidMdl* model = grid.GetModel()) _PaintRows(io_canvas, grid, *model, model->GetRoot(), 0);
-    html.Close().Close();
+    html.Close().Close().Close();
     for (int child = 0; child < grid.GetChildCount(); ++child)
-      if (!anchored[static_cast<std::size_t>(child)] && ZORSysDynamicCast<ZORVidCtlPopup>(grid.GetChild(child)))
-        io_canvas.Paint(grid.GetChild(child));
+      if (auto* popup = ZORSysDynamicCast<ZORVidCtlPopup>(grid.GetChild(child)); popup && !ZORGalleryCanvas::IsHidden(popup)) {
+        html.Open("div").Attr("class", "zg-grid-popup").Attr("data-anchor", _AnchorOf(grid, *popup));
+        io_canvas.Paint(popup);
+        html.Close();
+      }
     html.Close();
   }
   void CollectPresented(ZORBaseUnknown& i_object, std::vector<ZORBaseUnknown*>& o_presented) const override {
@@ -163,17 +166,17 @@ class GridViewPainter : public ZORGalleryPainter {
   }
 
  private:
-  static void _PaintPopupsOf(ZORGalleryCanvas& io_canvas, ZORGalleryGridView& i_grid,
-                             ZORVidCtlGridViewColumnHeader* i_header, std::vector<bool>& io_anchored) {
-    const ZORBaseUnknown_var shown =
-        i_header ? ZORGalleryProperties(i_header->GetDescription()).Object("FilterPopupWidget") : nullptr;
-    if (!shown) return;
-    for (int child = 0; child < i_grid.GetChildCount(); ++child) {
-      auto* popup = ZORSysDynamicCast<ZORVidCtlPopup>(i_grid.GetChild(child));
-      if (!popup || (popup != shown.get() && popup->GetPresenterContent() != shown.get())) continue;
-      io_anchored[static_cast<std::size_t>(child)] = true;
-      io_canvas.Paint(popup);
+  // The id of the column whose header shows the popup open, or "".
+  static std::string _AnchorOf(ZORGalleryGridView& i_grid, ZORVidCtlPopup& i_popup) {
+    for (int column = 0; column < i_grid.GetColumnCount(); ++column) {
+      ZORVidCtlGridViewColumnHeader* header = i_grid.GetColumnHeader(column);
+      const ZORGalleryProperties description(header ? header->GetDescription() : nullptr);
+      const ZORBaseUnknown_var shown = description.Object("FilterPopupWidget");
+      if (shown && (shown.get() == &i_popup || shown.get() == i_popup.GetPresenterContent()) &&
+          description.Int("FilterPopupVisibility", 1) != 0)
+        return i_grid.GetColumnId(column).Utf8();
     }
+    return std::string();
   }
   static void _PaintRows(ZORGalleryCanvas& io_canvas, ZORGalleryGridView& i_grid, ZORIVidMdl& i_model,
                          const ZORVidMdlIndex& i_parent, int i_depth) {
