@@ -70,7 +70,7 @@ std::string ReadPreferences() {
   std::string lines;
   std::istringstream stream(text.str());
   for (std::string line; std::getline(stream, line);)
-    if (!line.empty() && line.front() != '#') lines += (lines.empty() ? "" : ", ") + line;
+    if (line.find(" = ") != std::string::npos) lines += (lines.empty() ? "" : ", ") + line;
   return lines.empty() ? "nothing stored yet" : lines;
 }
 

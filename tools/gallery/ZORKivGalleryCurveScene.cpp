@@ -39,6 +39,8 @@ class RouteApplication : public ZORBaseUnknown {
   }
   void OnEndDrag(ZORBaseUnknown*, ZORSYPEventArgs*) { EditLength(); }
   void OnLengthChanged(ZORBaseUnknown*, ZORSYPEventArgs*) {
+    // The editor tells of its new copy too; only the user's lengths move the point.
+    if (_refreshing) return;
     double typed = 0.0;
     ZORMathPoint at;
     if (FAILED(editor->GetParameterEditedValue(typed)) || FAILED(route->GetPointAtDistance(typed, at))) return;
@@ -50,8 +52,10 @@ class RouteApplication : public ZORBaseUnknown {
   void EditLength() {
     ZORICkeParm_var length;
     info->GetDistanceParam(length);
+    _refreshing = true;
     editor->SetParameterEditor("Length", length);
     editor->SetMinMax(0.0, route->GetLength() / 1000.0, 0.0005);
+    _refreshing = false;
   }
 
   ZORKivPointOnCurveCtlHandle_var handle;
@@ -62,6 +66,7 @@ class RouteApplication : public ZORBaseUnknown {
   double distance = 0.0;
 
  private:
+  bool _refreshing = false;
   void _ValueLength() {
     ZORICkeParm_var length;
     info->GetDistanceParam(length);

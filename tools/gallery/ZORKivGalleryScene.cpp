@@ -1,5 +1,7 @@
 #include "ZORKivGalleryScene.h"
 
+#include <utility>
+
 #include "ZORCheck.h"
 #include "ZORDelayedDestruction.h"
 #include "ZORGalleryCanvas.h"
@@ -37,7 +39,7 @@ ZORKivGalleryOutcome ZORKivGalleryScene::Play(const ZORKivGalleryAct& i_act) {
   ZORKivGalleryPlayer::Play(i_act, _roots, outcome);
   _AfterAct();
   ZORDelayedDestruction::Flush();
-  outcome.heard = _TakeHeard();
+  outcome.heard = ZORKivGalleryCountRepeats(_TakeHeard());
   outcome.checks = ZORCheckLog::Expressions();
   ZORCheckLog::Clear();
   return outcome;
@@ -46,6 +48,43 @@ ZORKivGalleryOutcome ZORKivGalleryScene::Play(const ZORKivGalleryAct& i_act) {
 void ZORKivGalleryScene::_Tell(ZORGalleryHtmlWriter& io_html, const std::string& i_label, const std::string& i_text) {
   io_html.Open("p").Attr("class", "zg-app");
   io_html.Element("span", "zg-app-label", i_label).Element("span", "zg-app-text", i_text).Close();
+}
+
+namespace {
+
+// The entries of a list joined by ", ", a comma inside parentheses kept in
+// its entry ("PropertiesChanged(A, B)").
+std::vector<std::string> Entries(const std::string& i_joined) {
+  std::vector<std::string> entries;
+  std::string current;
+  int depth = 0;
+  for (std::size_t at = 0; at < i_joined.size(); ++at) {
+    const char c = i_joined[at];
+    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+    if (depth == 0 && c == ',' && at + 1 < i_joined.size() && i_joined[at + 1] == ' ') {
+      entries.push_back(std::exchange(current, std::string()));
+      ++at;
+      continue;
+    }
+    current += c;
+  }
+  if (!current.empty()) entries.push_back(current);
+  return entries;
+}
+
+}  // namespace
+
+std::string ZORKivGalleryCountRepeats(const std::string& i_heard) {
+  std::string counted;
+  const std::vector<std::string> entries = Entries(i_heard);
+  for (std::size_t at = 0; at < entries.size();) {
+    std::size_t next = at + 1;
+    while (next < entries.size() && entries[next] == entries[at]) ++next;
+    counted += (counted.empty() ? "" : ", ") + entries[at];
+    if (next - at > 1) counted += " \u00d7" + std::to_string(next - at);
+    at = next;
+  }
+  return counted;
 }
 
 const std::vector<ZORKivGallerySceneInfo>& ZORKivGalleryScenes() {

@@ -56,6 +56,10 @@ class ZORKivGalleryScene {
   ZORKivGalleryPlayer::Roots _roots;
 };
 
+// The entries of "A, B, B, B, C" with repeats counted: "A, B x3, C" (with
+// the multiplication sign).
+std::string ZORKivGalleryCountRepeats(const std::string& i_heard);
+
 struct ZORKivGallerySceneInfo {
   const char* name;     // in addresses and file names ("chooser")
   const char* title;    // "Two-list chooser"

@@ -60,7 +60,7 @@ ZORKivGalleryServer::ZORKivGalleryServer()
   httplib::Server& server = _http->server;
   server.new_task_queue = [] { return new httplib::ThreadPool(4); };
   server.set_payload_max_length(kMaxBodyBytes);
-  server.set_keep_alive_timeout(3);
+  server.set_keep_alive_timeout(1);
   server.set_keep_alive_max_count(200);
   server.set_read_timeout(5, 0);
   server.set_write_timeout(5, 0);

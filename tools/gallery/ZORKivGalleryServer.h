@@ -6,7 +6,7 @@
 //
 // Bounds: a request body is at most 16 KiB (413 beyond), header lines and
 // the address are bounded by cpp-httplib (8 KiB each), a connection is
-// kept alive a few seconds, and a few threads take the connections while
+// kept alive a second between requests, and a few threads take the connections while
 // the service handles one request at a time.
 #pragma once
 

@@ -68,7 +68,7 @@ bool ZORKivGalleryService::IsAllowedOrigin(std::string_view i_origin) const {
 
 ZORKivGalleryResponse ZORKivGalleryService::Handle(const ZORKivGalleryRequest& i_request) {
   if (!IsAllowedHost(i_request.host)) return Answer(403, "text/plain; charset=utf-8", "unknown host\n");
-  if (i_request.method == "GET") return _Get(i_request.path);
+  if (i_request.method == "GET" || i_request.method == "HEAD") return _Get(i_request.path);
   if (i_request.method != "POST") return Answer(405, "text/plain; charset=utf-8", "method not allowed\n");
   if (!i_request.origin.empty() && !IsAllowedOrigin(i_request.origin)) return Error(403, "foreign origin");
   const std::lock_guard<std::mutex> standIn(_lock);

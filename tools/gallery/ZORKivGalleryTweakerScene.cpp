@@ -12,6 +12,7 @@
 #include "ZORKivTweakerZORUnicodeString.h"
 #include "ZORKivVidCtlTweakerZORICkeParm.h"
 #include "ZORSYPBoxing.h"
+#include "ZORVidContentHolder.h"
 #include "ZORVidFraPanel.h"
 #include "ZORVidLabel.h"
 
@@ -41,7 +42,9 @@ class TweakerScene : public ZORKivGalleryScene {
   }
 
   std::vector<ZORKivGalleryStep> Road() const override {
-    const std::string field = _PathOf(ZORGalleryProperties(_tweaker.get()).Object("ParamEditor").get());
+    // The editor that the template shows (reading "ParamEditor" would build another).
+    auto* holder = ZORSysDynamicCast<ZORVidContentHolder>(_tweaker->TryRetrieveSypNamedObject("ParamEditorHolder"));
+    const std::string field = _PathOf(holder ? holder->GetContent() : nullptr);
     const std::string name = _PathOf(_nameTweaker.get()) + "/StringField";
     return {{"The user types 500 into the length and presses Return: refused, the maximum is not reachable; the "
              "field shows the length again and the tweaker publishes nothing.",

@@ -1,6 +1,7 @@
 // The painters of the views over the model: the immersive mini toolbar
 // (its groups, actions and their states) and the 3D view, drawn as SVG
 // through the viewer's own camera.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -165,7 +166,8 @@ std::optional<ZORV3DLay3DConstraints> ConstraintsOf(ZORV3DCtl& i_control) {
   return constraints;
 }
 
-// An arrow of 60 pixels from the control's place along its axis.
+// An arrow from the control's place along its axis, of a length that the
+// view shows at the same size whatever the camera.
 void View3DPainter::_PaintAxis(ZORGalleryCanvas& io_canvas, const Projection& i_project, ZORV3DCtl& i_control) {
   const std::optional<ZORV3DLay3DConstraints> constraints = ConstraintsOf(i_control);
   if (!constraints) return;
@@ -179,7 +181,8 @@ void View3DPainter::_PaintAxis(ZORGalleryCanvas& io_canvas, const Projection& i_
   ZORGalleryHtmlWriter& html = io_canvas.Html();
   io_canvas.OpenWidget("g", i_control, "3d-axis");
   html.Open("line").Attr("x1", from->GetX()).Attr("y1", from->GetY());
-  html.Attr("x2", from->GetX() + 60.0 * dx / pixels).Attr("y2", from->GetY() + 60.0 * dy / pixels);
+  const double arrow = std::max(60.0, i_project.Width() / 11.0);
+  html.Attr("x2", from->GetX() + arrow * dx / pixels).Attr("y2", from->GetY() + arrow * dy / pixels);
   html.Attr("marker-end", "url(#zg-arrow)").Close().Close();
 }
 
@@ -188,7 +191,9 @@ void View3DPainter::_PaintDragDisc(ZORGalleryCanvas& io_canvas, const Projection
   if (!at) return;
   ZORGalleryHtmlWriter& html = io_canvas.Html();
   io_canvas.OpenWidget("circle", i_control, "3d-drag");
-  html.Attr("data-act", "drag").Attr("cx", at->GetX()).Attr("cy", at->GetY()).Attr("r", 10).Close();
+  // A disc big enough to grab when the view is drawn smaller than its pixels.
+  const double radius = std::max(10.0, i_project.Width() / 60.0);
+  html.Attr("data-act", "drag").Attr("cx", at->GetX()).Attr("cy", at->GetY()).Attr("r", radius).Close();
 }
 
 }  // namespace

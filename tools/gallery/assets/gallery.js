@@ -128,12 +128,14 @@
     return queue;
   }
 
+  // Typing waits for a pause of the keys, and counts as pending meanwhile.
   function flushTyping(path) {
     const pending = typing.get(path);
     if (!pending || !pending.timer) return;
     clearTimeout(pending.timer);
     pending.timer = null;
     send({ kind: 'type', path, text: pending.value });
+    setBusy(-1);
   }
 
   stage.addEventListener('click', (event) => {
@@ -181,6 +183,7 @@
     const path = pathOf(field);
     const pending = typing.get(path) || { timer: null, value: '' };
     if (pending.timer) clearTimeout(pending.timer);
+    else setBusy(1);
     pending.value = field.value;
     pending.timer = setTimeout(() => flushTyping(path), 250);
     typing.set(path, pending);
