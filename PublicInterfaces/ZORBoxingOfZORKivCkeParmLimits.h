@@ -19,7 +19,6 @@
 #include "ZORISYPValues.h"
 #include "ZORKivCkeParmLimits.h"
 #include "ZORSYPFactoryResult.h"
-#include "ZORSYPValueTraits.h"
 #include "ZORUnicodeString.h"
 
 class ZORBoxingOfZORKivCkeParmLimits : public ZORISYPValues {
@@ -46,10 +45,6 @@ class ZORBoxingOfZORKivCkeParmLimits : public ZORISYPValues {
  private:
   ZORKivCkeParmLimits _value;
 };
-
-template <>
-struct ZORSYPValueTraits<ZORKivCkeParmLimits>
-    : ZORSYPBoxedValueTraits<ZORKivCkeParmLimits, ZORBoxingOfZORKivCkeParmLimits> {};
 
 // C++ types cross these C-named functions: callers are C++ code that finds
 // them by name (dlsym) and knows their signatures.

@@ -6,6 +6,7 @@
 
 #include "ZORBoxingOfZORV3DLay3DConstraints.h"
 #include "ZORCheck.h"
+#include "ZORKivIntrospection.h"
 #include "ZORMathPlane.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
@@ -34,7 +35,8 @@ void BuildZORKivPointOnCurveCtlHandle(ZORSYPMetaClassBuilder& io_builder) {
 }
 
 ZORSYPEvent* NewHandleEvent(const char* i_name) {
-  return ZORV3DWidget::GetEventFactory().NewEvent(i_name, 1, "ZORSYPEventArgs", "ZORKivPointOnCurveCtlHandle");
+  return ZORKivIntrospection::NewEvent(ZORV3DWidget::GetEventFactory(), i_name, 1, ZORSYPEventArgs::MetaObject(),
+                                       ZORKivPointOnCurveCtlHandle::MetaObject());
 }
 }  // namespace
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORKivPointOnCurveCtlHandle, BuildZORKivPointOnCurveCtlHandle)
@@ -139,7 +141,7 @@ void ZORKivPointOnCurveCtlHandle::SetHandlePointOnCurveManipulatorConstraints(
     const ZORV3DLay3DConstraints& i_constraints) {
   if (!i_constraints.IsFinite() || i_constraints == _constraints) return;
   _constraints = i_constraints;
-  ZOR_ANNOUNCE_PROPERTY(this, ConstraintsProperty);
+  ZORKivIntrospection::AnnounceProperty(this, ConstraintsProperty);
 }
 
 long ZORKivPointOnCurveCtlHandle::Show() {

@@ -4,6 +4,7 @@
 
 #include "ZORISYPIntrospectable.h"
 #include "ZORKivGridViewColumnFilterPopupRow.h"
+#include "ZORKivIntrospection.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
@@ -20,10 +21,14 @@ void BuildZORKivGridViewColumnFilterPopupContent(ZORSYPMetaClassBuilder& io_buil
   io_builder.SetProperties_int("AllMixedState", "int", false, &Content::GetAllMixedState, &Content::SetAllMixedState);
   io_builder.SetProperties_ZORUnicodeString("CompletionString", "ZORUnicodeString", false,
                                             &Content::GetCompletionString, &Content::SetCompletionString);
-  io_builder.SetEventHandlers("OnFilterTextChanged", "ZORSYPEventArgs", &Content::OnFilterTextChanged);
-  io_builder.SetEventHandlers("OnFilterReturnPressed", "ZORSYPEventArgs", &Content::OnFilterReturnPressed);
-  io_builder.SetEventHandlers("OnFilterEscapePressed", "ZORSYPEventArgs", &Content::OnFilterEscapePressed);
-  io_builder.SetEventHandlers("OnRowItemPressed", "ZORSYPEventArgs", &Content::OnRowItemPressed);
+  io_builder.SetEventHandlers("OnFilterTextChanged", "ZORSYPEventArgs",
+                              &ZORKivIntrospection::HandlerFactory<&Content::OnFilterTextChanged>);
+  io_builder.SetEventHandlers("OnFilterReturnPressed", "ZORSYPEventArgs",
+                              &ZORKivIntrospection::HandlerFactory<&Content::OnFilterReturnPressed>);
+  io_builder.SetEventHandlers("OnFilterEscapePressed", "ZORSYPEventArgs",
+                              &ZORKivIntrospection::HandlerFactory<&Content::OnFilterEscapePressed>);
+  io_builder.SetEventHandlers("OnRowItemPressed", "ZORSYPEventArgs",
+                              &ZORKivIntrospection::HandlerFactory<&Content::OnRowItemPressed>);
   io_builder.CreateMetaClass(&ZORObjectModel::Create<Content>, "ZORVidCtl");
 }
 }  // namespace
@@ -166,8 +171,8 @@ void ZORKivGridViewColumnFilterPopupContent::_EndUpdate() {
 }
 
 void ZORKivGridViewColumnFilterPopupContent::_AnnounceAllStates() {
-  ZOR_ANNOUNCE_PROPERTY(this, "AllCheckState");
-  ZOR_ANNOUNCE_PROPERTY(this, "AllMixedState");
+  ZORKivIntrospection::AnnounceProperty(this, "AllCheckState");
+  ZORKivIntrospection::AnnounceProperty(this, "AllMixedState");
 }
 
 void ZORKivGridViewColumnFilterPopupContent::OnRowItemCheckStateChanged(ZORBaseUnknown* i_sender,
@@ -195,7 +200,7 @@ void ZORKivGridViewColumnFilterPopupContent::OnRowItemPressed(ZORBaseUnknown* i_
 void ZORKivGridViewColumnFilterPopupContent::SetCompletionString(const ZORUnicodeString& i_text) {
   if (i_text == _completionString) return;
   _completionString = i_text;
-  ZOR_ANNOUNCE_PROPERTY(this, "CompletionString");
+  ZORKivIntrospection::AnnounceProperty(this, "CompletionString");
 }
 
 void ZORKivGridViewColumnFilterPopupContent::OnFilterTextChanged(ZORBaseUnknown*, ZORSYPEventArgs*) { _ApplyFilter(); }

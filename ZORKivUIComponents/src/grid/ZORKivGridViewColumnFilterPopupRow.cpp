@@ -1,6 +1,7 @@
 #include "ZORKivGridViewColumnFilterPopupRow.h"
 
 #include "ZORSYPBoxing.h"
+#include "ZORSYPEventPath.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 #include "ZORSYPPropertyReader.h"
 
@@ -128,9 +129,7 @@ void Row::Detach() {
   _pressed = nullptr;
 }
 
-bool Row::_HasListeners() const {
-  return _extras && _extras->listeners.HasHandlers(ZORISYPIntrospectable::PropertiesChanged());
-}
+bool Row::_HasListeners() const { return _extras != nullptr; }
 
 void Row::_Announce(Property i_property, bool i_quietly) {
   const bool tellPopup = !i_quietly && _changed;
@@ -142,7 +141,10 @@ void Row::_Announce(Property i_property, bool i_quietly) {
   args->SetOrigin(this);
   // The popup was the row's first listener: it hears first.
   if (tellPopup) _changed->Invoke(this, args.get());
-  if (tellListeners) _extras->listeners.CallHandlers(this, args.get());
+  if (!tellListeners) return;
+  ZORSYPEventPath path;
+  path.AddStep(&_extras->listeners, this);
+  path.Dispatch(args.get());
 }
 
 HRESULT Row::AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag) {

@@ -1,5 +1,6 @@
 #include "ZORKivTweakerZORUnicodeString.h"
 
+#include "ZORKivIntrospection.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
 
@@ -21,7 +22,7 @@ ZORVidColor ZORKivTweakerZORUnicodeString::GetColor() const { return _color.Publ
 
 void ZORKivTweakerZORUnicodeString::SetColor(ZORVidColor& i_color) {
   _color = i_color;
-  ZOR_ANNOUNCE_PROPERTY(this, "Color");
+  ZORKivIntrospection::AnnounceProperty(this, "Color");
 }
 
 ZORString ZORKivTweakerZORUnicodeString::GetResourceFilename(int i_level) const {

@@ -1,6 +1,7 @@
 #include "ZORVidCtlListView.h"
 
 #include "ZORISYPIntrospectable.h"
+#include "ZORSYPAnnounce.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
@@ -31,7 +32,7 @@ ZORVidCtlListView::~ZORVidCtlListView() {
 
 ZORSYPEvent* ZORVidCtlListView::RowItemPressed() {
   static ZORSYPEvent* const event =
-      GetEventFactory().NewEvent("RowItemPressed", 2, "ZORSYPEventArgs", "ZORVidCtlListView");
+      GetEventFactory()->NewEvent("RowItemPressed", 2, ZORSYPEventArgs::MetaObject(), ZORVidCtlListView::MetaObject());
   return event;
 }
 

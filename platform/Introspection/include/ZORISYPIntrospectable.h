@@ -24,7 +24,7 @@ struct ZORSYPPropertyValue;
 class ZORISYPIntrospectable : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORISYPIntrospectable)
  public:
-  static ZORSYPEventFactory& GetEventFactory();
+  static ZORSYPEventFactory* GetEventFactory();
   // "PropertiesChanged", with ZORSYPPropertiesChangedEventArgs.
   static ZORSYPEvent* PropertiesChanged();
 

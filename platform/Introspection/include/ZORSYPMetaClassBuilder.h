@@ -5,7 +5,7 @@
 // class's introspection meta class is asked for. The build function lists
 // properties (one line each: name, type name, read-only flag, getter,
 // setter), events (name, static accessor) and handlers (name, argument
-// class, member function), then calls CreateMetaClass with the class
+// class, handler factory), then calls CreateMetaClass with the class
 // factory and the base class name.
 //
 // Registering a builder also enters the class in the interface dictionary
@@ -112,13 +112,9 @@ class ZORSYPMetaClassBuilder {
     SetProperties(i_name, i_typeName, i_readOnly, i_getter, i_setter);
   }
   void SetEvents(const char* i_name, ZORSYPEvent* (*i_accessor)());
-  template <class C, class A>
-  void SetEventHandlers(const char* i_name, const char* i_argumentClass, void (C::*i_method)(ZORBaseUnknown*, A*)) {
-    _AddHandler({i_name, i_argumentClass, [i_method](ZORBaseUnknown* target) -> ZORSYPEventHandler_var {
-                   C* object = ZORSysDynamicCast<C>(target);
-                   return object ? ZORSYPEventHandler::Create(object, i_method) : nullptr;
-                 }});
-  }
+  // A handler offered by name: the class of the arguments it takes, and the
+  // factory that makes it for an object of the class.
+  void SetEventHandlers(const char* i_name, const char* i_argumentClass, ZORSYPEventHandlerFactory i_factory);
   void CreateMetaClass(ZORMetaClass::Factory i_factory, const char* i_baseClassName);
 
   // Runs the build function into a new meta class.

@@ -3,6 +3,8 @@
 #include "ZORISYPValues.h"
 #include "ZORMetaClass.h"
 #include "ZORSYPBoxing.h"
+#include "ZORSYPEventPath.h"
+#include "ZORSYPHandlersInspection.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 #include "ZORSYPPropertyReader.h"
 
@@ -134,7 +136,7 @@ ZORVar<ZORSYPPropertiesChangedEventArgs>& SpareChangeArgs() {
 }  // namespace
 
 void ZORSYPDataBlock::_AnnounceChange(int i_slot) {
-  if (!_support.HasHandlers(ZORISYPIntrospectable::PropertiesChanged())) return;
+  if (!ZORSYPHandlersInspection::HasHandlers(_support, ZORISYPIntrospectable::PropertiesChanged())) return;
   ZORBaseUnknown_var keepAlive(this);
   ZORVar<ZORSYPPropertiesChangedEventArgs> args = std::move(SpareChangeArgs());
   if (!args || args->GetRefCount() != 1) args = ZORNew<ZORSYPPropertiesChangedEventArgs>();
@@ -148,7 +150,9 @@ void ZORSYPDataBlock::_AnnounceChange(int i_slot) {
   }
   args->SetOrigin(this);
   // One handler list, the record's own: what a single-list path would visit.
-  _support.CallHandlers(this, args.get());
+  ZORSYPEventPath path;
+  path.AddStep(&_support, this);
+  path.Dispatch(args.get());
   if (args->GetRefCount() != 1) return;
   args->ResetForReuse();  // the spare keeps no record alive
   SpareChangeArgs() = std::move(args);

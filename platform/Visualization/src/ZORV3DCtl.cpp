@@ -3,6 +3,7 @@
 #include "ZORV3DCtl.h"
 
 #include "ZORBoxingOfZORV3DLay3DConstraints.h"
+#include "ZORSYPAnnounce.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
 #include "ZORSYPIntrospectableAdapter.h"
@@ -34,16 +35,17 @@ void BuildZORV3DCtlHandle(ZORSYPMetaClassBuilder& io_builder) {
 }
 
 ZORSYPEvent* NewHandleEvent(const char* i_name) {
-  return ZORV3DWidget::GetEventFactory().NewEvent(i_name, 1, "ZORSYPEventArgs", "ZORV3DCtlHandle");
+  return ZORV3DWidget::GetEventFactory()->NewEvent(i_name, 1, ZORSYPEventArgs::MetaObject(),
+                                                   ZORV3DCtlHandle::MetaObject());
 }
 }  // namespace
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORV3DWidget, BuildZORV3DWidget)
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORV3DCtl, BuildZORV3DCtl)
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORV3DCtlHandle, BuildZORV3DCtlHandle)
 
-ZORSYPEventFactory& ZORV3DWidget::GetEventFactory() {
+ZORSYPEventFactory* ZORV3DWidget::GetEventFactory() {
   static ZORSYPEventFactory factory;
-  return factory;
+  return &factory;
 }
 
 HRESULT ZORV3DCtl::SetStyle(const ZORString& i_file, const ZORString& i_style, const ZORString& i_templateName,

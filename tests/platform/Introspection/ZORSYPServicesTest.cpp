@@ -7,6 +7,7 @@
 #include "ZORISYPIntrospectable.h"
 #include "ZORISYPIntrospectableProvider.h"
 #include "ZORSYP.h"
+#include "ZORSYPAnnounce.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"

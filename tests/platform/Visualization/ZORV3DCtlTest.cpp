@@ -10,6 +10,7 @@
 #include "ZORDelayedDestruction.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORSYPEventHandler.h"
+#include "ZORSYPHandlerFactoryOf.h"
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 #include "ZORScopedEnvironment.h"
@@ -40,7 +41,8 @@ class TestGizmo : public ZORV3DCtl {
 };
 ZOR_IMPLEMENT_CLASS(TestGizmo, ZORV3DCtl, "ZORNull")
 void BuildTestGizmo(ZORSYPMetaClassBuilder& io_builder) {
-  io_builder.SetEventHandlers("OnArrowTranslated", "ZORV3DTranslationEventArgs", &TestGizmo::OnArrowTranslated);
+  io_builder.SetEventHandlers("OnArrowTranslated", "ZORV3DTranslationEventArgs",
+                              &ZORSYPHandlerFactoryOf<&TestGizmo::OnArrowTranslated>);
   io_builder.CreateMetaClass(&ZORObjectModel::Create<TestGizmo>, "ZORV3DCtl");
 }
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(TestGizmo, BuildTestGizmo)
