@@ -7,8 +7,8 @@
 #include "ZORGalleryProperties.h"
 #include "ZORGalleryRenderer.h"
 #include "ZORICkeParm.h"
+#include "ZORISYPIntrospectable.h"
 #include "ZORIVidMdlSelectionModel.h"
-#include "ZORSYPPropertyReader.h"
 #include "ZORVidCtlAbstractItemsView.h"
 #include "ZORVidCtlBasicListItem.h"
 #include "ZORVidCtlPopup.h"
@@ -119,18 +119,11 @@ class ColumnHeaderPainter : public ZORGalleryPainter {
 };
 
 std::string CellText(ZORBaseUnknown* i_element, const ZORUnicodeString& i_column) {
-  ZORSYPPropertyReader reader(i_column.Utf8());
-  ZORSYPPropertyValue value;
-  if (!reader.Read(i_element, value)) return std::string();
-  switch (value.kind) {
-    case ZORSYPPropertyValue::Kind::Text: return std::string(value.TextView());
-    case ZORSYPPropertyValue::Kind::Int: return std::to_string(value.intValue);
-    case ZORSYPPropertyValue::Kind::Double: return ZORGalleryNumber(value.doubleValue);
-    case ZORSYPPropertyValue::Kind::Object:
-      if (ZORICkeParm_var parm{value.object.get()}) return parm->GetValueText().Utf8();
-      return ZORGalleryValueText(value.object).value_or(std::string());
-    default: return std::string();
-  }
+  ZORISYPIntrospectable_var introspectable(i_element);
+  if (!introspectable) return std::string();
+  const ZORBaseUnknown_var value = introspectable->GetProperty(i_column.Utf8());
+  if (ZORICkeParm_var parm{value.get()}) return parm->GetValueText().Utf8();
+  return ZORGalleryValueText(value).value_or(std::string());
 }
 
 // The grid: its header controls and the rows of its model, depth first, a
@@ -153,7 +146,8 @@ class GridViewPainter : public ZORGalleryPainter {
     if (ZORIVidMdl* model = grid.GetModel()) _PaintRows(io_canvas, grid, *model, model->GetRoot(), 0);
     html.Close().Close().Close();
     for (int child = 0; child < grid.GetChildCount(); ++child)
-      if (auto* popup = ZORSysDynamicCast<ZORVidCtlPopup>(grid.GetChild(child)); popup && !ZORGalleryCanvas::IsHidden(popup)) {
+      if (auto* popup = ZORSysDynamicCast<ZORVidCtlPopup>(grid.GetChild(child));
+          popup && !ZORGalleryCanvas::IsHidden(popup)) {
         html.Open("div").Attr("class", "zg-grid-popup").Attr("data-anchor", _AnchorOf(grid, *popup));
         io_canvas.Paint(popup);
         html.Close();
