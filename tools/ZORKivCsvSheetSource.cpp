@@ -1,7 +1,9 @@
 #include "ZORKivCsvSheetSource.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -11,6 +13,7 @@
 #include <sstream>
 
 #include "ZORKivTextEncoding.h"
+#include "ZORProcess.h"
 
 namespace {
 
@@ -48,28 +51,64 @@ CellMeasure Measure(const std::string& i_text) {
   return measure;
 }
 
-// A pipe, FIFO or terminal into an unnamed temporary file, for the two
-// passes; i_file is closed.
-std::FILE* CopyOfFile(std::FILE* i_file, const std::string& i_name, std::string& o_error) {
-  std::FILE* copy = std::tmpfile();
-  if (!copy) {
-    o_error = "cannot keep '" + i_name + "': " + std::strerror(errno);
-    std::fclose(i_file);
-    return nullptr;
+// An unnamed temporary file in the user's temporary folder (TMPDIR), for
+// the inputs read twice; null with errno when it cannot be made there.
+std::FILE* SpoolFile(const std::string& i_folder) {
+  int file = ::open(i_folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (file < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    std::string path = i_folder + "/.zorkiv-spool-XXXXXX";  // where O_TMPFILE is not known
+    file = ::mkostemp(path.data(), O_CLOEXEC);
+    if (file >= 0) ::unlink(path.c_str());
   }
+  if (file < 0) return nullptr;
+  std::FILE* spool = ::fdopen(file, "w+b");
+  if (!spool) ::close(file);
+  return spool;
+}
+
+// "cannot keep NAME in 'FOLDER': cause", for a spool that cannot be made
+// or written (its disk is full, say).
+std::string CannotKeep(const std::string& i_name, const std::string& i_folder, int i_error) {
+  return "cannot keep " + i_name + " in '" + i_folder + "': " + std::strerror(i_error);
+}
+
+// Copies i_read's chunks into a spool of the temporary folder; null with
+// o_error when reading or keeping them fails.
+template <class Read>
+std::FILE* Spool(const std::string& i_name, Read&& i_read, std::string& o_error) {
+  const std::string folder = ZORGetTempDirectory().CastToCharPtr();
+  std::FILE* copy = SpoolFile(folder);
+  if (!copy) return o_error = CannotKeep(i_name, folder, errno), nullptr;
   std::vector<char> chunk(1 << 16);
-  std::size_t got = 0;
-  bool written = true;
-  while (written && (got = std::fread(chunk.data(), 1, chunk.size(), i_file)) > 0)
-    written = std::fwrite(chunk.data(), 1, got, copy) == got;
-  const int error = std::ferror(i_file) || !written || std::fflush(copy) != 0 ? errno : 0;
-  std::fclose(i_file);
-  if (error) {
-    o_error = "cannot read '" + i_name + "': " + std::strerror(error);
+  int readError = 0;
+  for (std::size_t got; (got = i_read(chunk.data(), chunk.size(), readError)) > 0;) {
+    if (std::fwrite(chunk.data(), 1, got, copy) != got) {
+      o_error = CannotKeep(i_name, folder, errno);
+      std::fclose(copy);
+      return nullptr;
+    }
+  }
+  if (readError || std::fflush(copy) != 0) {
+    o_error = readError ? "cannot read " + i_name + ": " + std::strerror(readError) : CannotKeep(i_name, folder, errno);
     std::fclose(copy);
     return nullptr;
   }
   std::rewind(copy);
+  return copy;
+}
+
+// A pipe, FIFO, terminal or device into a spool, for the two passes;
+// i_file is closed.
+std::FILE* CopyOfFile(std::FILE* i_file, const std::string& i_name, std::string& o_error) {
+  std::FILE* copy = Spool(
+      "'" + i_name + "'",
+      [i_file](char* o_bytes, std::size_t i_capacity, int& o_readError) {
+        const std::size_t got = std::fread(o_bytes, 1, i_capacity, i_file);
+        if (got == 0 && std::ferror(i_file)) o_readError = errno ? errno : EIO;
+        return got;
+      },
+      o_error);
+  std::fclose(i_file);
   return copy;
 }
 
@@ -78,27 +117,17 @@ bool IsRegularFile(std::FILE* i_file) {
   return ::fstat(::fileno(i_file), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// Standard input into an unnamed temporary file, for the two passes.
+// Standard input into a spool, for the two passes.
 std::FILE* CopyOfStream(std::istream& i_in, std::string& o_error) {
-  std::FILE* copy = std::tmpfile();
-  if (!copy) return o_error = std::string("cannot keep standard input: ") + std::strerror(errno), nullptr;
-  std::vector<char> chunk(1 << 16);
-  while (i_in) {
-    i_in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-    const auto got = static_cast<std::size_t>(i_in.gcount());
-    if (got > 0 && std::fwrite(chunk.data(), 1, got, copy) != got) {
-      o_error = std::string("cannot keep standard input: ") + std::strerror(errno);
-      std::fclose(copy);
-      return nullptr;
-    }
-  }
-  if (i_in.bad() || std::fflush(copy) != 0) {
-    o_error = "cannot read standard input";
-    std::fclose(copy);
-    return nullptr;
-  }
-  std::rewind(copy);
-  return copy;
+  return Spool(
+      "standard input",
+      [&i_in](char* o_bytes, std::size_t i_capacity, int& o_readError) -> std::size_t {
+        if (!i_in) return 0;
+        i_in.read(o_bytes, static_cast<std::streamsize>(i_capacity));
+        if (i_in.bad()) o_readError = EIO;
+        return static_cast<std::size_t>(i_in.gcount());
+      },
+      o_error);
 }
 
 }  // namespace
@@ -151,8 +180,9 @@ bool ZORKivCsvSheetSource::_Adopt(std::FILE* i_file, std::string& o_error) {
     _textStart = got >= 3 && std::string_view(first, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     return _FindDialect(false, o_error);
   }
-  std::FILE* converted = std::tmpfile();
-  if (!converted) return _Fail(std::string("cannot convert UTF-16: ") + std::strerror(errno), o_error);
+  const std::string folder = ZORGetTempDirectory().CastToCharPtr();
+  std::FILE* converted = SpoolFile(folder);
+  if (!converted) return _Fail(CannotKeep("the converted text", folder, errno), o_error);
   ::fseeko(_file, static_cast<off_t>(ZORKivMarkLength(encoding)), SEEK_SET);
   std::string error;
   const bool ok = ZORKivConvertUtf16(_file, encoding == ZORKivTextEncoding::Utf16BE, converted, error);
