@@ -75,7 +75,7 @@ void CurveClosestPoint(benchmark::State& io_state) {
   const ZORBaseUnknown_var curve(const_cast<ZORGeoPolyline*>(&SpiralOf(segments)));
   const std::vector<ZORMathLine> lines = LinesOfSight();
   std::size_t next = 0;
-  for (auto _ : io_state) {
+  for ([[maybe_unused]] auto _ : io_state) {
     ZORMathPoint onLine, onCurve;
     const HRESULT result =
         ZOREsbGeometricalServices::GetClosestPointsBetweenLineAndCurve(lines[next], curve, onLine, onCurve);
@@ -127,7 +127,7 @@ void DragStep(benchmark::State& io_state) {
     return;
   }
   std::size_t next = 0;
-  for (auto _ : io_state) {
+  for ([[maybe_unused]] auto _ : io_state) {
     auto move = ZORNew<ZORV3DTranslationEventArgs>(ZORV3DCtlHandleTranslation::Translate(), ZORMathVector(),
                                                    scene.mice[next], scene.viewer.get());
     benchmark::DoNotOptimize(scene.translation->Dispatch(move));

@@ -78,7 +78,7 @@ std::string ZORKivDemoExportCables(ZORKivDemoSession& io_session, const std::vec
   if (!narrator.Expect(written == S_OK, "the report was not written (result " + std::to_string(written) + ")"))
     return std::string();
   narrator.Wrote("The workbook", path.Utf8());
-  const std::string workbook = ZORKivDemoReadFile(path.Utf8());
+  std::string workbook = ZORKivDemoReadFile(path.Utf8());
   narrator.Expect(!workbook.empty(), "the workbook " + path.Utf8() + " reads back empty");
   return workbook;
 }

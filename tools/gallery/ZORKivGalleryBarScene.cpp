@@ -58,6 +58,7 @@ std::vector<T*> Added(const std::vector<T*>& i_before, const std::vector<T*>& i_
 
 std::vector<ZORUXToolkitImmersiveMiniToolbar*> Toolbars() {
   std::vector<ZORUXToolkitImmersiveMiniToolbar*> toolbars;
+  toolbars.reserve(static_cast<std::size_t>(std::max(0, ZORUXToolkitImmersiveMiniToolbar::GetToolbarCount())));
   for (int index = 0; index < ZORUXToolkitImmersiveMiniToolbar::GetToolbarCount(); ++index)
     toolbars.push_back(ZORUXToolkitImmersiveMiniToolbar::GetToolbar(index));
   return toolbars;
@@ -158,20 +159,20 @@ void BarScene::_Draw(ZORGalleryHtmlWriter& io_html) {
 
 std::vector<ZORKivGalleryStep> BarScene::Road() const {
   const std::string content = "Settings/ZORKivElecVisuSettingsPanelContent";
-  return {{"The user checks Wires in the bar: the toggle is saved in the preference file, then the application "
-           "hears ActionChecked.",
-           {{"toolbar", "Bar", "ShowWireFilter"}}},
-          {"The user checks Bundles too.", {{"toolbar", "Bar", "ShowBundleFilter"}}},
-          {"Settings opens the settings dialog, with the application's two pages as tabs.",
-           {{"toolbar", "Bar", "ElecVisuSettings"}}},
-          {"The user switches to the Colours page and checks its first option.",
-           {{"switchTab", content + "/ElecVisuTabs", "", 1},
-            {"click", "Settings/coloursTabPage/Colours/ColourByHarness"}}},
-          {"Apply applies both pages, and the application hears ActionSettingsChanged.",
-           {{"press", content + "/ApplyButton"}}},
-          {"The user unchecks the option again and presses Cancel: the pages are cancelled (the option comes back "
-           "as applied) and the dialog hides.",
-           {{"click", "Settings/coloursTabPage/Colours/ColourByHarness"}, {"press", content + "/CancelButton"}}}};
+  return {
+      {"The user checks Wires in the bar: the toggle is saved in the preference file, then the application "
+       "hears ActionChecked.",
+       {{"toolbar", "Bar", "ShowWireFilter"}}},
+      {"The user checks Bundles too.", {{"toolbar", "Bar", "ShowBundleFilter"}}},
+      {"Settings opens the settings dialog, with the application's two pages as tabs.",
+       {{"toolbar", "Bar", "ElecVisuSettings"}}},
+      {"The user switches to the Colours page and checks its first option.",
+       {{"switchTab", content + "/ElecVisuTabs", "", 1}, {"click", "Settings/coloursTabPage/Colours/ColourByHarness"}}},
+      {"Apply applies both pages, and the application hears ActionSettingsChanged.",
+       {{"press", content + "/ApplyButton"}}},
+      {"The user unchecks the option again and presses Cancel: the pages are cancelled (the option comes back "
+       "as applied) and the dialog hides.",
+       {{"click", "Settings/coloursTabPage/Colours/ColourByHarness"}, {"press", content + "/CancelButton"}}}};
 }
 
 }  // namespace

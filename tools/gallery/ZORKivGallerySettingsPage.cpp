@@ -54,7 +54,8 @@ void ZORKivGallerySettingsPage::AddField(const char* i_name, const char* i_text)
 }
 
 void ZORKivGallerySettingsPage::Apply() {
-  for (int index = 0; index < GetChildCount(); ++index) _applied[GetChild(index)->GetName().Str()] = StateOf(GetChild(index));
+  for (int index = 0; index < GetChildCount(); ++index)
+    _applied[GetChild(index)->GetName().Str()] = StateOf(GetChild(index));
 }
 
 void ZORKivGallerySettingsPage::Cancel() {
@@ -72,6 +73,7 @@ void ZORKivGallerySettingsPage::Cancel() {
 
 std::string ZORKivGallerySettingsPage::Applied() const {
   std::string text;
-  for (const auto& [name, value] : _applied) text += (text.empty() ? "" : ", ") + name + "=" + value;
+  for (const auto& [name, value] : _applied)
+    text.append(text.empty() ? "" : ", ").append(name).append("=").append(value);
   return text;
 }

@@ -116,7 +116,7 @@ ZORGeoChordIndex::ZORGeoChordIndex(const std::vector<ZORMathPoint>& i_points)
     : _points(i_points), _chordCount(static_cast<std::uint32_t>(i_points.size() - 1)) {
   // Halving down to leaves of LeafChords / 2 to LeafChords chords makes at
   // most 2 * count / LeafChords pairs.
-  _pairs.reserve(2 * (_chordCount / LeafChords + 1));
+  _pairs.reserve(std::size_t{2} * (_chordCount / LeafChords + 1));
   _Build(0, _chordCount, _root);
   _pairs.shrink_to_fit();
 }
