@@ -19,6 +19,7 @@
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORVidEditor.h"
 #include "ZORVidMdlStandardList.h"
+#include "ZORVidMdlStandin.h"
 
 // Heap bytes in use, counted by every allocation of the program (the
 // libraries' included), so that a benchmark can tell what a structure holds
@@ -83,7 +84,7 @@ using Descriptors = ZORKivTreeSortFilterProxy::Descriptors;
 
 struct W2Model {
   explicit W2Model(int i_rows) {
-    list->Reserve(i_rows);
+    ZORVidMdlStandin::Reserve(*list, i_rows);
     for (int r = 1; r <= i_rows; ++r) list->Append(ZORNew<W2Row>(r));
     list->Update(ZORVidMdlIndex());
     proxy->SetSourceModel(list);

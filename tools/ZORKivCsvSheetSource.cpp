@@ -17,10 +17,6 @@
 
 namespace {
 
-bool EndsWith(const std::string& i_text, const std::string& i_end) {
-  return i_text.size() >= i_end.size() && i_text.compare(i_text.size() - i_end.size(), i_end.size(), i_end) == 0;
-}
-
 std::string BaseNameWithoutExtension(const std::string& i_path) {
   std::string name = i_path.substr(i_path.find_last_of('/') + 1);
   const std::size_t dot = name.find_last_of('.');
@@ -146,7 +142,7 @@ bool ZORKivCsvSheetSource::_Fail(const std::string& i_message, std::string& o_er
 }
 
 bool ZORKivCsvSheetSource::Open(const std::string& i_name, std::istream& i_in, std::string& o_error) {
-  _separator = EndsWith(i_name, ".tsv") ? '\t' : ',';
+  _naming = ZORKivNamingOf(i_name);
   _shownName = i_name == "-" ? "<stdin>" : i_name;
   _sheetName = i_name == "-" ? "stdin" : BaseNameWithoutExtension(i_name);
   std::FILE* file = nullptr;
@@ -161,7 +157,7 @@ bool ZORKivCsvSheetSource::Open(const std::string& i_name, std::istream& i_in, s
 }
 
 bool ZORKivCsvSheetSource::OpenText(const std::string& i_text, const std::string& i_sheetName, std::string& o_error) {
-  _separator = ',';
+  ForceSeparator(',');
   _shownName = _sheetName = i_sheetName;
   std::istringstream in(i_text);
   std::FILE* file = CopyOfStream(in, o_error);
@@ -181,8 +177,8 @@ bool ZORKivCsvSheetSource::_Adopt(std::FILE* i_file, std::string& o_error) {
   if (encoding == ZORKivTextEncoding::Utf32LE || encoding == ZORKivTextEncoding::Utf32BE)
     return _Fail("UTF-32 text is not supported: save it as UTF-8 or UTF-16", o_error);
   if (encoding == ZORKivTextEncoding::Utf8) {
-    std::rewind(_file);
-    return true;
+    _textStart = got >= 3 && std::string_view(first, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    return _FindDialect(false, o_error);
   }
   const std::string folder = ZORGetTempDirectory().CastToCharPtr();
   std::FILE* converted = SpoolFile(folder);
@@ -192,8 +188,23 @@ bool ZORKivCsvSheetSource::_Adopt(std::FILE* i_file, std::string& o_error) {
   const bool ok = ZORKivConvertUtf16(_file, encoding == ZORKivTextEncoding::Utf16BE, converted, error);
   std::fclose(_file);
   _file = converted;
-  std::rewind(_file);
-  return ok || _Fail(error, o_error);
+  _textStart = 0;
+  if (!ok) return _Fail(error, o_error);
+  return _FindDialect(true, o_error);
+}
+
+// From the name and the first bytes of the text.
+bool ZORKivCsvSheetSource::_FindDialect(bool i_wasUtf16, std::string& o_error) {
+  std::string sample(kZORKivDialectSampleBytes, '\0');
+  ::fseeko(_file, static_cast<off_t>(_textStart), SEEK_SET);
+  sample.resize(std::fread(sample.data(), 1, sample.size(), _file));
+  if (std::ferror(_file)) {
+    const int error = errno;
+    return o_error = "cannot read '" + _shownName + "': " + std::strerror(error), false;
+  }
+  const bool whole = sample.size() < kZORKivDialectSampleBytes;
+  _dialect = ZORKivFindCsvDialect(sample, whole, {_forcedSeparator, _naming, i_wasUtf16});
+  return true;
 }
 
 ZORKivCsvRecordReader::Source ZORKivCsvSheetSource::_SourceFrom(std::uint64_t i_offset) {
@@ -208,12 +219,41 @@ ZORKivCsvRecordReader::Source ZORKivCsvSheetSource::_SourceFrom(std::uint64_t i_
 
 ZORKivCsvRecordReader ZORKivCsvSheetSource::ReaderAt(std::size_t i_row) {
   const std::uint64_t offset = _index.rowOffsets[i_row - 1];
-  return ZORKivCsvRecordReader(_SourceFrom(offset), _separator, offset, 0);
+  return ZORKivCsvRecordReader(_SourceFrom(offset), _dialect, offset, 0);
+}
+
+// The row's offset, selection and measures; false past the rows a report
+// can take.
+bool ZORKivCsvSheetSource::_IndexRecord(const ZORKivCsvRecordReader& i_reader,
+                                        const std::vector<std::string>& i_fields) {
+  if (_index.rowOffsets.size() == static_cast<std::size_t>(INT_MAX)) return false;
+  _index.rowOffsets.push_back(i_reader.RecordOffset());
+  if (_index.selectedColumn >= 0) {
+    const auto column = static_cast<std::size_t>(_index.selectedColumn);
+    _index.selected.push_back(column < i_fields.size() && MeansSelected(i_fields[column]));
+  }
+  if (i_fields.size() > _index.header.size()) {
+    if (_index.wideRecords++ == 0) {
+      _index.firstWideRecordLine = i_reader.RecordLine();
+      _index.firstWideRecordFields = i_fields.size();
+    }
+    _index.header.resize(i_fields.size());
+    _index.longestLines.resize(i_fields.size());
+  }
+  for (std::size_t column = 0; column < i_fields.size(); ++column) {
+    const CellMeasure measure = Measure(i_fields[column]);
+    _index.longestLines[column] = std::max(_index.longestLines[column], measure.longestLine);
+    if (measure.characters > kCellCharacterLimit && _index.longCells++ == 0) {
+      _index.firstLongCellLine = i_reader.RecordLine();
+      _index.firstLongCellColumn = _index.header[column];
+    }
+  }
+  return true;
 }
 
 bool ZORKivCsvSheetSource::Index(const std::string& i_selectedColumn, std::string& o_error) {
   _index = ZORKivCsvSheetIndex();
-  ZORKivCsvRecordReader reader(_SourceFrom(0), _separator);
+  ZORKivCsvRecordReader reader(_SourceFrom(_textStart), _dialect, _textStart, 1);
   ZORKivCsvError error;
   const auto fail = [&] {
     o_error = _shownName + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " + error.message;
@@ -224,26 +264,13 @@ bool ZORKivCsvSheetSource::Index(const std::string& i_selectedColumn, std::strin
     return fail();
   }
   const auto& header = _index.header;
+  _index.headerFields = header.size();
   const auto named = std::find(header.begin(), header.end(), i_selectedColumn);
   if (!i_selectedColumn.empty() && named != header.end())
     _index.selectedColumn = static_cast<int>(named - header.begin());
   for (const auto& title : header) _index.longestLines.push_back(Measure(title).longestLine);
   std::vector<std::string> fields;
-  while (reader.Next(fields, error)) {
-    if (!reader.FitToWidth(fields, header.size(), error)) return fail();
-    if (_index.rowOffsets.size() == static_cast<std::size_t>(INT_MAX))
-      return _Fail("more rows than a report can take", o_error);
-    _index.rowOffsets.push_back(reader.RecordOffset());
-    if (_index.selectedColumn >= 0)
-      _index.selected.push_back(MeansSelected(fields[static_cast<std::size_t>(_index.selectedColumn)]));
-    for (std::size_t column = 0; column < fields.size(); ++column) {
-      const CellMeasure measure = Measure(fields[column]);
-      _index.longestLines[column] = std::max(_index.longestLines[column], measure.longestLine);
-      if (measure.characters > kCellCharacterLimit && _index.longCells++ == 0) {
-        _index.firstLongCellLine = reader.RecordLine();
-        _index.firstLongCellColumn = header[column];
-      }
-    }
-  }
+  while (reader.Next(fields, error))
+    if (!_IndexRecord(reader, fields)) return _Fail("more rows than a report can take", o_error);
   return error.message.empty() || fail();
 }

@@ -64,6 +64,19 @@ void WarnOfLongCells(const Sources& i_sources, std::ostream& o_err) {
   }
 }
 
+// Records longer than the header widen the sheet, as spreadsheet programs
+// widen a table; the user hears where the first one is.
+void WarnOfWideRecords(const Sources& i_sources, std::ostream& o_err) {
+  for (const auto& source : i_sources) {
+    const ZORKivCsvSheetIndex& index = source->GetIndex();
+    if (index.wideRecords == 0) continue;
+    o_err << "zorkiv-report: warning: " << source->ShownName() << ":" << index.firstWideRecordLine << ": "
+          << index.firstWideRecordFields << " fields, the header " << index.headerFields;
+    if (index.wideRecords > 1) o_err << " (and " << index.wideRecords - 1 << " more such records)";
+    o_err << "; the sheet is widened to " << index.header.size() << " columns\n";
+  }
+}
+
 // Why a report could not be written, from the system's error when the
 // result carries one: the report's own (its file handling) or the XML
 // output's (writing).
@@ -158,6 +171,7 @@ bool LoadInputs(const ZORKivReportToolOptions& i_options, ZORKivReportToolStream
   }
   for (const auto& file : i_options.files) {
     o_sources.push_back(std::make_unique<ZORKivCsvSheetSource>());
+    if (i_options.separator) o_sources.back()->ForceSeparator(*i_options.separator);
     if (!o_sources.back()->Open(file, io_streams.in, o_error) ||
         !o_sources.back()->Index(i_options.selectedColumn, o_error))
       return false;
@@ -224,6 +238,7 @@ int ZORKivRunReportTool(const std::vector<std::string>& i_arguments, ZORKivRepor
   if (!LoadInputs(options, io_streams, sources, error) || !CheckColumnNames(options, sources, error))
     return Fail(io_streams, error);
   WarnOfLongCells(sources, io_streams.err);
+  WarnOfWideRecords(sources, io_streams.err);
 
   ProgressBar progress(io_streams.err, io_streams.errIsTerminal);
   const std::string firstSheet = sources.front()->SheetName();

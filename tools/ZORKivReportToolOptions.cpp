@@ -41,7 +41,7 @@ const char* const ZORKivReportToolHelp =
     "\n"
     "Input: UTF-8, or UTF-16 with its byte-order mark; LF, CRLF or CR line ends.\n"
     "Fields of comma- and semicolon-separated files may be quoted; tab-separated\n"
-    "files are read without quoting unless a field of their first lines is\n"
+    "files are read without quoting unless a field in their first 64 KiB is\n"
     "quoted. A record longer than the header widens the sheet, with a warning.\n"
     "\n"
     "Environment: TMPDIR (the folder of default names); WEV_TOJ_OUT and\n"

@@ -115,6 +115,14 @@ struct ResolvedTarget {
   bool exists = false;
 };
 
+// A link of /proc/<pid>/fd names an open file that may have no path: a
+// pipe or socket reads "pipe:[1234]". The kernel follows such a link,
+// readlink cannot; /dev/stdout into a pipe is one.
+bool NamesAnObjectWithoutPath(const std::string& i_linkText) {
+  return !i_linkText.empty() && i_linkText.front() != '/' && i_linkText.find(":[") != std::string::npos &&
+         i_linkText.back() == ']';
+}
+
 // Follows the links at i_path to the file they name; 0 or errno. A missing
 // last file is no error: it is the file to create.
 int ResolveLinks(std::string i_path, ResolvedTarget& o_target) {
@@ -130,21 +138,18 @@ int ResolveLinks(std::string i_path, ResolvedTarget& o_target) {
       return 0;
     }
     if (!MayFollow(i_path, o_target.info)) return EACCES;
-    // A link to a pipe or a device (/dev/stdout names /proc/self/fd/1,
-    // whose text "pipe:[...]" is no path): written in place through the
-    // link, which opening follows.
-    struct stat followed {};
-    if (::stat(i_path.c_str(), &followed) == 0 && !S_ISREG(followed.st_mode) && !S_ISDIR(followed.st_mode)) {
-      o_target.exists = true;
-      o_target.info = followed;
-      o_target.path = std::move(i_path);
-      return 0;
-    }
     std::array<char, PATH_MAX> link{};
     const ssize_t length = ::readlink(i_path.c_str(), link.data(), link.size());
     if (length < 0) return errno;
     if (static_cast<std::size_t>(length) >= link.size()) return ENAMETOOLONG;
     const std::string text(link.data(), static_cast<std::size_t>(length));
+    if (NamesAnObjectWithoutPath(text)) {
+      // Written in place through the link itself, which the kernel follows.
+      if (::stat(i_path.c_str(), &o_target.info) != 0) return errno;
+      o_target.exists = true;
+      o_target.path = std::move(i_path);
+      return 0;
+    }
     i_path = text.front() == '/' ? text : BesideOf(i_path, text);
   }
   return ELOOP;

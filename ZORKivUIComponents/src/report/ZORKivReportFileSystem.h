@@ -27,6 +27,9 @@
 //   read a report or hold it up (EACCES otherwise). It is opened here
 //   without blocking and held open until Commit; a FIFO that nobody reads
 //   within two seconds is ENXIO, rather than a wait for ever;
+// - a link of /proc/<pid>/fd to a pipe or socket, which has no path to
+//   follow (/dev/stdout into a pipe), is written in place: WritePath is
+//   the link;
 // - a folder is EISDIR.
 // The host's output opens WritePath by name: in a folder where others may
 // remove the caller's files (not sticky, writable by them) the temporary
