@@ -15,6 +15,7 @@
 #include "ZORIXMLPPFactory.h"
 #include "ZORKivXMLReporter.h"
 #include "ZORProcess.h"
+#include "ZORStringViews.h"
 
 using namespace std::string_view_literals;
 
@@ -32,13 +33,13 @@ class W1Provider : public ZORAKivUIReportDataProvider {
   explicit W1Provider(int i_rows = 0) : _rows(i_rows) {}
 
   HRESULT GetSheetName(ZORUnicodeString& o_name) override {
-    o_name.Assign("W1");
+    ZORAssignUtf8(o_name, "W1");
     return S_OK;
   }
   int GetNbColumns() override { return 10; }
   int GetNbRows() override { return _rows; }
   HRESULT GetColumnProperties(int i_column, ZORUnicodeString& o_title, int& o_width, unsigned char& o_hidden) override {
-    o_title.Assign("Col").AppendUtf8(std::to_string(i_column));
+    ZORAppendUtf8(ZORAssignUtf8(o_title, "Col"), std::to_string(i_column));
     o_width = 60 + 5 * i_column;
     o_hidden = i_column == 4 ? 1 : 0;
     return S_OK;
@@ -49,7 +50,7 @@ class W1Provider : public ZORAKivUIReportDataProvider {
   HRESULT GetCellValue(int i_row, int i_column, ZORUnicodeString& o_text) override {
     if (i_column < 1 || i_column > 10) return E_FAIL;
     if (i_row != _row) BuildRow(i_row);
-    o_text.Assign(std::string_view(_texts + _starts[i_column - 1], _starts[i_column] - _starts[i_column - 1]));
+    ZORAssignUtf8(o_text, std::string_view(_texts + _starts[i_column - 1], _starts[i_column] - _starts[i_column - 1]));
     return S_OK;
   }
   unsigned char IsRowSelected(int i_row) override { return i_row % 5 == 0 ? 1 : 0; }
@@ -108,7 +109,7 @@ double PeakResidentMiB() {
 void W1Report(benchmark::State& io_state) {
   const int rows = static_cast<int>(io_state.range(0));
   const std::string path =
-      std::string(ZORGetTempDirectory().View()) + "/zorkiv-bench-w1-" + std::to_string(::getpid()) + ".xml";
+      std::string(ZORView(ZORGetTempDirectory())) + "/zorkiv-bench-w1-" + std::to_string(::getpid()) + ".xml";
   std::int64_t bytes = 0;
   for ([[maybe_unused]] auto _ : io_state) {
     io_state.PauseTiming();
@@ -136,7 +137,7 @@ void W1ReportWithoutDisk(benchmark::State& io_state) {
   });
   DiscardOutput::written = 0;
   const std::string path =
-      std::string(ZORGetTempDirectory().View()) + "/zorkiv-bench-w1-discarded-" + std::to_string(::getpid()) + ".xml";
+      std::string(ZORView(ZORGetTempDirectory())) + "/zorkiv-bench-w1-discarded-" + std::to_string(::getpid()) + ".xml";
   for ([[maybe_unused]] auto _ : io_state) {
     ZORIKivUIReportDataProvider_var provider(ZORNew<W1Provider>(rows).get());
     // The bytes go to the discarding output; the file put in place is empty.

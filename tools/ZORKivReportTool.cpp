@@ -18,6 +18,7 @@
 #include "ZORKivCsvSheetProvider.h"
 #include "ZORKivReportToolOptions.h"
 #include "ZORKivXMLReporter.h"
+#include "ZORStringViews.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ ZORUnicodeString ReserveName(const std::string& i_baseName) {
   sigfillset(&all);
   ::pthread_sigmask(SIG_BLOCK, &all, &previous);
   const ZORUnicodeString path = ZORKivXMLReporter::GetFilePath(ZORUnicodeString(i_baseName), 0);
-  RememberReservation(path.Utf8());
+  RememberReservation(ZORUtf8(path));
   ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   return path;
 }
@@ -213,11 +214,11 @@ int ZORKivRunReportTool(const std::vector<std::string>& i_arguments, ZORKivRepor
   const ZORUnicodeString path = options.outputPath ? ZORUnicodeString(*options.outputPath) : ReserveName(firstSheet);
   const HRESULT written = ZORKivXMLReporter::Report(path, options.flags.value_or(0), providers);
   DropReservation(SUCCEEDED(written));
-  if (FAILED(written)) return Fail(io_streams, "cannot write '" + path.Utf8() + "': " + CauseOf(written));
+  if (FAILED(written)) return Fail(io_streams, "cannot write '" + ZORUtf8(path) + "': " + CauseOf(written));
   for (const auto& sheet : sheets)
     if (!sheet->ReadError().empty()) return Fail(io_streams, sheet->ReadError());
-  io_streams.out << path.Utf8() << "\n" << std::flush;
-  if (options.open) Open(path.Utf8(), io_streams);
+  io_streams.out << ZORUtf8(path) << "\n" << std::flush;
+  if (options.open) Open(ZORUtf8(path), io_streams);
   return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "ZORAKivUIReportDataProvider.h"
 #include "ZORKivReporterStateReset.h"
 #include "ZORKivXMLReporter.h"
+#include "ZORStringViews.h"
 #include "ZORTestEnvironment.h"
 #include "ZORTime.h"
 #include "ZORXmlReadBack.h"
@@ -66,10 +67,10 @@ class ZORKivReportTest : public ::testing::Test {
   // Writes one provider's report; the path is _path.
   HRESULT Write(unsigned int i_flags, ZORIKivUIReportDataProvider* i_provider) {
     ZORIKivUIReportDataProvider_var provider(i_provider);
-    return ZORKivXMLReporter::Report(ZORUnicodeString(_path), i_flags, provider);
+    return ZORKivXMLReporter::Report(ZORFromUtf8(_path), i_flags, provider);
   }
   HRESULT WriteList(unsigned int i_flags, ZORListValZORBaseUnknown_var& i_list) {
-    return ZORKivXMLReporter::Report(ZORUnicodeString(_path), i_flags, i_list);
+    return ZORKivXMLReporter::Report(ZORFromUtf8(_path), i_flags, i_list);
   }
   ZORXmlReadBack& ReadBack() {
     _doc.emplace(_path);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ZORIXMLPPFactory.h"
+#include "ZORStringViews.h"
 
 class ZORFaultyXMLOutput : public ZORIXMLPPOutput {
   ZOR_DECLARE_CLASS(ZORFaultyXMLOutput)
@@ -59,7 +60,7 @@ class ZORFaultyOutputOpener {
   ZORFaultyOutputOpener(std::size_t i_failAtByte, bool i_failClose) {
     _previous = ZORXMLPPSeams::SetOutputOpener(
         [this, i_failAtByte, i_failClose](const ZORUnicodeString& i_path, ZORIXMLPPOutput_var& o_output) {
-          openedPaths.push_back(i_path.Utf8());
+          openedPaths.push_back(ZORUtf8(i_path));
           ZORIXMLPPOutput_var file;
           const HRESULT hr = ZOROpenXMLPPFileOutput(i_path.ConvertToChar(), file);
           if (FAILED(hr)) return hr;

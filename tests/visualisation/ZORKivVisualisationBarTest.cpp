@@ -8,6 +8,7 @@
 #include "ZORKivVisualisationBar.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPEventHandler.h"
+#include "ZORStringViews.h"
 #include "ZORSysPreferenceRepository.h"
 #include "ZORUXToolkitEvent.h"
 #include "ZORUXToolkitEventArgs.h"
@@ -141,7 +142,7 @@ TEST_F(VisualisationBarTest, every_bundle_proxy_gets_one_handler_per_event) {
   for (const auto& bundle : toolbar->GetBundles())
     for (ZORSYPEvent* event : {ZORUXToolkitEvent::ActionChecked(), ZORUXToolkitEvent::ActionUnchecked(),
                                ZORUXToolkitEvent::ActionLaunched()})
-      EXPECT_EQ(bundle->GetProxy()->GetHandlerCount(event), 1) << bundle->GetGroupId().Utf8();
+      EXPECT_EQ(bundle->GetProxy()->GetHandlerCount(event), 1) << ZORUtf8(bundle->GetGroupId());
 }
 
 TEST_F(VisualisationBarTest, set_actions_checked_sets_and_stores_each_state) {

@@ -12,6 +12,7 @@
 #include "ZOREsbSettingServices.h"
 #include "ZORFrmEditor.h"
 #include "ZORIKivVisualisationBarManager.h"
+#include "ZORStringViews.h"
 #include "ZORUXToolkitEvent.h"
 #include "ZORUXToolkitEventArgs.h"
 #include "ZORVidCtlTab.h"
@@ -176,7 +177,7 @@ TEST_F(VisualisationRoadTest, the_settings_dialog_opens_with_the_pages_and_valid
       ZORSysDynamicCast<ZORVidCtlTab>(window->GetApplicativeWidget()->TryRetrieveSypNamedObject("ElecVisuTabs"));
   ASSERT_NE(tabs, nullptr);
   ASSERT_EQ(tabs->GetNbPage(), 2);
-  EXPECT_EQ(tabs->GetPageText(0).Utf8() + "|" + tabs->GetPageText(1).Utf8(), "Wires|Filling ratio");
+  EXPECT_EQ(ZORUtf8(tabs->GetPageText(0)) + "|" + ZORUtf8(tabs->GetPageText(1)), "Wires|Filling ratio");
   application->heard.clear();
 
   ASSERT_TRUE(Press(window, "ApplyButton"));

@@ -8,6 +8,7 @@
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORSYPMetaClassBuilder.h"
+#include "ZORStringViews.h"
 #include "ZORSysPreferenceRepository.h"
 #include "ZORVisuStatesText.h"
 
@@ -34,7 +35,7 @@ ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORTestVisuSettingsPage, BuildZORTestVisuSet
 
 HRESULT ZORETestVisuSettings::_Note(const char* i_what) {
   auto* page = static_cast<ZORCommand*>(GetImpl());
-  g_visuPageJournal += page->GetName().Str() + "." + i_what + ";";
+  g_visuPageJournal += ZORStr(page->GetName()) + "." + i_what + ";";
   return S_OK;
 }
 
@@ -45,7 +46,7 @@ ZORIKivVisualisationBarSettings_var ZORMakeTestVisuPage(const char* i_name, ZORC
 
 void ZORVisuEventSpy::OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
   auto* args = dynamic_cast<ZORElecVisuSYPEventArgs*>(i_args);
-  const std::string id = args ? args->GetElementId().Utf8() : "?";
+  const std::string id = args ? ZORUtf8(args->GetElementId()) : "?";
   heard += std::string(i_args->GetEvent()->GetName().CastToCharPtr()) + "(" + id + ")";
   if (!preferenceFile.empty()) {
     const std::string text = ZORReadWholeFile(preferenceFile);

@@ -2,7 +2,7 @@
 
 #include <stdlib.h>
 
-#include "ZORCheck.h"
+#include "ZORCheckLog.h"
 #include "ZORDelayedDestruction.h"
 #include "ZORICkeType.h"
 #include "ZORIParmDictionary.h"

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "ZORSYPEvent.h"
+#include "ZORStringViews.h"
 #include "ZORVidMdlStructureChangedEventArgs.h"
 
 ZOR_IMPLEMENT_CLASS(ZORVidMdlCompletionProxy, ZORIVidMdl, "ZORNull")
@@ -134,9 +135,9 @@ void ZORVidMdlCompletionProxy::_Rebuild() {
   _filteredCompletion = _completion;
   if (!_source) return;
   // Names and the search text are resolved once per pass, not per row.
-  _reader = ZORSYPPropertyReader(GetFilteredPropertyName().View());
+  _reader = ZORSYPPropertyReader(ZORView(GetFilteredPropertyName()));
   _needle.clear();
-  for (char c : _completion.View()) _needle.push_back(AsciiLower(c));
+  for (char c : ZORView(_completion)) _needle.push_back(AsciiLower(c));
   _BeginFilterPass();
   _MapChildren(_source->GetRoot());
 }

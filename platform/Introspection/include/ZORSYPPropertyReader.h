@@ -46,7 +46,8 @@ struct ZORSYPPropertyValue {
   // The text of a Kind::Text value (empty for other kinds).
   std::string_view TextView() const {
     if (kind != Kind::Text) return {};
-    return textRef ? textRef->View() : text.View();
+    const ZORUnicodeString& held = textRef ? *textRef : text;
+    return std::string_view(held.ConvertToChar(), static_cast<std::size_t>(held.GetLengthInByte()));
   }
   // Copies the text.
   void SetText(const ZORUnicodeString& i_text);

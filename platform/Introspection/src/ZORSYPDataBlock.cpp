@@ -5,6 +5,7 @@
 #include "ZORSYPBoxing.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 #include "ZORSYPPropertyReader.h"
+#include "ZORStringViews.h"
 
 ZOR_IMPLEMENT_CLASS(ZORSYPDataBlockFactory, ZORBaseUnknown, "ZORNull")
 ZOR_IMPLEMENT_CLASS(ZORSYPDataBlock, ZORISYPIntrospectable, "ZORNull")
@@ -13,7 +14,7 @@ int ZORSYPDataBlockFactory::Layout::FindSlot(std::string_view i_name) const {
   // A few names compare faster than they hash.
   if (properties.size() <= 8) {
     for (std::size_t slot = 0; slot < properties.size(); ++slot)
-      if (properties[slot].name.View() == i_name) return static_cast<int>(slot);
+      if (ZORView(properties[slot].name) == i_name) return static_cast<int>(slot);
     return -1;
   }
   const auto found = slots.find(i_name);
@@ -42,7 +43,7 @@ HRESULT ZORSYPDataBlockFactory::AddEventHandler(const char* i_name, ZORSYPEventH
   if (!i_name || !*i_name || !i_handler) return E_INVALIDARG;
   Layout& layout = _Writable();
   for (auto& [name, handler] : layout.handlers)
-    if (name.View() == i_name) {
+    if (ZORView(name) == i_name) {
       handler = i_handler;
       return S_OK;
     }
@@ -82,7 +83,7 @@ bool ZORSYPDataBlock::ReadPropertyAt(int i_slot, ZORSYPPropertyValue& o_value) c
 }
 
 bool ZORSYPDataBlock::_Accepts(const ZORSYPDataBlockFactory::PropertyDecl& i_decl, ZORBaseUnknown_var& io_value) const {
-  const std::string_view type = i_decl.typeName.View();
+  const std::string_view type = ZORView(i_decl.typeName);
   if (auto* boxed = ZORSysDynamicCast<ZORISYPValues>(io_value.get())) {
     if (type == boxed->GetType()) return true;
     bool flag = false;
@@ -142,9 +143,9 @@ void ZORSYPDataBlock::_AnnounceChange(int i_slot) {
   // Spare arguments that already name this one property are kept as they are.
   const ZORString& name = _layout->properties[static_cast<std::size_t>(i_slot)].name;
   const ZORListValZORUnicodeString& named = args->GetModifiedProperties();
-  if (named.Size() != 1 || named[1].View() != name.View()) {
+  if (named.Size() != 1 || ZORView(named[1]) != ZORView(name)) {
     args->ClearModifiedProperties();
-    args->AddModifiedProperty(ZORUnicodeString(name.View()));
+    args->AddModifiedProperty(ZORUnicodeString(ZORView(name)));
   }
   args->SetOrigin(this);
   // One handler list, the record's own: what a single-list path would visit.
@@ -164,6 +165,6 @@ HRESULT ZORSYPDataBlock::RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler*
 
 ZORSYPEventHandler* ZORSYPDataBlock::FindEventHandler(std::string_view i_name) const {
   for (const auto& [name, handler] : _layout->handlers)
-    if (name.View() == i_name) return handler.get();
+    if (ZORView(name) == i_name) return handler.get();
   return nullptr;
 }

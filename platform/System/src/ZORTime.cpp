@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ZORStringViews.h"
+
 namespace {
 ZORTime::Clock& InstalledClock() {
   static ZORTime::Clock clock;
@@ -21,7 +23,7 @@ ZORUnicodeString ZORTime::ConvertToString(const char* i_format, int i_flag) cons
   if (!converted) return ZORUnicodeString();
   char text[256];
   const std::size_t length = std::strftime(text, sizeof text, i_format, &parts);
-  return ZORUnicodeString(std::string_view(text, length));
+  return ZORFromUtf8(std::string_view(text, length));
 }
 
 ZORTime::Clock ZORTime::SetClock(Clock i_clock) { return std::exchange(InstalledClock(), std::move(i_clock)); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ZORCheckLog.h"
 #include "ZORFileFaults.h"
 #include "ZORSysPreferenceTestSupport.h"
 

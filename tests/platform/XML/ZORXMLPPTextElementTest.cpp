@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "ZORStringViews.h"
 #include "ZORXMLPPTestWriter.h"
 #include "ZORXmlReadBack.h"
 
@@ -58,7 +59,8 @@ class XMLTextElementTest : public ::testing::TestWithParam<TextElementCase> {
 
 TEST_P(XMLTextElementTest, writes_what_the_four_calls_write) {
   const TextElementCase& c = GetParam();
-  const ZORUnicodeString element(c.element), attributeName(c.attributeName), value(c.attributeValue), text(c.text);
+  const ZORUnicodeString element = ZORFromUtf8(c.element), attributeName = ZORFromUtf8(c.attributeName),
+                         value = ZORFromUtf8(c.attributeValue), text = ZORFromUtf8(c.text);
   HRESULT inOneCall = S_OK, inFourCalls = S_OK;
   const std::string oneCall = Write(
       "one.xml", [&](ZORIXMLPPWriter* i_w) { return i_w->AddTextElement(element, attributeName, value, text); },
