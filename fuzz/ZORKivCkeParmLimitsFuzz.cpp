@@ -17,6 +17,7 @@
 #include "ZORBoxingOfZORKivCkeParmLimits.h"
 #include "ZORStringViews.h"
 #include "ZORSysLocale.h"
+#include "ZORSysLocaleSeam.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "ZORSYPValueFactory.h"
 #include "ZORStringViews.h"
 #include "ZORSysLocale.h"
+#include "ZORSysLocaleSeam.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "ZORStringViews.h"
 #include "ZORTestEnvironment.h"
 #include "ZORTime.h"
+#include "ZORTimeSeam.h"
 #include "ZORXmlReadBack.h"
 
 // The lines joined by ZORKivReportLineSeparator.
@@ -100,10 +101,10 @@ class ZORKivFixedClockReportTest : public ZORKivReportTest {
     _env.Set("TZ", "UTC");
     ::tzset();
     _env.Set("TMPDIR", _folder.Path());
-    ZORTime::SetClock([] { return std::time_t{1706715902}; });
+    ZORTimeSeam::SetClock([] { return std::time_t{1706715902}; });
   }
   void TearDown() override {
-    ZORTime::SetClock({});
+    ZORTimeSeam::SetClock({});
     _env.Unset("TZ");
     ::tzset();
   }

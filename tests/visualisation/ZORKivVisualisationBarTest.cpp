@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ZORDelayedDestruction.h"
+#include "ZOREsbSettingSeam.h"
 #include "ZOREsbSettingServices.h"
 #include "ZORFileFaults.h"
 #include "ZORKivVisualisationBar.h"
@@ -10,6 +11,7 @@
 #include "ZORSYPEventHandler.h"
 #include "ZORStringViews.h"
 #include "ZORSysPreferenceRepository.h"
+#include "ZORSysPreferenceRepositorySeam.h"
 #include "ZORUXToolkitEvent.h"
 #include "ZORUXToolkitEventArgs.h"
 #include "ZORVisuTestSupport.h"
@@ -100,7 +102,7 @@ TEST_P(ComputeFromWireTest, the_host_setting_decides_whether_the_filling_ratio_c
   if (GetParam().file)
     WriteHostSetting(GetParam().file);
   else
-    std::filesystem::remove(ZOREsbSettingServices::GetSettingFilePath("Vorelux"));
+    std::filesystem::remove(ZOREsbSettingSeam::GetSettingFilePath("Vorelux"));
   EXPECT_EQ(States(Built(), {"ShowSegmentFillingRatioFilter", "ShowWireFilter", "ShowBundleFilter"}),
             GetParam().states);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ZORDelayedDestruction.h"
+#include "ZOREsbSettingSeam.h"
 #include "ZOREsbSettingServices.h"
 #include "ZORFrmEditor.h"
 #include "ZORIKivVisualisationBarManager.h"
@@ -138,7 +139,7 @@ TEST_P(RoadHostSettingTest, compute_from_wire_decides_whether_the_filling_ratio_
   if (GetParam().file)
     WriteHostSetting(GetParam().file);
   else
-    std::filesystem::remove(ZOREsbSettingServices::GetSettingFilePath("Vorelux"));
+    std::filesystem::remove(ZOREsbSettingSeam::GetSettingFilePath("Vorelux"));
   Store({{"ShowSegmentFillingRatioFilter", 1}});
   const Session session = RunSession({"ShowSegmentFillingRatioFilter"});  // a disabled action cannot be clicked
   ASSERT_TRUE(WIFEXITED(session.status) && WEXITSTATUS(session.status) == 0) << session.output;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "ZORDelayedDestruction.h"
+#include "ZOREsbSettingSeam.h"
 #include "ZOREsbSettingServices.h"
 #include "ZORInterfaceDictionary.h"
 #include "ZORSYPEvent.h"
@@ -100,7 +101,7 @@ void ZORVisuTest::Store(std::initializer_list<std::pair<const char*, int>> i_val
 }
 
 void ZORVisuTest::WriteHostSetting(const std::string& i_text) {
-  const std::string path = ZOREsbSettingServices::GetSettingFilePath("Vorelux");
+  const std::string path = ZOREsbSettingSeam::GetSettingFilePath("Vorelux");
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   ZORWriteWholeFile(path, i_text);
 }

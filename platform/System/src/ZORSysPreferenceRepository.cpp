@@ -16,6 +16,7 @@
 #include "ZORStringViews.h"
 #include "ZORSysConfigFolder.h"
 #include "ZORSysPreferenceFile.h"
+#include "ZORSysPreferenceRepositorySeam.h"
 #include "ZORTime.h"
 
 namespace {
@@ -77,8 +78,8 @@ struct ZORSysPreferenceRegistry {
     static std::map<std::string, std::unique_ptr<ZORSysPreferenceRepository>> repositories;
     return repositories;
   }
-  static ZORSysPreferenceRepository::Provider& CurrentProvider() {
-    static ZORSysPreferenceRepository::Provider provider;
+  static ZORSysPreferenceRepositorySeam::Provider& CurrentProvider() {
+    static ZORSysPreferenceRepositorySeam::Provider provider;
     return provider;
   }
   static ZORSysPreferenceRepository* Open(const ZORString& i_name, const std::string& i_folder) {
@@ -96,18 +97,18 @@ struct ZORSysPreferenceRegistry {
 };
 
 ZORSysPreferenceRepository* ZORSysPreferenceRepository::GetPreferenceRepository(const ZORString& i_name) {
-  const Provider& provider = ZORSysPreferenceRegistry::CurrentProvider();
-  return provider ? provider(i_name) : GetDefaultRepository(i_name);
+  const ZORSysPreferenceRepositorySeam::Provider& provider = ZORSysPreferenceRegistry::CurrentProvider();
+  return provider ? provider(i_name) : ZORSysPreferenceRepositorySeam::GetDefaultRepository(i_name);
 }
 
-ZORSysPreferenceRepository* ZORSysPreferenceRepository::GetDefaultRepository(const ZORString& i_name) {
+ZORSysPreferenceRepository* ZORSysPreferenceRepositorySeam::GetDefaultRepository(const ZORString& i_name) {
   if (!ZORIsConfigEntryName(ZORView(i_name))) return nullptr;
   const std::string folder = ZORGetProductConfigFolder();
   if (folder.empty()) return nullptr;
   return ZORSysPreferenceRegistry::Open(i_name, folder);
 }
 
-ZORSysPreferenceRepository::Provider ZORSysPreferenceRepository::SetProvider(Provider i_provider) {
+ZORSysPreferenceRepositorySeam::Provider ZORSysPreferenceRepositorySeam::SetProvider(Provider i_provider) {
   return std::exchange(ZORSysPreferenceRegistry::CurrentProvider(), std::move(i_provider));
 }
 

@@ -50,7 +50,9 @@ inline ZORUnicodeString& ZORAppendUtf8(ZORUnicodeString& io_text, std::string_vi
   ZORStringViews::Bytes(io_text).append(i_utf8);
   return io_text;
 }
-inline void ZORReserve(ZORUnicodeString& io_text, std::size_t i_bytes) { ZORStringViews::Bytes(io_text).reserve(i_bytes); }
+inline void ZORReserve(ZORUnicodeString& io_text, std::size_t i_bytes) {
+  ZORStringViews::Bytes(io_text).reserve(i_bytes);
+}
 
 inline ZORUnicodeString ZORFromNum(int i_value) {
   ZORUnicodeString text;

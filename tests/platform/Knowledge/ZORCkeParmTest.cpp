@@ -9,6 +9,7 @@
 #include "ZORIParmEvents.h"
 #include "ZORStringViews.h"
 #include "ZORSysLocale.h"
+#include "ZORSysLocaleSeam.h"
 
 namespace {
 

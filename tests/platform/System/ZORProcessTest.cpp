@@ -11,6 +11,7 @@
 #include "ZORStringViews.h"
 #include "ZORTestEnvironment.h"
 #include "ZORTime.h"
+#include "ZORTimeSeam.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ class TimeTest : public ::testing::Test {
     ::tzset();
   }
   void TearDown() override {
-    ZORTime::SetClock({});
+    ZORTimeSeam::SetClock({});
     _env.reset();
     ::tzset();
   }
@@ -70,7 +71,7 @@ class TimeTest : public ::testing::Test {
 };
 
 TEST_F(TimeTest, convert_to_string_uses_strftime_directives) {
-  ZORTime::SetClock([] { return std::time_t{1706715902}; });  // 2024-01-31 15:45:02 UTC
+  ZORTimeSeam::SetClock([] { return std::time_t{1706715902}; });  // 2024-01-31 15:45:02 UTC
   EXPECT_EQ(ZORUtf8(ZORTime().ConvertToString("_%Y%m%d_%H%M%S", 0)), "_20240131_154502");
   EXPECT_EQ(ZORUtf8(ZORTime().ConvertToString("%d/%m %%", 0)), "31/01 %");
   EXPECT_EQ(ZORUtf8(ZORTime().ConvertToString("", 0)), "");
@@ -78,9 +79,9 @@ TEST_F(TimeTest, convert_to_string_uses_strftime_directives) {
 }
 
 TEST_F(TimeTest, the_system_clock_is_back_when_the_seam_is_cleared) {
-  ZORTime::SetClock([] { return std::time_t{0}; });
+  ZORTimeSeam::SetClock([] { return std::time_t{0}; });
   EXPECT_EQ(ZORTime().GetSeconds(), 0);
-  const ZORTime::Clock previous = ZORTime::SetClock({});
+  const ZORTimeSeam::Clock previous = ZORTimeSeam::SetClock({});
   ASSERT_TRUE(previous);
   EXPECT_GT(ZORTime().GetSeconds(), std::time_t{1700000000});
 }
