@@ -19,7 +19,6 @@
 #include "ZORISYPValues.h"
 #include "ZORKivCkeParmLimits.h"
 #include "ZORSYPFactoryResult.h"
-#include "ZORSYPValueTraits.h"
 #include "ZORUnicodeString.h"
 
 class ZORBoxingOfZORKivCkeParmLimits : public ZORISYPValues {
@@ -47,9 +46,9 @@ class ZORBoxingOfZORKivCkeParmLimits : public ZORISYPValues {
   ZORKivCkeParmLimits _value;
 };
 
-template <>
-struct ZORSYPValueTraits<ZORKivCkeParmLimits>
-    : ZORSYPBoxedValueTraits<ZORKivCkeParmLimits, ZORBoxingOfZORKivCkeParmLimits> {};
+// The error code of every failure of ZORSYPZORKivCkeParmLimitsFactory: the
+// attribute string does not describe limits (its message says why).
+inline constexpr int ZORKivCkeParmLimitsInvalidInput = 3;
 
 // C++ types cross these C-named functions: callers are C++ code that finds
 // them by name (dlsym) and knows their signatures.

@@ -31,7 +31,7 @@ class ZORKivGridViewColumnHeader : public ZORVidGridViewColumnHeader {
   ZORKivGridViewColumnHeader(const ZORUnicodeString& i_columnLabel, const ZORUnicodeString& i_columnIcon);
   ~ZORKivGridViewColumnHeader() override;
 
-  static ZORSYPEventFactory& GetEventFactory();
+  static ZORSYPEventFactory* GetEventFactory();
   static ZORSYPEvent* FilterClicked();
   static ZORSYPEvent* FilterPopupAutoHide();
   static ZORSYPEvent* HeaderRightClicked();

@@ -28,6 +28,8 @@
 
 class ZORNotification;
 
+class ZORBoxingOfZORKivCkeParmLimits;
+
 class ZORKivVidCtlTweakerZORICkeParm : public ZORVidCtlTweaker {
   ZOR_DECLARE_CLASS(ZORKivVidCtlTweakerZORICkeParm)
  public:
@@ -43,6 +45,10 @@ class ZORKivVidCtlTweakerZORICkeParm : public ZORVidCtlTweaker {
 
   ZORKivCkeParmLimits GetLimits() const { return _limits; }
   void SetLimits(const ZORKivCkeParmLimits& i_limits);
+  // "Limits" as properties carry it: a boxed limits value. A value of
+  // another type is refused and changes nothing.
+  ZORBaseUnknown_var GetLimitsProperty() const;
+  void SetLimitsProperty(ZORBoxingOfZORKivCkeParmLimits* i_limits);
   unsigned char GetAllowMeasureFlag() const { return _allowMeasure; }
   void SetAllowMeasureFlag(const unsigned char& i_flag);
   unsigned char GetAllowUnsetFlag() const { return _allowUnset; }

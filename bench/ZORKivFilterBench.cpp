@@ -20,6 +20,7 @@
 #include "ZORStringViews.h"
 #include "ZORVidEditor.h"
 #include "ZORVidMdlStandardList.h"
+#include "ZORVidMdlStandin.h"
 
 // Heap bytes in use, counted by every allocation of the program (the
 // libraries' included), so that a benchmark can tell what a structure holds
@@ -84,7 +85,7 @@ using Descriptors = ZORKivTreeSortFilterProxy::Descriptors;
 
 struct W2Model {
   explicit W2Model(int i_rows) {
-    list->Reserve(i_rows);
+    ZORVidMdlStandin::Reserve(*list, i_rows);
     for (int r = 1; r <= i_rows; ++r) list->Append(ZORNew<W2Row>(r));
     list->Update(ZORVidMdlIndex());
     proxy->SetSourceModel(list);

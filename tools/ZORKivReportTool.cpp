@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,8 +15,9 @@
 #include <memory>
 #include <set>
 
-#include "ZORAtomicFile.h"
+#include "ZORErrnoResult.h"
 #include "ZORKivCsvSheetProvider.h"
+#include "ZORKivDesktopOpener.h"
 #include "ZORKivReportToolOptions.h"
 #include "ZORKivXMLReporter.h"
 #include "ZORStringViews.h"
@@ -99,8 +101,10 @@ void WarnOfLongCells(const Sources& i_sources, std::ostream& o_err) {
 }
 
 // Why a report could not be written, from the system's error when the
-// result carries one.
+// result carries one: the report's own (its file handling) or the XML
+// output's (writing).
 std::string CauseOf(HRESULT i_result) {
+  if (const int error = ZORKivXMLReporter::SystemErrorOf(i_result)) return std::strerror(error);
   if (const int error = ZORErrnoOfResult(i_result)) return std::strerror(error);
   char code[16];
   std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned int>(i_result));
@@ -134,9 +138,32 @@ class ProgressBar {
   std::chrono::steady_clock::time_point _last{};
 };
 
+// Exit statuses, as both tools give them.
+constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
+
 int Fail(ZORKivReportToolStreams& io_streams, const std::string& i_message) {
   io_streams.err << "zorkiv-report: " << i_message << "\n";
-  return 1;
+  return kFailure;
+}
+
+int FailUsage(ZORKivReportToolStreams& io_streams, const std::string& i_message) {
+  io_streams.err << "zorkiv-report: " << i_message << " (try --help)\n";
+  return kUsageError;
+}
+
+// "-o -": the workbook goes to the process's standard output, whatever it
+// is (a pipe, a terminal, a file), through the descriptor's own link.
+const char* const kStandardOutputPath = "/proc/self/fd/1";
+
+// Whether i_path names what standard output is (/dev/stdout, a FIFO that
+// the shell also redirected into): the path is then not printed, for it
+// would land in the workbook.
+bool NamesStandardOutput(const std::string& i_path) {
+  struct stat path {
+  }, out{};
+  return ::stat(i_path.c_str(), &path) == 0 && ::fstat(STDOUT_FILENO, &out) == 0 && !S_ISREG(out.st_mode) &&
+         path.st_dev == out.st_dev && path.st_ino == out.st_ino;
 }
 
 bool LoadInputs(const ZORKivReportToolOptions& i_options, ZORKivReportToolStreams& io_streams, Sources& o_sources,
@@ -146,8 +173,6 @@ bool LoadInputs(const ZORKivReportToolOptions& i_options, ZORKivReportToolStream
     return o_sources.back()->OpenText(kSampleCsv, "Cables", o_error) &&
            o_sources.back()->Index(i_options.selectedColumn, o_error);
   }
-  if (std::count(i_options.files.begin(), i_options.files.end(), "-") > 1)
-    return o_error = "standard input ('-') can be read only once", false;
   for (const auto& file : i_options.files) {
     o_sources.push_back(std::make_unique<ZORKivCsvSheetSource>());
     if (!o_sources.back()->Open(file, io_streams.in, o_error) ||
@@ -181,7 +206,9 @@ void Open(const std::string& i_path, ZORKivReportToolStreams& io_streams) {
   std::error_code ignored;
   const std::string absolute = std::filesystem::absolute(i_path, ignored).string();
   const int opened = ZORKivXMLReporter::Launch(ZORUnicodeString(absolute));
-  if (opened != 0 && opened <= 32) io_streams.err << "zorkiv-report: could not open '" << absolute << "'\n";
+  if (opened != 0 && opened <= 32)
+    io_streams.err << "zorkiv-report: warning: could not open '" << absolute << "': " << ZORKivOpenFailure(opened)
+                   << "\n";
 }
 
 }  // namespace
@@ -189,11 +216,18 @@ void Open(const std::string& i_path, ZORKivReportToolStreams& io_streams) {
 int ZORKivRunReportTool(const std::vector<std::string>& i_arguments, ZORKivReportToolStreams& io_streams) {
   ZORKivReportToolOptions options;
   std::string error;
-  if (!ZORKivParseReportToolOptions(i_arguments, options, error)) return Fail(io_streams, error);
+  if (!ZORKivParseReportToolOptions(i_arguments, options, error)) return FailUsage(io_streams, error);
   if (options.help) {
-    io_streams.out << ZORKivReportToolUsage;
+    io_streams.out << ZORKivReportToolHelp;
     return 0;
   }
+  if (options.version) {
+    io_streams.out << "zorkiv-report (ZORKivCommonUI) " ZORKIV_VERSION "\n"
+                   << "Licensed under the Apache License, Version 2.0.\n";
+    return 0;
+  }
+  const bool toStandardOutput = options.outputPath == "-";
+  if (toStandardOutput && options.open) return FailUsage(io_streams, "--open cannot open standard output (-o -)");
   const bool sample = options.files.empty();
   if (sample) {
     if (options.selectedColumn.empty()) options.selectedColumn = "Selected";
@@ -211,18 +245,22 @@ int ZORKivRunReportTool(const std::vector<std::string>& i_arguments, ZORKivRepor
   const std::string firstSheet = sources.front()->SheetName();
   ZORListValZORBaseUnknown_var providers;
   const Sheets sheets = MakeSheets(sources, options, progress, providers);
-  const ZORUnicodeString path = options.outputPath ? ZORUnicodeString(*options.outputPath) : ReserveName(firstSheet);
+  const ZORUnicodeString path = toStandardOutput     ? ZORUnicodeString(kStandardOutputPath)
+                                : options.outputPath ? ZORUnicodeString(*options.outputPath)
+                                                     : ReserveName(firstSheet);
+  const std::string shownPath = toStandardOutput ? "standard output" : "'" + ZORUtf8(path) + "'";
   const HRESULT written = ZORKivXMLReporter::Report(path, options.flags.value_or(0), providers);
   DropReservation(SUCCEEDED(written));
-  if (FAILED(written)) return Fail(io_streams, "cannot write '" + ZORUtf8(path) + "': " + CauseOf(written));
+  if (FAILED(written)) return Fail(io_streams, "cannot write " + shownPath + ": " + CauseOf(written));
   for (const auto& sheet : sheets)
     if (!sheet->ReadError().empty()) return Fail(io_streams, sheet->ReadError());
+  if (toStandardOutput || NamesStandardOutput(ZORUtf8(path))) return 0;
   io_streams.out << ZORUtf8(path) << "\n" << std::flush;
   if (options.open) Open(ZORUtf8(path), io_streams);
   return 0;
 }
 
 void ZORKivRemoveUnfinishedOutputs() {
-  ZORAtomicFile::RemovePendingTemporaryFiles();
+  ZORKivXMLReporter::RemoveUnfinishedFiles();
   if (g_reservation.set) ::unlink(g_reservation.path);
 }

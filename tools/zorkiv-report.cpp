@@ -5,6 +5,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "ZORKivDesktopOpener.h"
 #include "ZORKivReportTool.h"
 
 namespace {
@@ -31,6 +32,7 @@ void HandleInterruptions() {
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   HandleInterruptions();
+  ZORKivInstallDesktopOpener();
   ZORKivReportToolStreams streams{std::cin, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1};
   return ZORKivRunReportTool(std::vector<std::string>(argv + 1, argv + argc), streams);
 }

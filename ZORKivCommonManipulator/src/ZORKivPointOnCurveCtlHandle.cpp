@@ -6,6 +6,8 @@
 
 #include "ZORBoxingOfZORV3DLay3DConstraints.h"
 #include "ZORCheck.h"
+#include "ZORKivIntrospection.h"
+#include "ZORKivLay3DConstraints.h"
 #include "ZORMathPlane.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
@@ -34,7 +36,8 @@ void BuildZORKivPointOnCurveCtlHandle(ZORSYPMetaClassBuilder& io_builder) {
 }
 
 ZORSYPEvent* NewHandleEvent(const char* i_name) {
-  return ZORV3DWidget::GetEventFactory().NewEvent(i_name, 1, "ZORSYPEventArgs", "ZORKivPointOnCurveCtlHandle");
+  return ZORKivIntrospection::NewEvent(ZORV3DWidget::GetEventFactory(), i_name, 1, ZORSYPEventArgs::MetaObject(),
+                                       ZORKivPointOnCurveCtlHandle::MetaObject());
 }
 }  // namespace
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORKivPointOnCurveCtlHandle, BuildZORKivPointOnCurveCtlHandle)
@@ -137,9 +140,11 @@ long ZORKivPointOnCurveCtlHandle::GetDirection(ZORMathVector& o_direction) const
 
 void ZORKivPointOnCurveCtlHandle::SetHandlePointOnCurveManipulatorConstraints(
     const ZORV3DLay3DConstraints& i_constraints) {
-  if (!i_constraints.IsFinite() || i_constraints == _constraints) return;
+  if (!ZORKivLay3DConstraints::AreFinite(i_constraints) ||
+      ZORKivLay3DConstraints::AreEqual(i_constraints, _constraints))
+    return;
   _constraints = i_constraints;
-  ZOR_ANNOUNCE_PROPERTY(this, ConstraintsProperty);
+  ZORKivIntrospection::AnnounceProperty(this, ConstraintsProperty);
 }
 
 long ZORKivPointOnCurveCtlHandle::Show() {

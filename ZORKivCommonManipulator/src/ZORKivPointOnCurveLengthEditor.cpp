@@ -4,6 +4,7 @@
 
 #include "ZORCallbackManager.h"
 #include "ZORCheck.h"
+#include "ZORKivIntrospection.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
 #include "ZORSYPIntrospectableAdapter.h"
@@ -29,14 +30,18 @@ void BuildZORKivPointOnCurveLengthEditor(ZORSYPMetaClassBuilder& io_builder) {
   io_builder.SetEvents("CancelEdition", &Editor::CancelEdition);
   io_builder.SetEvents("LengthModeChanged", &Editor::LengthModeChanged);
   io_builder.SetEvents("LengthChanged", &Editor::LengthChanged);
-  io_builder.SetEventHandlers("onOKButtonClicked", "ZORSYPEventArgs", &Editor::onOKButtonClicked);
-  io_builder.SetEventHandlers("onCancelButtonClicked", "ZORSYPEventArgs", &Editor::onCancelButtonClicked);
-  io_builder.SetEventHandlers("onLengthModeButtonClicked", "ZORSYPEventArgs", &Editor::onLengthModeButtonClicked);
+  io_builder.SetEventHandlers("onOKButtonClicked", "ZORSYPEventArgs",
+                              &ZORKivIntrospection::HandlerFactory<&Editor::onOKButtonClicked>);
+  io_builder.SetEventHandlers("onCancelButtonClicked", "ZORSYPEventArgs",
+                              &ZORKivIntrospection::HandlerFactory<&Editor::onCancelButtonClicked>);
+  io_builder.SetEventHandlers("onLengthModeButtonClicked", "ZORSYPEventArgs",
+                              &ZORKivIntrospection::HandlerFactory<&Editor::onLengthModeButtonClicked>);
   io_builder.CreateMetaClass(&ZORObjectModel::Create<Editor>, "ZORVidCtl");
 }
 
 ZORSYPEvent* NewEditorEvent(const char* i_name) {
-  return ZORVidWidget::GetEventFactory().NewEvent(i_name, 1, "ZORSYPEventArgs", "ZORKivPointOnCurveLengthEditor");
+  return ZORKivIntrospection::NewEvent(ZORVidWidget::GetEventFactory(), i_name, 1, ZORSYPEventArgs::MetaObject(),
+                                       ZORKivPointOnCurveLengthEditor::MetaObject());
 }
 
 // The same object, seen through whichever interface.
@@ -97,32 +102,32 @@ ZORSYPEvent* ZORKivPointOnCurveLengthEditor::LengthChanged() {
 void ZORKivPointOnCurveLengthEditor::SetEditableLengthWidget(ZORVidWidget* i_widget) {
   if (IsSameObject(i_widget, _editableLengthWidget.Get())) return;
   _editableLengthWidget = i_widget;
-  ZOR_ANNOUNCE_PROPERTY(this, "EditableLengthWidget");
+  ZORKivIntrospection::AnnounceProperty(this, "EditableLengthWidget");
 }
 
 void ZORKivPointOnCurveLengthEditor::SetLengthEditorVisibleFlag(int i_flag) {
   if (i_flag == _lengthEditorVisible) return;
   _lengthEditorVisible = i_flag;
   SetReadOnlyLabelVisibleFlag(i_flag ? 0 : 1);
-  ZOR_ANNOUNCE_PROPERTY(this, "LengthEditorVisibleFlag");
+  ZORKivIntrospection::AnnounceProperty(this, "LengthEditorVisibleFlag");
 }
 
 void ZORKivPointOnCurveLengthEditor::SetReadOnlyLabelVisibleFlag(int i_flag) {
   if (i_flag == _readOnlyLabelVisible) return;
   _readOnlyLabelVisible = i_flag;
-  ZOR_ANNOUNCE_PROPERTY(this, "ReadOnlyLabelVisibleFlag");
+  ZORKivIntrospection::AnnounceProperty(this, "ReadOnlyLabelVisibleFlag");
 }
 
 void ZORKivPointOnCurveLengthEditor::SetLengthModeButtonVisibleFlag(int i_flag) {
   if (i_flag == _lengthModeButtonVisible) return;
   _lengthModeButtonVisible = i_flag;
-  ZOR_ANNOUNCE_PROPERTY(this, "LengthModeButtonVisibleFlag");
+  ZORKivIntrospection::AnnounceProperty(this, "LengthModeButtonVisibleFlag");
 }
 
 void ZORKivPointOnCurveLengthEditor::SetDistanceLabelText(const ZORUnicodeString& i_text) {
   if (i_text == _distanceLabelText) return;
   _distanceLabelText = i_text;
-  ZOR_ANNOUNCE_PROPERTY(this, "DistanceLabelText");
+  ZORKivIntrospection::AnnounceProperty(this, "DistanceLabelText");
 }
 
 void ZORKivPointOnCurveLengthEditor::_Send(ZORSYPEvent* i_event) {

@@ -56,7 +56,7 @@ long ZORKivPointOnCurveLengthEditor::SetParameterEditor(ZORUnicodeString i_title
 
 void ZORKivPointOnCurveLengthEditor::_Unsubscribe() {
   if (!_notificationSource) return;
-  ZORGetDefaultCallbackManager(_notificationSource)->RemoveSubscriberCallbacks(this);
+  GetDefaultCallbackManager(_notificationSource)->RemoveSubscriberCallbacks(this);
   _notificationSource = nullptr;
 }
 
@@ -67,7 +67,7 @@ void ZORKivPointOnCurveLengthEditor::_Subscribe(const ZORICkeParm_var& i_parm) {
   if (FAILED(events->QueryInterface(CLSID_ZORBaseUnknown, &source))) return;
   _notificationSource = ZORBaseUnknown_var::Adopt(static_cast<ZORBaseUnknown*>(source));
   events->SetEventsActive(1);
-  ZORGetDefaultCallbackManager(_notificationSource)
+  GetDefaultCallbackManager(_notificationSource)
       ->AddCallback(this, &ZORKivPointOnCurveLengthEditor::OnCkeParmChanged, events->GetChangeNotification());
 }
 

@@ -1,9 +1,8 @@
 #include "ZORElecVisuEventEmitter.h"
 
-#include <memory>
-
 #include "ZORCheck.h"
 #include "ZORElecVisuSYPEventArgs.h"
+#include "ZORKivIntrospection.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventHandlersSupport.h"
 
@@ -11,9 +10,8 @@ ZOR_IMPLEMENT_CLASS(ZORElecVisuEventEmitter, ZORBaseUnknown, "ZORNull")
 
 namespace {
 ZORSYPEvent* NewEmitterEvent(const char* i_name) {
-  ZORSYPEventFactory* pEventFactory = ZORElecVisuEventEmitter::GetEventFactory();
-  if (!ZOR_CHECK_POINTER(pEventFactory)) return nullptr;
-  return pEventFactory->NewEvent(i_name, 2, ZORSYPEventArgs::ClassName(), ZORElecVisuEventEmitter::ClassName());
+  return ZORKivIntrospection::NewEvent(ZORElecVisuEventEmitter::GetEventFactory(), i_name, 2,
+                                       ZORSYPEventArgs::MetaObject(), ZORElecVisuEventEmitter::MetaObject());
 }
 }  // namespace
 
@@ -58,12 +56,8 @@ int ZORElecVisuEventEmitter::RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHand
 
 int ZORElecVisuEventEmitter::Dispatch(ZORSYPEventArgs* i_pArgs) {
   if (!ZOR_CHECK_POINTER(i_pArgs)) return 0;
-  if (!i_pArgs->GetOrigin()) i_pArgs->SetOrigin(this);
   // Only this emitter's own handlers: no class-level list, no bubbling.
-  std::unique_ptr<ZORSYPSingleEventPathBuilder> pPath;
-  if (_pSupport) pPath = std::make_unique<ZORSYPSingleEventPathBuilder>(*_pSupport, this);
-  if (!ZOR_CHECK_POINTER(pPath)) return 0;
-  return ZORSYPEventDispatcher::Dispatch(*pPath, this, i_pArgs);
+  return ZORKivIntrospection::DispatchOver(_pSupport, this, i_pArgs);
 }
 
 void ZORElecVisuEventEmitter::_SendOwn(ZORSYPEvent* i_event) {

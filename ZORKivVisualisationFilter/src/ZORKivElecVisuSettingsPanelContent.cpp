@@ -1,6 +1,7 @@
 #include "ZORKivElecVisuSettingsPanelContent.h"
 
 #include "ZORCheck.h"
+#include "ZORKivIntrospection.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
 #include "ZORSYPIntrospectableAdapter.h"
@@ -21,15 +22,17 @@ void BuildZORKivElecVisuSettingsPanelContent(ZORSYPMetaClassBuilder& io_builder)
   io_builder.SetEvents("AllocationCancelClicked", &Content::AllocationCancelClicked);
   io_builder.SetEvents("AllocationApplyClicked", &Content::AllocationApplyClicked);
   io_builder.SetEvents("PageSwitch", &Content::PageSwitch);
-  io_builder.SetEventHandlers("OnPageSwitch", "ZORSYPEventArgs", &Content::OnPageSwitch);
-  io_builder.SetEventHandlers("OnOK", "ZORSYPEventArgs", &Content::OnOK);
-  io_builder.SetEventHandlers("OnCancel", "ZORSYPEventArgs", &Content::OnCancel);
-  io_builder.SetEventHandlers("OnApply", "ZORSYPEventArgs", &Content::OnApply);
+  io_builder.SetEventHandlers("OnPageSwitch", "ZORSYPEventArgs",
+                              &ZORKivIntrospection::HandlerFactory<&Content::OnPageSwitch>);
+  io_builder.SetEventHandlers("OnOK", "ZORSYPEventArgs", &ZORKivIntrospection::HandlerFactory<&Content::OnOK>);
+  io_builder.SetEventHandlers("OnCancel", "ZORSYPEventArgs", &ZORKivIntrospection::HandlerFactory<&Content::OnCancel>);
+  io_builder.SetEventHandlers("OnApply", "ZORSYPEventArgs", &ZORKivIntrospection::HandlerFactory<&Content::OnApply>);
   io_builder.CreateMetaClass(&ZORObjectModel::Create<Content>, "ZORVidCtl");
 }
 
 ZORSYPEvent* NewContentEvent(const char* i_name) {
-  return ZORVidWidget::GetEventFactory().NewEvent(i_name, 2, ZORSYPEventArgs::ClassName(), Content::ClassName());
+  return ZORKivIntrospection::NewEvent(ZORVidWidget::GetEventFactory(), i_name, 2, ZORSYPEventArgs::MetaObject(),
+                                       Content::MetaObject());
 }
 }  // namespace
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORKivElecVisuSettingsPanelContent, BuildZORKivElecVisuSettingsPanelContent)
@@ -137,10 +140,7 @@ void ZORKivElecVisuSettingsPanelContent::CancelAllPages() {
 void ZORKivElecVisuSettingsPanelContent::SetSelectedPageIndex(int i_index) {
   if (i_index < 0 || i_index == _selectedPageIndex) return;
   _selectedPageIndex = i_index;
-  if (ZORSYPIntrospectableAdapter* adapter = ZORSYPIntrospectableAdapter::Of(this))
-    adapter->DispatchModifyProperty("SelectedPageIndex");
-  else
-    CheckFailure__("Bad Introspectable implementation!", __FILE__, __LINE__);
+  ZORKivIntrospection::AnnounceProperty(this, "SelectedPageIndex");
 }
 
 void ZORKivElecVisuSettingsPanelContent::_Raise(ZORSYPEvent* i_event) {

@@ -144,6 +144,64 @@ TEST_F(ZORKivLengthEditor, a_typed_length_is_read_in_the_storage_unit_with_one_l
   EXPECT_EQ(spy->Take(), "");
 }
 
+// The copy's step (1.0 for a length, in metres) is the spin buttons'
+// increment: a typed length keeps its value, whatever the unit.
+struct TypedLengthCase {
+  const char* name;
+  const char* unit;  // current length unit while typing
+  const char* text;
+  double stored;  // millimetres
+};
+void PrintTo(const TypedLengthCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
+
+class ZORKivLengthEditorTyping : public ZORKivLengthEditor, public ::testing::WithParamInterface<TypedLengthCase> {
+ protected:
+  void TearDown() override {
+    ZORICkeMagnitude_var(ZORParmDictionary::LengthType())->SetCurrentUnit("mm");
+    ZORKivLengthEditor::TearDown();
+  }
+};
+
+TEST_P(ZORKivLengthEditorTyping, a_typed_length_keeps_its_value_with_the_default_step) {
+  ASSERT_EQ(ZORICkeMagnitude_var(ZORParmDictionary::LengthType())->SetCurrentUnit(GetParam().unit), S_OK);
+  ASSERT_EQ(Step(), 1.0);
+  spy->Take();
+  ASSERT_TRUE(Widget()->Type(GetParam().text));
+  ASSERT_TRUE(Widget()->PressReturn());
+  EXPECT_EQ(spy->Take(), "LengthChanged;");
+  double value = 0.0;
+  ASSERT_EQ(editor->GetParameterEditedValue(value), S_OK);
+  EXPECT_DOUBLE_EQ(value, GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, ZORKivLengthEditorTyping,
+                         ::testing::Values(TypedLengthCase{"millimetres_typed_bare", "mm", "250", 250.0},
+                                           TypedLengthCase{"millimetres_typed_with_unit", "mm", "250mm", 250.0},
+                                           TypedLengthCase{"more_than_a_step", "mm", "1700mm", 1700.0},
+                                           TypedLengthCase{"metres_typed_in_millimetres", "mm", "0.25m", 250.0},
+                                           TypedLengthCase{"metres_typed_bare", "m", "0.25", 250.0},
+                                           TypedLengthCase{"metres_beyond_a_step", "m", "1.7", 1700.0},
+                                           TypedLengthCase{"millimetres_typed_in_metres", "m", "250mm", 250.0},
+                                           TypedLengthCase{"fraction_of_a_millimetre", "m", "0.2503", 250.3}),
+                         [](const auto& i_info) { return std::string(i_info.param.name); });
+
+TEST_F(ZORKivLengthEditor, the_spin_buttons_move_a_typed_length_by_the_step) {
+  ASSERT_TRUE(Widget()->Type("250mm"));
+  ASSERT_TRUE(Widget()->PressReturn());
+  spy->Take();
+  ASSERT_TRUE(Widget()->Spin(1));
+  EXPECT_EQ(spy->Take(), "LengthChanged;");
+  double value = 0.0;
+  editor->GetParameterEditedValue(value);
+  EXPECT_DOUBLE_EQ(value, 1250.0);
+  ASSERT_EQ(editor->SetMinMax(0.0, 0.6, 0.0005), S_OK);
+  ASSERT_TRUE(Widget()->Type("0.2503m"));
+  ASSERT_TRUE(Widget()->PressReturn());
+  ASSERT_TRUE(Widget()->Spin(-1));
+  editor->GetParameterEditedValue(value);
+  EXPECT_NEAR(value, 249.8, 1e-9);
+}
+
 TEST_F(ZORKivLengthEditor, a_value_that_does_not_come_back_through_the_storage_unit_changes_once) {
   // (x * 1000) / 1000 is not x for this x: valuing the copy from its stored
   // value changes it again, from inside its own callback.
@@ -272,7 +330,7 @@ TEST_F(ZORKivLengthEditor, once_gone_it_no_longer_follows_the_copy) {
   editor->RequestDelayedDestruction();
   editor = nullptr;
   ZORDelayedDestruction::Flush();
-  EXPECT_EQ(ZORGetDefaultCallbackManager(copy)->GetCallbackCount(), 0);
+  EXPECT_EQ(GetDefaultCallbackManager(copy)->GetCallbackCount(), 0);
   copy->SetRealValue(0.3);
 }
 

@@ -8,6 +8,7 @@
 #include "ZORBoxingOfZORKivCkeParmLimits.h"
 #include "ZORKivCkeParmLimitsTestSupport.h"
 #include "ZORSYPAttributeString.h"
+#include "ZORSYPBoxing.h"
 #include "ZORSYPValueFactory.h"
 #include "ZORStringViews.h"
 #include "ZORSysLocale.h"

@@ -7,6 +7,7 @@
 #include "ZORBoxingOfZORKivCkeParmLimits.h"
 #include "ZORInterfaceDictionary.h"
 #include "ZORKivCkeParmLimitsTestSupport.h"
+#include "ZORSYPBoxing.h"
 
 namespace {
 
@@ -121,11 +122,11 @@ TEST(ZORBoxingOfZORKivCkeParmLimits, equals_refuses_nan_and_other_types) {
 TEST(ZORBoxingOfZORKivCkeParmLimits, limits_travel_as_a_property_value) {
   ZORKivCkeParmLimits limits;
   limits.SetMaxValue(3.0);
-  ZORBaseUnknown_var boxed = ZORSYPValueTraits<ZORKivCkeParmLimits>::Box_(limits);
+  ZORBaseUnknown_var boxed = ZORBoxingOfZORKivCkeParmLimits::Box(limits);
   ZORKivCkeParmLimits out;
-  ASSERT_TRUE(ZORSYPValueTraits<ZORKivCkeParmLimits>::Unbox(boxed, out));
+  ASSERT_TRUE(SUCCEEDED(ZORBoxingOfZORKivCkeParmLimits::Unbox(boxed, out)));
   EXPECT_EQ(Describe(out), Describe(limits));
-  EXPECT_FALSE(ZORSYPValueTraits<ZORKivCkeParmLimits>::Unbox(ZORBoxingOfint::Box(3), out));
+  EXPECT_TRUE(FAILED(ZORBoxingOfZORKivCkeParmLimits::Unbox(ZORBoxingOfint::Box(3), out)));
 }
 
 }  // namespace

@@ -51,9 +51,11 @@ TEST_F(ZORKivTweakerEditing, limits_narrow_what_the_editor_accepts) {
   EXPECT_EQ(CkeParm().get(), length.get());
   editor->Type("-1");
   EXPECT_FALSE(editor->PressReturn());
-  editor->Type("12.7mm");  // brought to the step
+  editor->Type("12.7mm");  // off the step: the step only drives the spin buttons
   EXPECT_TRUE(editor->PressReturn());
-  EXPECT_EQ(ZORUtf8(CkeParm()->GetValueText()), "12.5mm");
+  EXPECT_EQ(ZORUtf8(CkeParm()->GetValueText()), "12.7mm");
+  EXPECT_TRUE(editor->Spin(1));
+  EXPECT_EQ(ZORUtf8(CkeParm()->GetValueText()), "13.2mm");
 }
 
 TEST_F(ZORKivTweakerEditing, without_limits_the_parameters_own_range_applies) {

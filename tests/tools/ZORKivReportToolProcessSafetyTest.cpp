@@ -92,7 +92,7 @@ TEST_P(ReportToolSignalTest, an_interrupted_run_leaves_no_file) {
   bool writing = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (!writing && std::chrono::steady_clock::now() < deadline) {
-    for (const std::string& name : _reports.Entries()) writing = writing || name.rfind(".zor-", 0) == 0;
+    for (const std::string& name : _reports.Entries()) writing = writing || name.rfind(".zorkiv-", 0) == 0;
     if (!writing) std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   ASSERT_TRUE(writing) << "the run never started its report";

@@ -27,7 +27,7 @@ struct Attempt {
 };
 const Attempt kAttempts[] = {{"500", false, "the maximum is not reachable"},
                              {"-2", false, "below the minimum"},
-                             {"137.3", true, "inside, brought to the step"}};
+                             {"137.3", true, "inside the range, kept as typed"}};
 
 ZORICkeParm_var PublishedParameter(ZORKivVidCtlTweakerZORICkeParm& i_tweaker) {
   return ZORICkeParm_var(ZORISYPIntrospectable_var(&i_tweaker)->GetProperty("CkeParm"));
@@ -106,7 +106,7 @@ bool ZORKivDemoTweakerRoad(ZORKivDemoSession& io_session) {
                   " keeps " + ZORUtf8(length->GetValueText()) + ".");
     narrator.ExpectText("events of the accepted edit", heard, "InternalValueChanged, PropertiesChanged(CkeParm)");
     narrator.Expect(published && published.get() != length.get(), "no new parameter was published");
-    narrator.ExpectText("the published value", publishedText, "137.5m");
+    narrator.ExpectText("the published value", publishedText, "137.3m");
     narrator.ExpectText("the cable's own length", ZORUtf8(length->GetValueText()), originalText);
     narrator.ExpectText("the grid's cell", ZORKivDemoCableTable::CellText(rows.front(), "Length"), originalText);
   }

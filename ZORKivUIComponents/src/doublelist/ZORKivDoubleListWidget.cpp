@@ -3,6 +3,7 @@
 #include "ZORCheck.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORKivDoubleListMoves.h"
+#include "ZORKivIntrospection.h"
 #include "ZORSYP.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
@@ -33,11 +34,16 @@ void BuildZORKivDoubleListWidget(ZORSYPMetaClassBuilder& io_builder) {
   ZOR_TEXT_PROPERTY(LeftListShortHelp)
 #undef ZOR_TEXT_PROPERTY
   io_builder.SetEvents("ListUpdated", &Widget::ListUpdated);
-  io_builder.SetEventHandlers("OnLeftListSelected", "ZORSYPEventArgs", &Widget::OnLeftListSelected);
-  io_builder.SetEventHandlers("OnRightListSelected", "ZORSYPEventArgs", &Widget::OnRightListSelected);
-  io_builder.SetEventHandlers("OnLeftListDoubleClick", "ZORSYPEventArgs", &Widget::OnLeftListDoubleClick);
-  io_builder.SetEventHandlers("OnRightListDoubleClick", "ZORSYPEventArgs", &Widget::OnRightListDoubleClick);
-  io_builder.SetEventHandlers("OnExchangeButtonPressed", "ZORSYPEventArgs", &Widget::OnExchangeButtonPressed);
+  io_builder.SetEventHandlers("OnLeftListSelected", "ZORSYPEventArgs",
+                              &ZORKivIntrospection::HandlerFactory<&Widget::OnLeftListSelected>);
+  io_builder.SetEventHandlers("OnRightListSelected", "ZORSYPEventArgs",
+                              &ZORKivIntrospection::HandlerFactory<&Widget::OnRightListSelected>);
+  io_builder.SetEventHandlers("OnLeftListDoubleClick", "ZORSYPEventArgs",
+                              &ZORKivIntrospection::HandlerFactory<&Widget::OnLeftListDoubleClick>);
+  io_builder.SetEventHandlers("OnRightListDoubleClick", "ZORSYPEventArgs",
+                              &ZORKivIntrospection::HandlerFactory<&Widget::OnRightListDoubleClick>);
+  io_builder.SetEventHandlers("OnExchangeButtonPressed", "ZORSYPEventArgs",
+                              &ZORKivIntrospection::HandlerFactory<&Widget::OnExchangeButtonPressed>);
   io_builder.CreateMetaClass(&ZORObjectModel::Create<Widget>, "ZORVidCtl");
 }
 
@@ -97,7 +103,8 @@ ZORKivDoubleListWidget::~ZORKivDoubleListWidget() {
 
 ZORSYPEvent* ZORKivDoubleListWidget::ListUpdated() {
   static ZORSYPEvent* const event =
-      ZORVidWidget::GetEventFactory().NewEvent("ListUpdated", 2, "ZORSYPEventArgs", "ZORKivDoubleListWidget");
+      ZORKivIntrospection::NewEvent(ZORVidWidget::GetEventFactory(), "ListUpdated", 2, ZORSYPEventArgs::MetaObject(),
+                                    ZORKivDoubleListWidget::MetaObject());
   return event;
 }
 
@@ -255,13 +262,13 @@ void ZORKivDoubleListWidget::_SetText(ZORUnicodeString& io_field, const ZORUnico
                                       const char* i_property) {
   if (io_field == i_text) return;
   io_field = i_text;
-  ZOR_ANNOUNCE_PROPERTY(this, i_property);
+  ZORKivIntrospection::AnnounceProperty(this, i_property);
 }
 
 void ZORKivDoubleListWidget::SetTitleVisibility(const unsigned char& i_visibility) {
   if (_titleVisibility == i_visibility) return;
   _titleVisibility = i_visibility;
-  ZOR_ANNOUNCE_PROPERTY(this, "TitleVisibility");
+  ZORKivIntrospection::AnnounceProperty(this, "TitleVisibility");
 }
 
 #define ZOR_TEXT_SETTER(Name, field) \

@@ -1,6 +1,7 @@
 #include "ZORKivGridViewColumnHeader.h"
 
 #include "ZORCheck.h"
+#include "ZORKivIntrospection.h"
 #include "ZORMsgCatalog.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
@@ -31,15 +32,20 @@ void BuildZORKivGridViewColumnHeader(ZORSYPMetaClassBuilder& io_builder) {
   io_builder.SetEvents("FilterPopupAutoHide", &Header::FilterPopupAutoHide);
   io_builder.SetEvents("HeaderRightClicked", &Header::HeaderRightClicked);
   io_builder.SetEvents("HeaderClicked", &Header::HeaderClicked);
-  io_builder.SetEventHandlers("OnFilterClicked", "ZORSYPEventArgs", &Header::OnFilterClicked);
-  io_builder.SetEventHandlers("OnFilterPopupAutoHide", "ZORSYPEventArgs", &Header::OnFilterPopupAutoHide);
-  io_builder.SetEventHandlers("OnHeaderRightClicked", "ZORSYPEventArgs", &Header::OnHeaderRightClicked);
-  io_builder.SetEventHandlers("OnHeaderClicked", "ZORVidMouseEventArgs", &Header::OnHeaderClicked);
+  io_builder.SetEventHandlers("OnFilterClicked", "ZORSYPEventArgs",
+                              &ZORKivIntrospection::HandlerFactory<&Header::OnFilterClicked>);
+  io_builder.SetEventHandlers("OnFilterPopupAutoHide", "ZORSYPEventArgs",
+                              &ZORKivIntrospection::HandlerFactory<&Header::OnFilterPopupAutoHide>);
+  io_builder.SetEventHandlers("OnHeaderRightClicked", "ZORSYPEventArgs",
+                              &ZORKivIntrospection::HandlerFactory<&Header::OnHeaderRightClicked>);
+  io_builder.SetEventHandlers("OnHeaderClicked", "ZORVidMouseEventArgs",
+                              &ZORKivIntrospection::HandlerFactory<&Header::OnHeaderClicked>);
   io_builder.CreateMetaClass(&ZORObjectModel::Create<Header>, "ZORVidGridViewColumnHeader");
 }
 
 ZORSYPEvent* NewHeaderEvent(const char* i_name) {
-  return Header::GetEventFactory().NewEvent(i_name, 2, "ZORSYPEventArgs", "ZORKivGridViewColumnHeader");
+  return ZORKivIntrospection::NewEvent(Header::GetEventFactory(), i_name, 2, ZORSYPEventArgs::MetaObject(),
+                                       Header::MetaObject());
 }
 }  // namespace
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORKivGridViewColumnHeader, BuildZORKivGridViewColumnHeader)
@@ -54,9 +60,9 @@ ZORKivGridViewColumnHeader::ZORKivGridViewColumnHeader(const ZORUnicodeString& i
 
 ZORKivGridViewColumnHeader::~ZORKivGridViewColumnHeader() = default;
 
-ZORSYPEventFactory& ZORKivGridViewColumnHeader::GetEventFactory() {
+ZORSYPEventFactory* ZORKivGridViewColumnHeader::GetEventFactory() {
   static ZORSYPEventFactory factory;
-  return factory;
+  return &factory;
 }
 
 ZORSYPEvent* ZORKivGridViewColumnHeader::FilterClicked() {
@@ -77,31 +83,32 @@ ZORSYPEvent* ZORKivGridViewColumnHeader::HeaderClicked() {
 }
 
 void ZORKivGridViewColumnHeader::SetColumnId(const ZORUnicodeString& i_columnId) {
-  ZORSYPSetAndAnnounce(this, _columnId, i_columnId, "ColumnId");
+  ZORKivIntrospection::SetAndAnnounce(this, _columnId, i_columnId, "ColumnId");
 }
 
 void ZORKivGridViewColumnHeader::SetColumnLabel(const ZORUnicodeString& i_label) {
   _columnLabel = i_label;
-  ZOR_ANNOUNCE_PROPERTY(this, "ColumnLabel");
+  ZORKivIntrospection::AnnounceProperty(this, "ColumnLabel");
 }
 
 void ZORKivGridViewColumnHeader::SetColumnIcon(const ZORUnicodeString& i_icon) {
   _columnIcon = i_icon;
-  ZOR_ANNOUNCE_PROPERTY(this, "ColumnIcon");
+  ZORKivIntrospection::AnnounceProperty(this, "ColumnIcon");
 }
 
 void ZORKivGridViewColumnHeader::SetFilterOn(int i_filterOn) {
   _filterOn = i_filterOn;
-  if (ZOR_ANNOUNCE_PROPERTY(this, "FilterOn")) ZOR_ANNOUNCE_PROPERTY(this, "FilterIcon");
+  if (ZORKivIntrospection::AnnounceProperty(this, "FilterOn"))
+    ZORKivIntrospection::AnnounceProperty(this, "FilterIcon");
 }
 
 void ZORKivGridViewColumnHeader::SetFilterPopupVisibility(const int& i_visibility) {
-  ZORSYPSetAndAnnounce(this, _filterPopupVisibility, i_visibility, "FilterPopupVisibility");
+  ZORKivIntrospection::SetAndAnnounce(this, _filterPopupVisibility, i_visibility, "FilterPopupVisibility");
 }
 
 void ZORKivGridViewColumnHeader::SetFilterPopupWidget(ZORVidWidget* i_widget) {
   _filterPopupWidget = i_widget;
-  ZOR_ANNOUNCE_PROPERTY(this, "FilterPopupWidget");
+  ZORKivIntrospection::AnnounceProperty(this, "FilterPopupWidget");
 }
 
 ZORUnicodeString ZORKivGridViewColumnHeader::GetFilterIcon() const {
@@ -122,8 +129,7 @@ HRESULT ZORKivGridViewColumnHeader::RemoveHandler(ZORSYPEvent* i_event, ZORSYPEv
 
 int ZORKivGridViewColumnHeader::Dispatch(ZORSYPEventArgs* i_args) {
   if (!i_args) return 0;
-  ZORSYPSingleEventPathBuilder path(_support, this);
-  return ZORSYPEventDispatcher::Dispatch(path, this, i_args);
+  return ZORKivIntrospection::DispatchOver(&_support, this, i_args);
 }
 
 void ZORKivGridViewColumnHeader::_PassOn(ZORSYPEvent* i_event) {

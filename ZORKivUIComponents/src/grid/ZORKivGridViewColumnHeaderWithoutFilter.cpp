@@ -5,6 +5,7 @@
 #include "ZORInterfaceDictionary.h"
 #include "ZORKivCommonUIHeaderRightClickNotification.h"
 #include "ZORKivGridViewColumnHeaderWithoutFilterSYPIntro.h"
+#include "ZORKivIntrospection.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORVidWidget.h"
@@ -50,9 +51,12 @@ void BuildZORKivGridViewColumnHeaderWithoutFilter(ZORSYPMetaClassBuilder& io_bui
   ZOR_HOST_TEXT(ShortTooltipStyleSheet)
   ZOR_HOST_TEXT(LongTooltipStyleSheet)
 #undef ZOR_HOST_TEXT
-  io_builder.SetEventHandlers("SendCheckBoxClicked", "ZORSYPEventArgs", &Header::SendCheckBoxClicked);
-  io_builder.SetEventHandlers("FilterColumnCheckBoxClicked", "ZORSYPEventArgs", &Header::FilterColumnCheckBoxClicked);
-  io_builder.SetEventHandlers("HeaderClicked", "ZORSYPEventArgs", &Header::HeaderClicked);
+  io_builder.SetEventHandlers("SendCheckBoxClicked", "ZORSYPEventArgs",
+                              &ZORKivIntrospection::HandlerFactory<&Header::SendCheckBoxClicked>);
+  io_builder.SetEventHandlers("FilterColumnCheckBoxClicked", "ZORSYPEventArgs",
+                              &ZORKivIntrospection::HandlerFactory<&Header::FilterColumnCheckBoxClicked>);
+  io_builder.SetEventHandlers("HeaderClicked", "ZORSYPEventArgs",
+                              &ZORKivIntrospection::HandlerFactory<&Header::HeaderClicked>);
   io_builder.CreateMetaClass(&ZORObjectModel::Create<Header>, nullptr);
 }
 
@@ -82,19 +86,19 @@ ZORString ZORKivGridViewColumnHeaderWithoutFilter::GetResourceFilename(int i_lev
 void ZORKivGridViewColumnHeaderWithoutFilter::SetLabel(const ZORUnicodeString& i_label) {
   if (i_label == _label) return;
   _label = i_label;
-  ZOR_ANNOUNCE_PROPERTY(this, "Label");
+  ZORKivIntrospection::AnnounceProperty(this, "Label");
 }
 
 void ZORKivGridViewColumnHeaderWithoutFilter::SetFilterColumnCheckBoxVisibleFlag(const unsigned char& i_visible) {
   if (i_visible == _filterColumnCheckBoxVisible) return;
   _filterColumnCheckBoxVisible = i_visible;
-  ZOR_ANNOUNCE_PROPERTY(this, "FilterColumnCheckBoxVisibleFlag");
+  ZORKivIntrospection::AnnounceProperty(this, "FilterColumnCheckBoxVisibleFlag");
 }
 
 void ZORKivGridViewColumnHeaderWithoutFilter::SetContentFilterColumnCheckBox(ZORVidWidget* i_checkBox) {
   if (i_checkBox == _filterColumnCheckBox.Get()) return;
   _filterColumnCheckBox = i_checkBox;
-  ZOR_ANNOUNCE_PROPERTY(this, "ContentFilterColumnCheckBox");
+  ZORKivIntrospection::AnnounceProperty(this, "ContentFilterColumnCheckBox");
 }
 
 ZORVidWidget* ZORKivGridViewColumnHeaderWithoutFilter::GetContentFilterColumnCheckBox() const {
@@ -104,7 +108,7 @@ ZORVidWidget* ZORKivGridViewColumnHeaderWithoutFilter::GetContentFilterColumnChe
 void ZORKivGridViewColumnHeaderWithoutFilter::SetContent(ZORVidWidget* i_content) {
   if (i_content == _content.Get()) return;
   _content = i_content;
-  ZOR_ANNOUNCE_PROPERTY(this, "Content");
+  ZORKivIntrospection::AnnounceProperty(this, "Content");
 }
 
 ZORVidWidget* ZORKivGridViewColumnHeaderWithoutFilter::GetContent() const { return _content.Get(); }
@@ -112,7 +116,7 @@ ZORVidWidget* ZORKivGridViewColumnHeaderWithoutFilter::GetContent() const { retu
 void ZORKivGridViewColumnHeaderWithoutFilter::HeaderClicked(ZORBaseUnknown*, ZORSYPEventArgs*) {
   ZORVar<ZORKivGridViewColumnHeaderWithoutFilter> keepAlive(this);
   // Not a declared property: PropertiesChanged handlers see the click.
-  ZOR_ANNOUNCE_PROPERTY(this, "HeaderClicked");
+  ZORKivIntrospection::AnnounceProperty(this, "HeaderClicked");
   auto notification = ZORNew<ZORKivCommonUIHeaderRightClickNotification>();
   GetDefaultCallbackManager(this)->DispatchCallbacks(notification.get(), this);
 }

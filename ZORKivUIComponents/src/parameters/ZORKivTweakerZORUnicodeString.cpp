@@ -1,5 +1,7 @@
 #include "ZORKivTweakerZORUnicodeString.h"
 
+#include "ZORKivColorCopy.h"
+#include "ZORKivIntrospection.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
 
@@ -17,11 +19,11 @@ ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORKivTweakerZORUnicodeString, BuildZORKivTw
 
 ZORKivTweakerZORUnicodeString::ZORKivTweakerZORUnicodeString() { SetStyleSheetName("ZORKivCommonUITweakers.sypstyle"); }
 
-ZORVidColor ZORKivTweakerZORUnicodeString::GetColor() const { return _color.Published(); }
+ZORVidColor ZORKivTweakerZORUnicodeString::GetColor() const { return ZORKivColorCopy(_color); }
 
 void ZORKivTweakerZORUnicodeString::SetColor(ZORVidColor& i_color) {
   _color = i_color;
-  ZOR_ANNOUNCE_PROPERTY(this, "Color");
+  ZORKivIntrospection::AnnounceProperty(this, "Color");
 }
 
 ZORString ZORKivTweakerZORUnicodeString::GetResourceFilename(int i_level) const {

@@ -4,6 +4,8 @@
 #include "ZORCallbackManager.h"
 #include "ZORCkeSharedServices.h"
 #include "ZORIVidParameterEditor.h"
+#include "ZORKivColorCopy.h"
+#include "ZORKivIntrospection.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
 
@@ -16,7 +18,8 @@ void BuildZORKivVidCtlTweakerZORICkeParm(ZORSYPMetaClassBuilder& io_builder) {
   io_builder.SetProperties("TweakerData", "ZORICkeParm", false, &Tweaker::GetCkeParm, &Tweaker::SetTweakerDataProperty);
   io_builder.SetProperties("CkeParm", "ZORICkeParm", false, &Tweaker::GetCkeParm, &Tweaker::SetCkeParmProperty);
   io_builder.SetProperties("ParamEditor", "ZORVidWidget", true, &Tweaker::GetParamEditor);
-  io_builder.SetProperties("Limits", "ZORKivCkeParmLimits", false, &Tweaker::GetLimits, &Tweaker::SetLimits);
+  io_builder.SetProperties("Limits", "ZORKivCkeParmLimits", false, &Tweaker::GetLimitsProperty,
+                           &Tweaker::SetLimitsProperty);
   io_builder.SetProperties("Color", "ZORVidColor", false, &Tweaker::GetColor, &Tweaker::SetColor);
   io_builder.SetProperties_int("AllowMeasureFlag", "int", false, &Tweaker::GetAllowMeasureFlagProperty,
                                &Tweaker::SetAllowMeasureFlagProperty);
@@ -71,7 +74,7 @@ void ZORKivVidCtlTweakerZORICkeParm::SetCkeParm(const ZORICkeParm_var& i_parm) {
     ZORCkeSharedServices::PropagateParameterSubCharacteristics(
         _parm, _workingCopy, ZORCkeSharedServices::MinMax | ZORCkeSharedServices::AuthorizedValuesCharacteristic);
   } else {
-    ZOR_ANNOUNCE_PROPERTY(this, "ParamEditor");
+    ZORKivIntrospection::AnnounceProperty(this, "ParamEditor");
   }
   ZORSYPModifyEditedProperties();
 }
@@ -84,31 +87,39 @@ void ZORKivVidCtlTweakerZORICkeParm::SetTweakerData(const ZORICkeParm_var& i_par
   SetCkeParm(i_parm);
 }
 
+ZORBaseUnknown_var ZORKivVidCtlTweakerZORICkeParm::GetLimitsProperty() const {
+  return ZORBoxingOfZORKivCkeParmLimits::Box(_limits);
+}
+
+void ZORKivVidCtlTweakerZORICkeParm::SetLimitsProperty(ZORBoxingOfZORKivCkeParmLimits* i_limits) {
+  if (i_limits) SetLimits(i_limits->GetValue());
+}
+
 void ZORKivVidCtlTweakerZORICkeParm::SetLimits(const ZORKivCkeParmLimits& i_limits) {
   if (i_limits.IsEqual(_limits)) return;
   _limits = i_limits;
   ApplyLimits(_parm, _limits);
-  ZOR_ANNOUNCE_PROPERTY(this, "Limits");
+  ZORKivIntrospection::AnnounceProperty(this, "Limits");
   ZORSYPModifyEditedProperties();
 }
 
 void ZORKivVidCtlTweakerZORICkeParm::SetAllowMeasureFlag(const unsigned char& i_flag) {
   _allowMeasure = i_flag;
-  ZOR_ANNOUNCE_PROPERTY(this, "AllowMeasureFlag");
+  ZORKivIntrospection::AnnounceProperty(this, "AllowMeasureFlag");
   ZORSYPModifyEditedProperties();
 }
 
 void ZORKivVidCtlTweakerZORICkeParm::SetAllowUnsetFlag(const unsigned char& i_flag) {
   _allowUnset = i_flag;
-  ZOR_ANNOUNCE_PROPERTY(this, "AllowUnsetFlag");
+  ZORKivIntrospection::AnnounceProperty(this, "AllowUnsetFlag");
   ZORSYPModifyEditedProperties();
 }
 
-ZORVidColor ZORKivVidCtlTweakerZORICkeParm::GetColor() const { return _color.Published(); }
+ZORVidColor ZORKivVidCtlTweakerZORICkeParm::GetColor() const { return ZORKivColorCopy(_color); }
 
 void ZORKivVidCtlTweakerZORICkeParm::SetColor(ZORVidColor& i_color) {
   _color = i_color;
-  ZOR_ANNOUNCE_PROPERTY(this, "Color");
+  ZORKivIntrospection::AnnounceProperty(this, "Color");
 }
 
 ZORUnicodeString ZORKivVidCtlTweakerZORICkeParm::GetValueAsString() const {

@@ -5,6 +5,7 @@
 #include "ZORCkeSharedServices.h"
 #include "ZORIParmDictionary.h"
 #include "ZORIParmEvents.h"
+#include "ZORKivIntrospection.h"
 #include "ZORKivVidCtlTweakerZORICkeParm.h"
 #include "ZORMsgCatalog.h"
 #include "ZORSYPIntrospectableAdapter.h"
@@ -71,7 +72,7 @@ ZORVidWidget* ZORKivVidCtlTweakerZORICkeParm::_MakeEditor(const ZORIVidParameter
   if (editor && ZORIVidParameterEditor_var(editor)) editor->SetRequestedMinimumDimension(ZORMathPoint2Df(0, 0));
   if (ZORIParmEvents_var events = _workingCopy) {
     events->SetEventsActive(1);
-    ZORGetDefaultCallbackManager(_workingCopy)
+    GetDefaultCallbackManager(_workingCopy)
         ->AddCallback(this, &ZORKivVidCtlTweakerZORICkeParm::OnCkeParmChanged, events->GetChangeNotification());
   }
   return editor;
@@ -80,7 +81,7 @@ ZORVidWidget* ZORKivVidCtlTweakerZORICkeParm::_MakeEditor(const ZORIVidParameter
 // An earlier copy stays with the earlier editor; its edits no longer reach
 // the tweaker.
 void ZORKivVidCtlTweakerZORICkeParm::_ReplaceWorkingCopy(const ZORICkeParm_var& i_copy) {
-  if (_workingCopy) ZORGetDefaultCallbackManager(_workingCopy)->RemoveSubscriberCallbacks(this);
+  if (_workingCopy) GetDefaultCallbackManager(_workingCopy)->RemoveSubscriberCallbacks(this);
   _workingCopy = i_copy;
 }
 
@@ -114,5 +115,5 @@ void ZORKivVidCtlTweakerZORICkeParm::OnCkeParmChanged(const char*, void*, ZORNot
     if (_workingCopy->IsSet() != ZORCke::True) _parm->Unset();
   }
   OnInternalValueChanged(1);
-  ZOR_ANNOUNCE_PROPERTY(this, "CkeParm");
+  ZORKivIntrospection::AnnounceProperty(this, "CkeParm");
 }

@@ -25,7 +25,7 @@ class ZORVidMdlStructureChangedEventArgs;
 class ZORIVidMdl : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORIVidMdl)
  public:
-  static ZORSYPEventFactory& GetEventFactory();
+  static ZORSYPEventFactory* GetEventFactory();
   static ZORSYPEvent* PreRowsInserted();
   static ZORSYPEvent* RowsInserted();
   static ZORSYPEvent* PreRowsRemoved();

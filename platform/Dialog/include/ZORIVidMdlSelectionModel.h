@@ -27,7 +27,7 @@ class ZORIVidMdlSelectionModel : public ZORBaseUnknown {
  public:
   enum SelectMode { Replace, Add, Toggle, Remove };
 
-  static ZORSYPEventFactory& GetEventFactory();
+  static ZORSYPEventFactory* GetEventFactory();
   static ZORSYPEvent* SelectionChanged();
 
   // The model whose rows are selected, or null when there is none.

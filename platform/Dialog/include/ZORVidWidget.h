@@ -45,7 +45,7 @@ class ZORVidWidget : public ZORCommand {
   explicit ZORVidWidget(ZORCommand* i_father, const ZORString& i_name = ZORString());
   ~ZORVidWidget() override;
 
-  static ZORSYPEventFactory& GetEventFactory();
+  static ZORSYPEventFactory* GetEventFactory();
 
   // State (properties "VisibleFlag", "EnableFlag", "ShortHelp", "LongHelp";
   // setters announce a change).

@@ -1,6 +1,7 @@
 #include "ZORIVidMdl.h"
 
 #include "ZORSYPEvent.h"
+#include "ZORSYPHandlersInspection.h"
 #include "ZORVidMdlStructureChangedEventArgs.h"
 
 ZOR_IMPLEMENT_INTERFACE(ZORIVidMdl, ZORBaseUnknown, "{6C1D2E3F-4A5B-4C6D-8E9F-0A1B2C3D4E5F}")
@@ -13,14 +14,15 @@ ZORVidMdlStructureChangedEventArgs::ZORVidMdlStructureChangedEventArgs(ZORSYPEve
 
 ZORVidMdlIndex ZORVidMdlIndex::GetParent() const { return _model ? _model->GetParent(*this) : ZORVidMdlIndex(); }
 
-ZORSYPEventFactory& ZORIVidMdl::GetEventFactory() {
+ZORSYPEventFactory* ZORIVidMdl::GetEventFactory() {
   static ZORSYPEventFactory factory;
-  return factory;
+  return &factory;
 }
 
 namespace {
 ZORSYPEvent* NewModelEvent(const char* i_name) {
-  return ZORIVidMdl::GetEventFactory().NewEvent(i_name, 1, "ZORVidMdlStructureChangedEventArgs", "ZORIVidMdl");
+  return ZORIVidMdl::GetEventFactory()->NewEvent(i_name, 1, ZORVidMdlStructureChangedEventArgs::MetaObject(),
+                                                 ZORIVidMdl::MetaObject());
 }
 }  // namespace
 
@@ -55,8 +57,7 @@ HRESULT ZORIVidMdl::RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_ha
 
 void ZORIVidMdl::_SendStructureChange(ZORVidMdlStructureChangedEventArgs* i_args) {
   ZORBaseUnknown_var keepAlive(this);
-  ZORSYPSingleEventPathBuilder path(_support, this);
-  ZORSYPEventDispatcher::Dispatch(path, this, i_args);
+  ZORSYPHandlersInspection::DispatchTo(_support, this, i_args);
 }
 
 ZORVar<ZORVidMdlStructureChangedEventArgs> ZORIVidMdl::_MakeRowsArgs(ZORSYPEvent* i_event,

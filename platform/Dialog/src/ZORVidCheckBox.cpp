@@ -1,5 +1,6 @@
 #include "ZORVidCheckBox.h"
 
+#include "ZORSYPAnnounce.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
@@ -21,7 +22,8 @@ void BuildZORVidCheckBox(ZORSYPMetaClassBuilder& io_builder) {
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidCheckBox, BuildZORVidCheckBox)
 
 ZORSYPEvent* ZORVidCheckBox::Clicked() {
-  static ZORSYPEvent* const event = GetEventFactory().NewEvent("Clicked", 2, "ZORSYPEventArgs", "ZORVidCheckBox");
+  static ZORSYPEvent* const event =
+      GetEventFactory()->NewEvent("Clicked", 2, ZORSYPEventArgs::MetaObject(), ZORVidCheckBox::MetaObject());
   return event;
 }
 

@@ -1,5 +1,6 @@
 #include "ZORVidContentHolder.h"
 
+#include "ZORSYPAnnounce.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
 

@@ -22,14 +22,14 @@ ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidCtlAbstractItemsView, BuildZORVidCtlAb
 ZORVidCtlAbstractItemsView::~ZORVidCtlAbstractItemsView() { SetSelectionModel(nullptr); }
 
 ZORSYPEvent* ZORVidCtlAbstractItemsView::SelectionChanged() {
-  static ZORSYPEvent* const event =
-      GetEventFactory().NewEvent("SelectionChanged", 2, "ZORSYPEventArgs", "ZORVidCtlAbstractItemsView");
+  static ZORSYPEvent* const event = GetEventFactory()->NewEvent("SelectionChanged", 2, ZORSYPEventArgs::MetaObject(),
+                                                                ZORVidCtlAbstractItemsView::MetaObject());
   return event;
 }
 
 ZORSYPEvent* ZORVidCtlAbstractItemsView::ItemDoubleClicked() {
-  static ZORSYPEvent* const event =
-      GetEventFactory().NewEvent("ItemDoubleClicked", 2, "ZORSYPEventArgs", "ZORVidCtlAbstractItemsView");
+  static ZORSYPEvent* const event = GetEventFactory()->NewEvent("ItemDoubleClicked", 2, ZORSYPEventArgs::MetaObject(),
+                                                                ZORVidCtlAbstractItemsView::MetaObject());
   return event;
 }
 

@@ -1,5 +1,6 @@
 #include "ZORVidCtlButton.h"
 
+#include "ZORSYPAnnounce.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
@@ -19,7 +20,8 @@ void BuildZORVidCtlButton(ZORSYPMetaClassBuilder& io_builder) {
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidCtlButton, BuildZORVidCtlButton)
 
 ZORSYPEvent* ZORVidCtlButton::Pressed() {
-  static ZORSYPEvent* const event = GetEventFactory().NewEvent("Pressed", 2, "ZORSYPEventArgs", "ZORVidCtlButton");
+  static ZORSYPEvent* const event =
+      GetEventFactory()->NewEvent("Pressed", 2, ZORSYPEventArgs::MetaObject(), ZORVidCtlButton::MetaObject());
   return event;
 }
 

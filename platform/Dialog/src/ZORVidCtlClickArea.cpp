@@ -14,7 +14,8 @@ void BuildZORVidCtlClickArea(ZORSYPMetaClassBuilder& io_builder) {
 }
 
 ZORSYPEvent* NewClickEvent(const char* i_name) {
-  return ZORVidWidget::GetEventFactory().NewEvent(i_name, 2, "ZORVidMouseEventArgs", "ZORVidCtlClickArea");
+  return ZORVidWidget::GetEventFactory()->NewEvent(i_name, 2, ZORVidMouseEventArgs::MetaObject(),
+                                                   ZORVidCtlClickArea::MetaObject());
 }
 }  // namespace
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidCtlClickArea, BuildZORVidCtlClickArea)

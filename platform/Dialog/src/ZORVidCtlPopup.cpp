@@ -1,6 +1,7 @@
 #include "ZORVidCtlPopup.h"
 
 #include "ZORBoxingOfZORMathPoint2Df.h"
+#include "ZORSYPAnnounce.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
 #include "ZORSYPIntrospectableAdapter.h"
@@ -23,7 +24,8 @@ void BuildZORVidCtlPopup(ZORSYPMetaClassBuilder& io_builder) {
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidCtlPopup, BuildZORVidCtlPopup)
 
 ZORSYPEvent* ZORVidCtlPopup::AutoHide() {
-  static ZORSYPEvent* const event = GetEventFactory().NewEvent("AutoHide", 2, "ZORSYPEventArgs", "ZORVidCtlPopup");
+  static ZORSYPEvent* const event =
+      GetEventFactory()->NewEvent("AutoHide", 2, ZORSYPEventArgs::MetaObject(), ZORVidCtlPopup::MetaObject());
   return event;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ZORSYPAnnounce.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
@@ -18,7 +19,8 @@ void BuildZORVidCtlTab(ZORSYPMetaClassBuilder& io_builder) {
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidCtlTab, BuildZORVidCtlTab)
 
 ZORSYPEvent* ZORVidCtlTab::PageSwitched() {
-  static ZORSYPEvent* const event = GetEventFactory().NewEvent("PageSwitched", 2, "ZORSYPEventArgs", "ZORVidCtlTab");
+  static ZORSYPEvent* const event =
+      GetEventFactory()->NewEvent("PageSwitched", 2, ZORSYPEventArgs::MetaObject(), ZORVidCtlTab::MetaObject());
   return event;
 }
 

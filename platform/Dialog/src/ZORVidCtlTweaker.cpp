@@ -16,14 +16,14 @@ void BuildZORVidCtlTweaker(ZORSYPMetaClassBuilder& io_builder) {
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidCtlTweaker, BuildZORVidCtlTweaker)
 
 ZORSYPEvent* ZORVidCtlTweaker::InternalValueChanged() {
-  static ZORSYPEvent* const event =
-      GetEventFactory().NewEvent("InternalValueChanged", 2, "ZORSYPEventArgs", "ZORVidCtlTweaker");
+  static ZORSYPEvent* const event = GetEventFactory()->NewEvent(
+      "InternalValueChanged", 2, ZORSYPEventArgs::MetaObject(), ZORVidCtlTweaker::MetaObject());
   return event;
 }
 
 ZORSYPEvent* ZORVidCtlTweaker::EditedPropertiesModified() {
-  static ZORSYPEvent* const event =
-      GetEventFactory().NewEvent("EditedPropertiesModified", 2, "ZORSYPEventArgs", "ZORVidCtlTweaker");
+  static ZORSYPEvent* const event = GetEventFactory()->NewEvent(
+      "EditedPropertiesModified", 2, ZORSYPEventArgs::MetaObject(), ZORVidCtlTweaker::MetaObject());
   return event;
 }
 

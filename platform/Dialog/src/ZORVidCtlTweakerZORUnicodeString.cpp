@@ -1,6 +1,8 @@
 #include "ZORVidCtlTweakerZORUnicodeString.h"
 
+#include "ZORSYPAnnounce.h"
 #include "ZORSYPBoxing.h"
+#include "ZORSYPHandlerFactoryOf.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
 
@@ -11,7 +13,8 @@ void BuildZORVidCtlTweakerZORUnicodeString(ZORSYPMetaClassBuilder& io_builder) {
   io_builder.SetProperties_ZORUnicodeString("TweakerData", "ZORUnicodeString", false,
                                             &ZORVidCtlTweakerZORUnicodeString::GetString,
                                             &ZORVidCtlTweakerZORUnicodeString::SetString);
-  io_builder.SetEventHandlers("OnStringEdited", "ZORSYPEventArgs", &ZORVidCtlTweakerZORUnicodeString::OnStringEdited);
+  io_builder.SetEventHandlers("OnStringEdited", "ZORSYPEventArgs",
+                              &ZORSYPHandlerFactoryOf<&ZORVidCtlTweakerZORUnicodeString::OnStringEdited>);
   io_builder.CreateMetaClass(&ZORObjectModel::Create<ZORVidCtlTweakerZORUnicodeString>, "ZORVidCtlTweaker");
 }
 }  // namespace

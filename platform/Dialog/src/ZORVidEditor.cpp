@@ -1,5 +1,6 @@
 #include "ZORVidEditor.h"
 
+#include "ZORSYPAnnounce.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
@@ -19,17 +20,20 @@ void BuildZORVidEditor(ZORSYPMetaClassBuilder& io_builder) {
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidEditor, BuildZORVidEditor)
 
 ZORSYPEvent* ZORVidEditor::TextChanged() {
-  static ZORSYPEvent* const event = GetEventFactory().NewEvent("TextChanged", 2, "ZORSYPEventArgs", "ZORVidEditor");
+  static ZORSYPEvent* const event =
+      GetEventFactory()->NewEvent("TextChanged", 2, ZORSYPEventArgs::MetaObject(), ZORVidEditor::MetaObject());
   return event;
 }
 
 ZORSYPEvent* ZORVidEditor::ReturnPressed() {
-  static ZORSYPEvent* const event = GetEventFactory().NewEvent("ReturnPressed", 2, "ZORSYPEventArgs", "ZORVidEditor");
+  static ZORSYPEvent* const event =
+      GetEventFactory()->NewEvent("ReturnPressed", 2, ZORSYPEventArgs::MetaObject(), ZORVidEditor::MetaObject());
   return event;
 }
 
 ZORSYPEvent* ZORVidEditor::EscapePressed() {
-  static ZORSYPEvent* const event = GetEventFactory().NewEvent("EscapePressed", 2, "ZORSYPEventArgs", "ZORVidEditor");
+  static ZORSYPEvent* const event =
+      GetEventFactory()->NewEvent("EscapePressed", 2, ZORSYPEventArgs::MetaObject(), ZORVidEditor::MetaObject());
   return event;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ZORSYPAnnounce.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
@@ -39,7 +40,8 @@ ZORVidFraWindow::~ZORVidFraWindow() { std::erase(LiveWindows(), this); }
 void ZORVidFraWindow::_Register() { LiveWindows().push_back(this); }
 
 ZORSYPEvent* ZORVidFraWindow::Closed() {
-  static ZORSYPEvent* const event = GetEventFactory().NewEvent("Closed", 2, "ZORSYPEventArgs", "ZORVidFraWindow");
+  static ZORSYPEvent* const event =
+      GetEventFactory()->NewEvent("Closed", 2, ZORSYPEventArgs::MetaObject(), ZORVidFraWindow::MetaObject());
   return event;
 }
 

@@ -4,19 +4,20 @@
 
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
+#include "ZORSYPHandlersInspection.h"
 #include "ZORVidMdlStructureChangedEventArgs.h"
 
 ZOR_IMPLEMENT_INTERFACE(ZORIVidMdlSelectionModel, ZORBaseUnknown, "{5E2B8C14-7A9D-4B3F-9E61-0C4D2A8F7B35}")
 ZOR_IMPLEMENT_CLASS(ZORVidMdlSelectionModel, ZORIVidMdlSelectionModel, "ZORNull")
 
-ZORSYPEventFactory& ZORIVidMdlSelectionModel::GetEventFactory() {
+ZORSYPEventFactory* ZORIVidMdlSelectionModel::GetEventFactory() {
   static ZORSYPEventFactory factory;
-  return factory;
+  return &factory;
 }
 
 ZORSYPEvent* ZORIVidMdlSelectionModel::SelectionChanged() {
-  static ZORSYPEvent* const event =
-      GetEventFactory().NewEvent("SelectionChanged", 1, "ZORSYPEventArgs", "ZORIVidMdlSelectionModel");
+  static ZORSYPEvent* const event = GetEventFactory()->NewEvent("SelectionChanged", 1, ZORSYPEventArgs::MetaObject(),
+                                                                ZORIVidMdlSelectionModel::MetaObject());
   return event;
 }
 
@@ -31,8 +32,7 @@ HRESULT ZORIVidMdlSelectionModel::RemoveHandler(ZORSYPEvent* i_event, ZORSYPEven
 void ZORIVidMdlSelectionModel::_SendSelectionChanged() {
   ZORBaseUnknown_var keepAlive(this);
   auto args = ZORNew<ZORSYPEventArgs>(SelectionChanged());
-  ZORSYPSingleEventPathBuilder path(_support, this);
-  ZORSYPEventDispatcher::Dispatch(path, this, args.get());
+  ZORSYPHandlersInspection::DispatchTo(_support, this, args.get());
 }
 
 ZORVidMdlSelectionModel::ZORVidMdlSelectionModel(ZORIVidMdl* i_model) : _model(i_model) { _Listen(true); }

@@ -1,5 +1,6 @@
 #include "ZORVidPushButton.h"
 
+#include "ZORSYPAnnounce.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
@@ -19,7 +20,8 @@ void BuildZORVidPushButton(ZORSYPMetaClassBuilder& io_builder) {
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidPushButton, BuildZORVidPushButton)
 
 ZORSYPEvent* ZORVidPushButton::Activated() {
-  static ZORSYPEvent* const event = GetEventFactory().NewEvent("Activated", 2, "ZORSYPEventArgs", "ZORVidPushButton");
+  static ZORSYPEvent* const event =
+      GetEventFactory()->NewEvent("Activated", 2, ZORSYPEventArgs::MetaObject(), ZORVidPushButton::MetaObject());
   return event;
 }
 

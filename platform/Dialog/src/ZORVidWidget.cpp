@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "ZORSYPAnnounce.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
 #include "ZORSYPEventHandlersSupport.h"
+#include "ZORSYPEventPath.h"
+#include "ZORSYPHandlersInspection.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORSypTemplateInstance.h"
@@ -28,12 +31,12 @@ void BuildZORVidWidget(ZORSYPMetaClassBuilder& io_builder) {
 class ZORVidCommandTreePathBuilder : public ZORSYPEventPathBuilder {
  public:
   explicit ZORVidCommandTreePathBuilder(ZORCommand* i_origin) : _origin(i_origin) {}
-  std::vector<ZORSYPEventPathStep> BuildPath(ZORSYPEventArgs* i_args) override {
-    std::vector<ZORSYPEventPathStep> path;
+  ZORSYPEventPath* BuildEventPath(ZORSYPEventArgs* i_args) override {
+    auto* path = new ZORSYPEventPath;
     const bool bubbles = i_args->GetEvent()->GetPropagationMode() == 2;
     for (ZORCommand* command = _origin; command; command = bubbles ? command->GetFather() : nullptr)
-      if (ZORSYPIntrospectableAdapter* adapter = ZORSYPIntrospectableAdapter::Of(command))
-        path.push_back({&adapter->GetHandlersSupport(), command});
+      if (ZORSYPIntrospectableAdapter* adapter = ZORSYPAdapterOf(command))
+        path->AddStep(&ZORSYPHandlersInspection::HandlersOf(*adapter), command);
     return path;
   }
 
@@ -49,9 +52,9 @@ ZORVidWidget::ZORVidWidget(ZORCommand* i_father, const ZORString& i_name) : ZORC
 
 ZORVidWidget::~ZORVidWidget() = default;
 
-ZORSYPEventFactory& ZORVidWidget::GetEventFactory() {
+ZORSYPEventFactory* ZORVidWidget::GetEventFactory() {
   static ZORSYPEventFactory factory;
-  return factory;
+  return &factory;
 }
 
 void ZORVidWidget::SetVisibleFlag(int i_visible) { ZORSYPSetAndAnnounce(this, _visible, i_visible, "VisibleFlag"); }
@@ -74,17 +77,17 @@ bool ZORVidWidget::IsReachableByUser() const {
 }
 
 HRESULT ZORVidWidget::AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag) {
-  ZORSYPIntrospectableAdapter* adapter = ZORSYPIntrospectableAdapter::Of(this);
+  ZORSYPIntrospectableAdapter* adapter = ZORSYPAdapterOf(this);
   return adapter ? adapter->AddHandler(i_event, i_handler, i_flag) : E_FAIL;
 }
 
 HRESULT ZORVidWidget::RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler) {
-  ZORSYPIntrospectableAdapter* adapter = ZORSYPIntrospectableAdapter::Of(this);
+  ZORSYPIntrospectableAdapter* adapter = ZORSYPAdapterOf(this);
   return adapter ? adapter->RemoveHandler(i_event, i_handler) : E_FAIL;
 }
 
 int ZORVidWidget::Dispatch(ZORSYPEventArgs* i_args) {
   if (!i_args || !i_args->GetEvent()) return 0;
   ZORVidCommandTreePathBuilder path(this);
-  return ZORSYPEventDispatcher::Dispatch(path, this, i_args);
+  return ZORSYPHandlersInspection::DispatchAlong(path, this, i_args);
 }

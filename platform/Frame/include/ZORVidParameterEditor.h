@@ -4,8 +4,12 @@
 // It shows the parameter's value text and lets the user type a new one:
 // Type(text) puts the text in the field (pending), PressReturn() confirms
 // it. A confirmed text goes through the parameter's Valuate: read with or
-// without a unit, brought to the step and checked against the range; a
-// refused text changes nothing and the field shows the value again. The
+// without a unit and checked against the range, it becomes the value as
+// typed; a refused text changes nothing and the field shows the value
+// again. The spin buttons (Spin) move the value by the step of the
+// parameter's range holder, up or down, within the range: the step is
+// their increment, no grid for typed values; without a step they do
+// nothing. The
 // "unset" item of its menu (ChooseUnset) exists only when the editor was
 // made with ZORCkeWithUnsetMenu; the measure item only without
 // ZORCkeNoMeasure. ZORIVidParameterEditor is reached by casting it.
@@ -38,6 +42,9 @@ class ZORVidParameterEditor : public ZORVidCtl {
   // action does not exist (no unset item, refused text).
   bool Type(const ZORUnicodeString& i_text);
   bool PressReturn();
+  // i_clicks presses of the up (positive) or down (negative) spin button:
+  // the value plus i_clicks steps, refused like a typed value out of range.
+  bool Spin(int i_clicks);
   bool ChooseUnset();
 
  private:

@@ -76,6 +76,17 @@ bool ZORVidParameterEditor::PressReturn() {
   return SUCCEEDED(CommitEdition(0));
 }
 
+bool ZORVidParameterEditor::Spin(int i_clicks) {
+  if (!IsReachableByUser() || !_parm) return false;
+  const ZORIParmManipulator_var manipulator = _parm->GetManipulator();
+  double step = 0.0;
+  if (!manipulator || manipulator->GetStep(step) != ZORCke::True) return false;
+  const double value = _parm->GetRealValue() + i_clicks * step;
+  if (FAILED(manipulator->CheckTypedValue(value))) return false;
+  _hasPending = false;
+  return SUCCEEDED(_parm->SetRealValue(value));
+}
+
 bool ZORVidParameterEditor::ChooseUnset() {
   if (!IsReachableByUser() || !HasUnsetMenu() || !_parm) return false;
   _hasPending = false;

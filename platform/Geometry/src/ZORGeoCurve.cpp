@@ -11,7 +11,12 @@ double ZORGeoCurve::GetSize() const {
   return high.DistanceTo(low);
 }
 
-void ZORGeoCurve::_SetTieTolerance() { _tie = 1.0e-12 * std::max(GetSize(), GetLength()); }
+// From the size alone: the rounding of a gap grows with the coordinates,
+// not with the length. A long curve folded into a small box (a spiral of
+// many turns) would otherwise take a foot on one segment and the vertex
+// before it for equally close when the foot is measurably closer, and give
+// the vertex, which is nearer the start.
+void ZORGeoCurve::_SetTieTolerance() { _tie = 1.0e-12 * GetSize(); }
 
 bool ZORGeoCurve::IsCloser(const ZORGeoCurveSpot& a, const ZORGeoCurveSpot& b, double i_tie) {
   if (a.gap < b.gap - i_tie) return true;

@@ -8,11 +8,10 @@
 // the command tree of a widget origin.
 #pragma once
 
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "ZORBaseUnknown.h"
+#include "ZORMetaClass.h"
 #include "ZORString.h"
 #include "ZORVar.h"
 
@@ -20,10 +19,12 @@ class ZORSYPEvent : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORSYPEvent)
  public:
   ZORSYPEvent() = default;
-  ZORSYPEvent(const char* i_name, int i_propagationMode, const char* i_argumentClass, const char* i_ownerClass);
+  ZORSYPEvent(const char* i_name, int i_propagationMode, const ZORMetaClass* i_argumentClass,
+              const ZORMetaClass* i_ownerClass);
 
   const ZORString& GetName() const { return _name; }
   int GetPropagationMode() const { return _propagationMode; }
+  // The names of the argument and owner classes; empty when not given.
   const ZORString& GetArgumentClass() const { return _argumentClass; }
   const ZORString& GetOwnerClass() const { return _ownerClass; }
 
@@ -41,8 +42,8 @@ class ZORSYPEventFactory {
   ZORSYPEventFactory& operator=(const ZORSYPEventFactory&) = delete;
 
   // Makes the event, or gives the one already made under that name.
-  ZORSYPEvent* NewEvent(const char* i_name, int i_propagationMode, const char* i_argumentClass,
-                        const char* i_ownerClass);
+  ZORSYPEvent* NewEvent(const char* i_name, int i_propagationMode, const ZORMetaClass* i_argumentClass,
+                        const ZORMetaClass* i_ownerClass);
   ZORSYPEvent* Find(const char* i_name) const;
 
  private:

@@ -50,3 +50,7 @@ class ZORSYPEventHandler : public ZORBaseUnknown {
 };
 
 using ZORSYPEventHandler_var = ZORVar<ZORSYPEventHandler>;
+
+// Makes the handler through which an object offers one of its member
+// functions; null when the object is not of the handler's class.
+using ZORSYPEventHandlerFactory = ZORSYPEventHandler_var (*)(ZORBaseUnknown* i_target);

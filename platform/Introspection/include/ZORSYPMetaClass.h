@@ -19,19 +19,15 @@
 #include "ZORVar.h"
 
 class ZORSYPEvent;
-struct ZORSYPPropertyValue;
 
 struct ZORSYPPropertyDecl {
   using Getter = std::function<ZORBaseUnknown_var(ZORBaseUnknown* i_object)>;
   using Setter = std::function<HRESULT(ZORBaseUnknown* i_object, const ZORBaseUnknown_var& i_value)>;
-  // Reads without boxing (ZORSYPPropertyReader); false when there is no value.
-  using Reader = std::function<bool(ZORBaseUnknown* i_object, ZORSYPPropertyValue& o_value)>;
   ZORString name;
   ZORString typeName;
   bool readOnly = false;
   Getter get;
-  Setter set;   // empty for read-only properties
-  Reader read;  // empty when the value type has no direct reading
+  Setter set;  // empty for read-only properties
 };
 
 struct ZORSYPEventDecl {

@@ -2,12 +2,19 @@
 
 ZOR_IMPLEMENT_CLASS(ZORSYPEvent, ZORBaseUnknown, "ZORNull")
 
-ZORSYPEvent::ZORSYPEvent(const char* i_name, int i_propagationMode, const char* i_argumentClass,
-                         const char* i_ownerClass)
-    : _name(i_name), _propagationMode(i_propagationMode), _argumentClass(i_argumentClass), _ownerClass(i_ownerClass) {}
+namespace {
+const char* NameOf(const ZORMetaClass* i_class) { return i_class ? i_class->GetName() : ""; }
+}  // namespace
 
-ZORSYPEvent* ZORSYPEventFactory::NewEvent(const char* i_name, int i_propagationMode, const char* i_argumentClass,
-                                          const char* i_ownerClass) {
+ZORSYPEvent::ZORSYPEvent(const char* i_name, int i_propagationMode, const ZORMetaClass* i_argumentClass,
+                         const ZORMetaClass* i_ownerClass)
+    : _name(i_name),
+      _propagationMode(i_propagationMode),
+      _argumentClass(NameOf(i_argumentClass)),
+      _ownerClass(NameOf(i_ownerClass)) {}
+
+ZORSYPEvent* ZORSYPEventFactory::NewEvent(const char* i_name, int i_propagationMode,
+                                          const ZORMetaClass* i_argumentClass, const ZORMetaClass* i_ownerClass) {
   if (ZORSYPEvent* known = Find(i_name)) return known;
   _events.push_back(ZORNew<ZORSYPEvent>(i_name, i_propagationMode, i_argumentClass, i_ownerClass));
   return _events.back().get();

@@ -24,11 +24,6 @@ HRESULT ZORSYPEventHandlersSupport::RemoveHandler(ZORSYPEvent* i_event, ZORSYPEv
   return E_FAIL;
 }
 
-void ZORSYPEventHandlersSupport::RemoveAllHandlers() {
-  for (std::size_t i = 0; i < _entries.size(); ++i)
-    if (!_entries[i].removed) _Remove(i);
-}
-
 // Outside a dispatch an entry goes at once; during one it is only marked,
 // so that the positions the dispatch walks stay where they are.
 void ZORSYPEventHandlersSupport::_Remove(std::size_t i_index) {
@@ -45,19 +40,13 @@ void ZORSYPEventHandlersSupport::_EraseRemoved() {
   _hasRemoved = false;
 }
 
-int ZORSYPEventHandlersSupport::GetHandlerCount(ZORSYPEvent* i_event) const {
+int ZORSYPEventHandlersSupport::_CountHandlers(ZORSYPEvent* i_event) const {
   return static_cast<int>(std::count_if(_entries.begin(), _entries.end(), [&](const Entry& entry) {
     return !entry.removed && entry.event.get() == static_cast<ZORBaseUnknown*>(i_event);
   }));
 }
 
-bool ZORSYPEventHandlersSupport::HasHandlers(ZORSYPEvent* i_event) const {
-  return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& entry) {
-    return !entry.removed && entry.event.get() == static_cast<ZORBaseUnknown*>(i_event);
-  });
-}
-
-void ZORSYPEventHandlersSupport::CallHandlers(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args) const {
+void ZORSYPEventHandlersSupport::_CallHandlers(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args) const {
   if (!i_args) return;
   ZORBaseUnknown* event = i_args->GetEvent();
   ++_dispatchDepth;
@@ -73,23 +62,4 @@ void ZORSYPEventHandlersSupport::CallHandlers(ZORBaseUnknown* i_sender, ZORSYPEv
     if (i_args->IsConsumed()) break;
   }
   if (--_dispatchDepth == 0 && _hasRemoved) const_cast<ZORSYPEventHandlersSupport*>(this)->_EraseRemoved();
-}
-
-std::vector<ZORSYPEventPathStep> ZORSYPSingleEventPathBuilder::BuildPath(ZORSYPEventArgs*) {
-  return {{&_support, _sender}};
-}
-
-int ZORSYPEventDispatcher::Dispatch(ZORSYPEventPathBuilder& i_path, ZORBaseUnknown* i_origin, ZORSYPEventArgs* i_args) {
-  if (!i_args || !i_args->GetEvent()) return 0;
-  ZORVar<ZORSYPEventArgs> keepArgs(i_args);
-  if (!i_args->GetOrigin()) i_args->SetOrigin(i_origin);
-  const auto path = i_path.BuildPath(i_args);
-  // Each list belongs to its sender: keeping the senders keeps the lists.
-  std::vector<ZORBaseUnknown_var> keepSenders(path.size());
-  for (std::size_t i = 0; i < path.size(); ++i) keepSenders[i] = path[i].sender;
-  for (const auto& step : path) {
-    step.support->CallHandlers(step.sender, i_args);
-    if (i_args->IsConsumed()) break;
-  }
-  return 1;
 }

@@ -43,6 +43,11 @@ void ZORSYPMetaClassBuilder::_AddHandler(ZORSYPHandlerDecl&& i_handler) {
   if (_pending) _pending->_handlers.push_back(std::move(i_handler));
 }
 
+void ZORSYPMetaClassBuilder::SetEventHandlers(const char* i_name, const char* i_argumentClass,
+                                              ZORSYPEventHandlerFactory i_factory) {
+  if (i_factory) _AddHandler({i_name, i_argumentClass, i_factory});
+}
+
 void ZORSYPMetaClassBuilder::SetEvents(const char* i_name, ZORSYPEvent* (*i_accessor)()) {
   if (_pending) _pending->_events.push_back({i_name, i_accessor});
 }

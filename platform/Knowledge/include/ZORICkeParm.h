@@ -10,8 +10,8 @@
 // holder changed in place is enforced at once and reported at the next
 // SetManipulator.
 // Valuate is the way a user's text comes in: the text is read in the
-// magnitude's units and the range holder decides what it becomes (see
-// ZORIParmManipulator); a refused text changes nothing.
+// magnitude's units and becomes the value as read, when the range holder
+// accepts it (see ZORIParmManipulator); a refused text changes nothing.
 //
 // Every change (value, unset, range holder) is sent to the callbacks of
 // the parameter's change notification while its events are active

@@ -3,7 +3,7 @@
 //
 // While events are active (SetEventsActive(1)), every change of the
 // parameter dispatches the callbacks added on the parameter's callback
-// manager (ZORGetDefaultCallbackManager of the parameter) under the name
+// manager (GetDefaultCallbackManager of the parameter) under the name
 // GetChangeNotification gives; the parameter is the sender. Events start
 // inactive.
 #pragma once

@@ -12,11 +12,12 @@
 // Kinds 1 and 3, and 2 and 4, are enforced alike; the services keep them
 // apart only so that an application can tell whose bound it reads. Any
 // other kind counts as no bound.
-// Step: a typed value is brought to the nearest multiple of the step counted
-// from the minimum (from 0 without a minimum), then checked against the
-// bounds. A step that is not a positive finite number is no step.
+// Step: the increment of the editor's spin buttons (see
+// ZORVidParameterEditor). A typed value keeps the value typed: the step is
+// no grid that typed values are brought to. A step that is not a positive
+// finite number is no step.
 // Authorized values: when there are some, a typed value must be one of them
-// (to a relative 1e-9), after the step and before the bounds.
+// (to a relative 1e-9), before the bounds are checked.
 //
 // Not supported: tolerances, bounds that depend on other parameters.
 #pragma once
@@ -40,9 +41,9 @@ class ZORIParmManipulator : public ZORBaseUnknown {
   virtual ZORCke::Boolean GetStep(double& o_step) const = 0;
   virtual void SetAuthorizedValues(const std::vector<double>& i_values) = 0;
   virtual std::vector<double> GetAuthorizedValues() const = 0;
-  // The value that a typed i_value becomes (step applied), or E_INVALIDARG
-  // when the value is refused (out of bounds, not authorized, not a number).
-  virtual HRESULT CheckTypedValue(double i_value, double& o_accepted) const = 0;
+  // S_OK when a typed or spun i_value may become the value, E_INVALIDARG
+  // when it is refused (out of bounds, not authorized, not a number).
+  virtual HRESULT CheckTypedValue(double i_value) const = 0;
   // A new range holder with the same bounds, step and authorized values.
   virtual ZORIParmManipulator_var Clone() const = 0;
 };
@@ -60,11 +61,10 @@ class ZORCkeParmManipulator : public ZORIParmManipulator {
   ZORCke::Boolean GetStep(double& o_step) const override;
   void SetAuthorizedValues(const std::vector<double>& i_values) override;
   std::vector<double> GetAuthorizedValues() const override;
-  HRESULT CheckTypedValue(double i_value, double& o_accepted) const override;
+  HRESULT CheckTypedValue(double i_value) const override;
   ZORIParmManipulator_var Clone() const override;
 
  private:
-  double _ApplyStep(double i_value) const;
   bool _WithinBounds(double i_value) const;
   bool _IsAuthorized(double i_value) const;
 

@@ -74,9 +74,8 @@ HRESULT ZORCkeParm::Valuate(const ZORUnicodeString& i_text) {
   double typed = 0.0;
   if (!magnitude || !magnitude->ReadValue(i_text, typed)) return E_INVALIDARG;
   if (!std::isfinite(typed)) return E_INVALIDARG;  // "nan" and "inf" read as numbers but are no values
-  double accepted = typed;
-  if (_manipulator && FAILED(_manipulator->CheckTypedValue(typed, accepted))) return E_INVALIDARG;
-  return SetRealValue(accepted);
+  if (_manipulator && FAILED(_manipulator->CheckTypedValue(typed))) return E_INVALIDARG;
+  return SetRealValue(typed);
 }
 
 double ZORCkeParm::GetStoredValue() const { return _IsLength() ? GetRealValue() * 1000.0 : GetRealValue(); }

@@ -8,7 +8,6 @@ ZOR_IMPLEMENT_CLASS(ZORCkeParmManipulator, ZORIParmManipulator, "ZORNull")
 namespace {
 bool IsInclusive(int i_kind) { return i_kind == 1 || i_kind == 3; }
 bool IsExclusive(int i_kind) { return i_kind == 2 || i_kind == 4; }
-bool IsBound(int i_kind) { return IsInclusive(i_kind) || IsExclusive(i_kind); }
 bool NearlyEqual(double a, double b) {
   return std::fabs(a - b) <= 1e-9 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
 }
@@ -43,11 +42,9 @@ void ZORCkeParmManipulator::SetAuthorizedValues(const std::vector<double>& i_val
 
 std::vector<double> ZORCkeParmManipulator::GetAuthorizedValues() const { return _authorized; }
 
-HRESULT ZORCkeParmManipulator::CheckTypedValue(double i_value, double& o_accepted) const {
+HRESULT ZORCkeParmManipulator::CheckTypedValue(double i_value) const {
   if (!std::isfinite(i_value)) return E_INVALIDARG;
-  const double stepped = _ApplyStep(i_value);
-  if (!_IsAuthorized(stepped) || !_WithinBounds(stepped)) return E_INVALIDARG;
-  o_accepted = stepped;
+  if (!_IsAuthorized(i_value) || !_WithinBounds(i_value)) return E_INVALIDARG;
   return S_OK;
 }
 
@@ -58,13 +55,6 @@ ZORIParmManipulator_var ZORCkeParmManipulator::Clone() const {
   copy->_hasStep = _hasStep;
   copy->_authorized = _authorized;
   return ZORIParmManipulator_var(copy.get());
-}
-
-double ZORCkeParmManipulator::_ApplyStep(double i_value) const {
-  if (!_hasStep) return i_value;
-  const double origin = IsBound(_minKind) && std::isfinite(_min) ? _min : 0.0;
-  const double steps = std::round((i_value - origin) / _step);
-  return origin + steps * _step;
 }
 
 bool ZORCkeParmManipulator::_WithinBounds(double i_value) const {

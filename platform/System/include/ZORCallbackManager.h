@@ -1,7 +1,7 @@
 // ZORCallbackManager: the subscribers of an object's callback events.
 //
 // Every object has one on demand (ZORBaseUnknown::GetCallbackManager, also
-// reached as ZORGetDefaultCallbackManager). A subscriber adds a member
+// reached as GetDefaultCallbackManager). A subscriber adds a member
 // function for an event name and gets an identifier back; DispatchCallbacks
 // calls, in the order they were added, every callback of that name whose
 // subscriber still lives, with the signature
@@ -66,11 +66,8 @@ class ZORCallbackManager : public ZORBaseUnknown {
   ZORCallback _lastId = 0;
 };
 
-inline ZORCallbackManager* ZORGetDefaultCallbackManager(ZORBaseUnknown* i_publisher) {
-  return i_publisher ? i_publisher->GetCallbackManager() : nullptr;
-}
-// The same, under the host's name: the callback manager of any object,
-// commands and widgets included.
+// The callback manager of any object, commands and widgets included; null
+// for a null object.
 inline ZORCallbackManager* GetDefaultCallbackManager(ZORBaseUnknown* i_publisher) {
-  return ZORGetDefaultCallbackManager(i_publisher);
+  return i_publisher ? i_publisher->GetCallbackManager() : nullptr;
 }

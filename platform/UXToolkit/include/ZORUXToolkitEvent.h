@@ -14,7 +14,7 @@ class ZORSYPEventFactory;
 
 class ZORUXToolkitEvent {
  public:
-  static ZORSYPEventFactory& GetEventFactory();
+  static ZORSYPEventFactory* GetEventFactory();
   static ZORSYPEvent* ActionChecked();
   static ZORSYPEvent* ActionUnchecked();
   static ZORSYPEvent* ActionLaunched();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ZORSYPEventArgs.h"
+#include "ZORSYPHandlersInspection.h"
 
 ZOR_IMPLEMENT_CLASS(ZORUXToolkitBundleProxy, ZORBaseUnknown, "ZORNull")
 ZOR_IMPLEMENT_CLASS(ZORUXToolkitBundle, ZORBaseUnknown, "ZORNull")
@@ -17,8 +18,7 @@ HRESULT ZORUXToolkitBundleProxy::RemoveHandler(ZORSYPEvent* i_event, ZORSYPEvent
 
 int ZORUXToolkitBundleProxy::Dispatch(ZORSYPEventArgs* i_args) {
   if (!i_args || !i_args->GetEvent()) return 0;
-  ZORSYPSingleEventPathBuilder path(_support, this);
-  return ZORSYPEventDispatcher::Dispatch(path, this, i_args);
+  return ZORSYPHandlersInspection::DispatchTo(_support, this, i_args);
 }
 
 ZORUXToolkitBundle::ZORUXToolkitBundle(const ZORUnicodeString& i_groupId, std::vector<ZORUnicodeString> i_elementIds)
@@ -26,4 +26,8 @@ ZORUXToolkitBundle::ZORUXToolkitBundle(const ZORUnicodeString& i_groupId, std::v
 
 bool ZORUXToolkitBundle::Holds(const ZORUnicodeString& i_elementId) const {
   return std::find(_elementIds.begin(), _elementIds.end(), i_elementId) != _elementIds.end();
+}
+
+int ZORUXToolkitBundleProxy::GetHandlerCount(ZORSYPEvent* i_event) const {
+  return ZORSYPHandlersInspection::CountHandlers(_support, i_event);
 }

@@ -1,19 +1,21 @@
 #include "ZORUXToolkitEvent.h"
 
 #include "ZORSYPEvent.h"
+#include "ZORUXToolkitBundle.h"
 #include "ZORUXToolkitEventArgs.h"
 
 ZOR_IMPLEMENT_CLASS(ZORUXToolkitEventArgs, ZORSYPEventArgs, "ZORNull")
 
 namespace {
 ZORSYPEvent* NewToolkitEvent(const char* i_name) {
-  return ZORUXToolkitEvent::GetEventFactory().NewEvent(i_name, 1, "ZORUXToolkitEventArgs", "ZORUXToolkitBundle");
+  return ZORUXToolkitEvent::GetEventFactory()->NewEvent(i_name, 1, ZORUXToolkitEventArgs::MetaObject(),
+                                                        ZORUXToolkitBundle::MetaObject());
 }
 }  // namespace
 
-ZORSYPEventFactory& ZORUXToolkitEvent::GetEventFactory() {
+ZORSYPEventFactory* ZORUXToolkitEvent::GetEventFactory() {
   static ZORSYPEventFactory factory;
-  return factory;
+  return &factory;
 }
 
 ZORSYPEvent* ZORUXToolkitEvent::ActionChecked() {

@@ -16,7 +16,7 @@ class ZORV3DWidget : public ZORVidWidget {
   explicit ZORV3DWidget(ZORCommand* i_father, const ZORString& i_name = ZORString()) : ZORVidWidget(i_father, i_name) {}
 
   // The factory of the events of 3D widgets.
-  static ZORSYPEventFactory& GetEventFactory();
+  static ZORSYPEventFactory* GetEventFactory();
 };
 
 using ZORV3DWidget_var = ZORVar<ZORV3DWidget>;

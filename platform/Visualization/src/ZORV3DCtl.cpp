@@ -3,11 +3,13 @@
 #include "ZORV3DCtl.h"
 
 #include "ZORBoxingOfZORV3DLay3DConstraints.h"
+#include "ZORSYPAnnounce.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORV3DCtlHandle.h"
+#include "ZORV3DLay3DConstraintsValues.h"
 
 ZOR_IMPLEMENT_CLASS(ZORV3DWidget, ZORVidWidget, "ZORNull")
 ZOR_IMPLEMENT_CLASS(ZORV3DCtl, ZORV3DWidget, "ZORNull")
@@ -34,16 +36,17 @@ void BuildZORV3DCtlHandle(ZORSYPMetaClassBuilder& io_builder) {
 }
 
 ZORSYPEvent* NewHandleEvent(const char* i_name) {
-  return ZORV3DWidget::GetEventFactory().NewEvent(i_name, 1, "ZORSYPEventArgs", "ZORV3DCtlHandle");
+  return ZORV3DWidget::GetEventFactory()->NewEvent(i_name, 1, ZORSYPEventArgs::MetaObject(),
+                                                   ZORV3DCtlHandle::MetaObject());
 }
 }  // namespace
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORV3DWidget, BuildZORV3DWidget)
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORV3DCtl, BuildZORV3DCtl)
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORV3DCtlHandle, BuildZORV3DCtlHandle)
 
-ZORSYPEventFactory& ZORV3DWidget::GetEventFactory() {
+ZORSYPEventFactory* ZORV3DWidget::GetEventFactory() {
   static ZORSYPEventFactory factory;
-  return factory;
+  return &factory;
 }
 
 HRESULT ZORV3DCtl::SetStyle(const ZORString& i_file, const ZORString& i_style, const ZORString& i_templateName,
@@ -52,8 +55,8 @@ HRESULT ZORV3DCtl::SetStyle(const ZORString& i_file, const ZORString& i_style, c
 }
 
 HRESULT ZORV3DCtl::SetLay3DConstraints(const ZORV3DLay3DConstraints& i_constraints) {
-  if (!i_constraints.IsFinite()) return E_INVALIDARG;
-  if (i_constraints == _constraints) return S_OK;
+  if (!ZORV3DAreFinite(i_constraints)) return E_INVALIDARG;
+  if (ZORV3DAreEqual(i_constraints, _constraints)) return S_OK;
   _constraints = i_constraints;
   ZOR_ANNOUNCE_PROPERTY(this, "Lay3DConstraints");
   return S_OK;

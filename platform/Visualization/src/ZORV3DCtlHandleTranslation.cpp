@@ -60,8 +60,8 @@ ZORV3DTranslationEventArgs::~ZORV3DTranslationEventArgs() = default;
 ZORViewer* ZORV3DTranslationEventArgs::GetViewer() const { return static_cast<ZORViewer*>(_viewer.get()); }
 
 ZORSYPEvent* ZORV3DCtlHandleTranslation::Translate() {
-  static ZORSYPEvent* const event = ZORV3DWidget::GetEventFactory().NewEvent(
-      "Translate", 1, "ZORV3DTranslationEventArgs", "ZORV3DCtlHandleTranslation");
+  static ZORSYPEvent* const event = ZORV3DWidget::GetEventFactory()->NewEvent(
+      "Translate", 1, ZORV3DTranslationEventArgs::MetaObject(), ZORV3DCtlHandleTranslation::MetaObject());
   return event;
 }
 

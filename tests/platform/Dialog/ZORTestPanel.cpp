@@ -1,5 +1,7 @@
 #include "ZORTestPanel.h"
 
+#include "ZORSYPAnnounce.h"
+#include "ZORSYPHandlerFactoryOf.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
@@ -20,10 +22,12 @@ void BuildZORTestPanel(ZORSYPMetaClassBuilder& io_builder) {
   io_builder.SetProperties_int("AllChecked", "int", false, &ZORTestPanel::GetAllChecked, &ZORTestPanel::SetAllChecked);
   io_builder.SetProperties_int("Level", "int", false, &ZORTestPanel::GetLevel, &ZORTestPanel::SetLevel);
   io_builder.SetProperties("SourceModel", "ZORBaseUnknown", true, &ZORTestPanel::GetSourceModel);
-  io_builder.SetEventHandlers("OnOkPressed", "ZORSYPEventArgs", &ZORTestPanel::OnOkPressed);
-  io_builder.SetEventHandlers("OnFilterChanged", "ZORSYPEventArgs", &ZORTestPanel::OnFilterChanged);
-  io_builder.SetEventHandlers("OnReturn", "ZORSYPEventArgs", &ZORTestPanel::OnReturn);
-  io_builder.SetEventHandlers("OnCaptionChanged", "ZORSYPPropertiesChangedEventArgs", &ZORTestPanel::OnCaptionChanged);
+  io_builder.SetEventHandlers("OnOkPressed", "ZORSYPEventArgs", &ZORSYPHandlerFactoryOf<&ZORTestPanel::OnOkPressed>);
+  io_builder.SetEventHandlers("OnFilterChanged", "ZORSYPEventArgs",
+                              &ZORSYPHandlerFactoryOf<&ZORTestPanel::OnFilterChanged>);
+  io_builder.SetEventHandlers("OnReturn", "ZORSYPEventArgs", &ZORSYPHandlerFactoryOf<&ZORTestPanel::OnReturn>);
+  io_builder.SetEventHandlers("OnCaptionChanged", "ZORSYPPropertiesChangedEventArgs",
+                              &ZORSYPHandlerFactoryOf<&ZORTestPanel::OnCaptionChanged>);
   io_builder.CreateMetaClass(&ZORObjectModel::Create<ZORTestPanel>, "ZORVidCtl");
 }
 

@@ -6,8 +6,10 @@
 #include "ZORBoxingOfZORMathPoint2Df.h"
 #include "ZORCheckLogCapture.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORSYPAnnounce.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventHandler.h"
+#include "ZORSYPHandlerFactoryOf.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORScopedEnvironment.h"
@@ -192,8 +194,8 @@ ZOR_IMPLEMENT_CLASS(TestColumnDescription, ZORVidGridViewColumnHeader, "ZORNull"
 void BuildTestColumnDescription(ZORSYPMetaClassBuilder& io_builder) {
   using D = TestColumnDescription;
   io_builder.SetProperties_ZORUnicodeString("Caption", "ZORUnicodeString", false, &D::GetCaption, &D::SetCaption);
-  io_builder.SetEventHandlers("OnRightClicked", "ZORSYPEventArgs", &D::OnRightClicked);
-  io_builder.SetEventHandlers("OnClicked", "ZORVidMouseEventArgs", &D::OnClicked);
+  io_builder.SetEventHandlers("OnRightClicked", "ZORSYPEventArgs", &ZORSYPHandlerFactoryOf<&D::OnRightClicked>);
+  io_builder.SetEventHandlers("OnClicked", "ZORVidMouseEventArgs", &ZORSYPHandlerFactoryOf<&D::OnClicked>);
   io_builder.CreateMetaClass(&ZORObjectModel::Create<D>, "ZORVidGridViewColumnHeader");
 }
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(TestColumnDescription, BuildTestColumnDescription)

@@ -37,13 +37,13 @@ class WidgetSpy : public ZORBaseUnknown {
 ZOR_IMPLEMENT_CLASS(WidgetSpy, ZORBaseUnknown, "ZORNull")
 
 ZORSYPEvent* Bubbling() {
-  static ZORSYPEvent* const event =
-      ZORVidWidget::GetEventFactory().NewEvent("TestBubbling", 2, "ZORSYPEventArgs", "ZORVidWidget");
+  static ZORSYPEvent* const event = ZORVidWidget::GetEventFactory()->NewEvent(
+      "TestBubbling", 2, ZORSYPEventArgs::MetaObject(), ZORVidWidget::MetaObject());
   return event;
 }
 ZORSYPEvent* Direct() {
-  static ZORSYPEvent* const event =
-      ZORVidWidget::GetEventFactory().NewEvent("TestDirect", 1, "ZORSYPEventArgs", "ZORVidWidget");
+  static ZORSYPEvent* const event = ZORVidWidget::GetEventFactory()->NewEvent(
+      "TestDirect", 1, ZORSYPEventArgs::MetaObject(), ZORVidWidget::MetaObject());
   return event;
 }
 

@@ -59,7 +59,7 @@ void PrintTo(const TypingCase& i_case, std::ostream* o_stream) { *o_stream << i_
 class ZORVidParameterEditorTyping : public ZORVidParameterEditorTest,
                                     public ::testing::WithParamInterface<TypingCase> {};
 
-TEST_P(ZORVidParameterEditorTyping, confirmed_text_becomes_the_value_within_range_and_step) {
+TEST_P(ZORVidParameterEditorTyping, confirmed_text_becomes_the_value_as_typed_within_range) {
   ZORIParmManipulator_var manipulator = length->GetOrCreateManipulator();
   manipulator->SetRange(0.0, 3, 0.05, 4);
   manipulator->SetStep(0.0005);
@@ -75,7 +75,8 @@ TEST_P(ZORVidParameterEditorTyping, confirmed_text_becomes_the_value_within_rang
 INSTANTIATE_TEST_SUITE_P(Table, ZORVidParameterEditorTyping,
                          ::testing::Values(TypingCase{"number_in_millimetres", "12.5", true, "12.5mm"},
                                            TypingCase{"number_with_unit", "2cm", true, "20mm"},
-                                           TypingCase{"brought_to_the_step", "12.7mm", true, "12.5mm"},
+                                           TypingCase{"off_the_step_kept_as_typed", "12.7mm", true, "12.7mm"},
+                                           TypingCase{"metres_off_the_step", "0.0123m", true, "12.3mm"},
                                            TypingCase{"lowest_bound_allowed", "0", true, "0mm"},
                                            TypingCase{"exclusive_bound_refused", "50mm", false, "10mm"},
                                            TypingCase{"negative_refused", "-1", false, "10mm"},
@@ -88,6 +89,28 @@ TEST_F(ZORVidParameterEditorTest, commit_edition_writes_the_pending_text) {
   editor->Type("30");
   EXPECT_EQ(ZORIVidParameterEditor_var(editor)->CommitEdition(0), S_OK);
   EXPECT_DOUBLE_EQ(length->GetRealValue(), 0.03);
+}
+
+// The spin buttons move by the step from the value, typed off the step or
+// not, and stop at the range.
+TEST_F(ZORVidParameterEditorTest, spin_buttons_move_the_value_by_the_step_within_range) {
+  ZORVidParameterEditor* editor = Make(0);
+  EXPECT_FALSE(editor->Spin(1));  // no range holder, no step
+  ZORIParmManipulator_var manipulator = length->GetOrCreateManipulator();
+  manipulator->SetRange(0.0, 3, 0.02, 3);
+  length->SetManipulator(manipulator);
+  EXPECT_FALSE(editor->Spin(1));  // a range without a step
+  manipulator->SetStep(0.005);
+  ASSERT_TRUE(editor->Type("7.2mm"));
+  ASSERT_TRUE(editor->PressReturn());
+  EXPECT_TRUE(editor->Spin(1));
+  EXPECT_NEAR(length->GetRealValue(), 0.0122, 1e-15);
+  EXPECT_TRUE(editor->Spin(-2));
+  EXPECT_NEAR(length->GetRealValue(), 0.0022, 1e-15);
+  EXPECT_FALSE(editor->Spin(-1));  // below the minimum: refused, nothing changes
+  EXPECT_NEAR(length->GetRealValue(), 0.0022, 1e-15);
+  parent->SetVisibleFlag(0);
+  EXPECT_FALSE(editor->Spin(1));
 }
 
 TEST_F(ZORVidParameterEditorTest, unset_menu_exists_only_when_asked_for) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "ZORCheckLogCapture.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
 #include "ZORSYPEventHandlersSupport.h"
+#include "ZORSYPEventPath.h"
+#include "ZORSYPHandlersInspection.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 
 namespace {
@@ -16,17 +19,18 @@ std::string spy;
 class TestSource : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(TestSource)
  public:
-  static ZORSYPEventFactory& GetEventFactory() {
+  static ZORSYPEventFactory* GetEventFactory() {
     static ZORSYPEventFactory factory;
-    return factory;
+    return &factory;
   }
   static ZORSYPEvent* Clicked() {
-    static ZORSYPEvent* const event = GetEventFactory().NewEvent("Clicked", 2, "ZORSYPEventArgs", "TestSource");
+    static ZORSYPEvent* const event =
+        GetEventFactory()->NewEvent("Clicked", 2, ZORSYPEventArgs::MetaObject(), TestSource::MetaObject());
     return event;
   }
   int Dispatch(ZORSYPEventArgs* i_args) {
-    ZORSYPSingleEventPathBuilder path(handlers, this);
-    return ZORSYPEventDispatcher::Dispatch(path, this, i_args);
+    ZORSYPSingleEventPathBuilder builder(&handlers, nullptr);
+    return ZORSYPHandlersInspection::DispatchAlong(builder, this, i_args);
   }
   int Fire() { return Dispatch(ZORNew<ZORSYPEventArgs>(Clicked())); }
   ZORSYPEventHandlersSupport handlers;
@@ -147,6 +151,29 @@ TEST_F(EventsTest, consumed_event_stops_at_the_consuming_handler) {
   a->onCall = [&] { args->Consume(); };
   source->Dispatch(args);
   EXPECT_EQ(spy, "a(TestSource,origin);");
+}
+
+// Given the source's own list and a class-level list, a single-event path
+// visits the own list first, then the class's; without an own list, or for
+// arguments without an event, no path is built.
+TEST_F(EventsTest, single_event_path_visits_the_own_list_then_the_class_list) {
+  auto a = Listen("a");
+  ZORSYPEventHandlersSupport classHandlers;
+  auto b = ZORNew<TestListener>("b");
+  auto handler = ZORSYPEventHandler::Create(b.get(), &TestListener::OnClicked);
+  classHandlers.AddHandler(TestSource::Clicked(), handler);
+  auto args = ZORNew<ZORSYPEventArgs>(TestSource::Clicked());
+  args->SetOrigin(source.get());
+
+  ZORSYPSingleEventPathBuilder builder(&source->handlers, &classHandlers);
+  std::unique_ptr<ZORSYPEventPath> path(builder.BuildEventPath(args.get()));
+  ASSERT_TRUE(path);
+  path->Dispatch(args.get());
+  EXPECT_EQ(spy, "a(TestSource,origin);b(TestSource,origin);");
+
+  ZORSYPSingleEventPathBuilder without(nullptr, &classHandlers);
+  EXPECT_EQ(without.BuildEventPath(args.get()), nullptr);
+  EXPECT_EQ(builder.BuildEventPath(ZORNew<ZORSYPEventArgs>().get()), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "ZORCheckLogCapture.h"
 #include "ZORISYPIntrospectable.h"
+#include "ZORSYPAnnounce.h"
+#include "ZORSYPHandlerFactoryOf.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
@@ -51,7 +53,7 @@ void BuildTestComponent(ZORSYPMetaClassBuilder& io_builder) {
   io_builder.SetProperties_int("Enabled", "bool", false, &TestComponent::GetEnabled, &TestComponent::SetEnabled);
   io_builder.SetProperties_ZORUnicodeString("Icon", "ZORUnicodeString", true, &TestComponent::GetIcon);
   io_builder.SetProperties("Part", "TestPart", false, &TestComponent::GetPart, &TestComponent::SetPart);
-  io_builder.SetEventHandlers("OnPressed", "ZORSYPEventArgs", &TestComponent::OnPressed);
+  io_builder.SetEventHandlers("OnPressed", "ZORSYPEventArgs", &ZORSYPHandlerFactoryOf<&TestComponent::OnPressed>);
   io_builder.CreateMetaClass(&ZORObjectModel::Create<TestComponent>, "ZORBaseUnknown");
 }
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(TestComponent, BuildTestComponent)

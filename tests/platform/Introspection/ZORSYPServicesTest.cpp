@@ -7,10 +7,10 @@
 #include "ZORISYPIntrospectable.h"
 #include "ZORISYPIntrospectableProvider.h"
 #include "ZORSYP.h"
+#include "ZORSYPAnnounce.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
-#include "ZORSYPPropertyReader.h"
 #include "ZORScopedEnvironment.h"
 #include "ZORStringViews.h"
 
@@ -109,9 +109,6 @@ TEST_P(NarrowFlagTest, unsigned_char_flag_travels_as_int) {
   int read = -1;
   EXPECT_EQ(ZORBoxingOfint::Unbox(introspectable->GetProperty("Shown"), read), S_OK);
   EXPECT_EQ(read, GetParam().shown);
-  ZORSYPPropertyValue value;
-  ASSERT_TRUE(introspectable->ReadProperty("Shown", value));
-  EXPECT_EQ(value.kind, ZORSYPPropertyValue::Kind::Int);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -95,8 +95,8 @@ TEST_F(ZORCkeParmServices, propagation_from_a_parameter_without_range_clears_the
   ZORICkeParm_var target = factory->CreateCopy(source, ZORCke::True);
   ZORIParmEvents_var(target)->SetEventsActive(1);
   ZORVar<ChangeCounter> counter = ZORNew<ChangeCounter>();
-  ZORGetDefaultCallbackManager(target)->AddCallback(counter.get(), &ChangeCounter::On,
-                                                    ZORIParmEvents_var(target)->GetChangeNotification());
+  GetDefaultCallbackManager(target)->AddCallback(counter.get(), &ChangeCounter::On,
+                                                 ZORIParmEvents_var(target)->GetChangeNotification());
   ZORCkeSharedServices::PropagateParameterSubCharacteristics(
       bare, target, ZORCkeSharedServices::MinMax | ZORCkeSharedServices::AuthorizedValuesCharacteristic);
   EXPECT_EQ(RangeOf(target).minKind, 0);

@@ -138,7 +138,7 @@ void PrintTo(const TypedCase& i_case, std::ostream* o_stream) { *o_stream << i_c
 
 class ZORCkeTypedValues : public ::testing::TestWithParam<TypedCase> {};
 
-TEST_P(ZORCkeTypedValues, become_the_value_within_range_and_step) {
+TEST_P(ZORCkeTypedValues, become_the_value_as_typed_within_range) {
   const TypedCase& c = GetParam();
   ZORICkeParm_var parm = NewLength(0.5);
   ZORIParmManipulator_var manipulator = parm->GetOrCreateManipulator();
@@ -169,9 +169,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"kind_3_above_maximum_refused", 0, 0, 0.02, 3, 0, "20.001", false, 0},
                       TypedCase{"kind_4_maximum_itself_refused", 0, 0, 0.02, 4, 0, "20", false, 0},
                       TypedCase{"kind_4_below_maximum_allowed", 0, 0, 0.02, 4, 0, "19.9", true, 0.0199},
-                      TypedCase{"step_rounds_from_zero", 0, 0, 0, 0, 0.005, "12", true, 0.010},
-                      TypedCase{"step_rounds_from_the_minimum", 0.001, 1, 0, 0, 0.005, "12", true, 0.011},
-                      TypedCase{"step_then_bound", 0, 0, 0.01, 3, 0.004, "11", false, 0},
+                      TypedCase{"step_is_no_grid", 0, 0, 0, 0, 0.005, "12", true, 0.012},
+                      TypedCase{"step_is_no_grid_from_the_minimum", 0.001, 1, 0, 0, 0.005, "12", true, 0.012},
+                      TypedCase{"step_of_a_metre_keeps_millimetres", 0, 0, 0, 0, 1.0, "250mm", true, 0.25},
+                      TypedCase{"step_of_a_metre_keeps_metres", 0, 0, 0, 0, 1.0, "1.7m", true, 1.7},
+                      TypedCase{"bound_checked_on_the_typed_value", 0, 0, 0.01, 3, 0.004, "10.5", false, 0},
                       TypedCase{"nan_is_refused", 0, 0, 0, 0, 0, "nan", false, 0},
                       TypedCase{"infinity_is_refused", 0, 0, 0, 0, 0, "inf", false, 0}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
@@ -248,7 +250,7 @@ TEST(ZORCkeParmEvents, every_change_reaches_the_callbacks_while_events_are_activ
   ZORVar<ChangeSpy> spy = ZORNew<ChangeSpy>();
   spy->expectedSender = parm.get();
   const std::string name = events->GetChangeNotification();
-  ZORGetDefaultCallbackManager(parm)->AddCallback(spy.get(), &ChangeSpy::OnChange, name.c_str());
+  GetDefaultCallbackManager(parm)->AddCallback(spy.get(), &ChangeSpy::OnChange, name.c_str());
 
   parm->SetRealValue(0.1);  // inactive: nothing
   events->SetEventsActive(1);
@@ -270,7 +272,7 @@ TEST(ZORCkeParmEvents, a_value_set_again_from_a_callback_is_no_change) {
   ZORVar<ChangeSpy> spy = ZORNew<ChangeSpy>();
   spy->expectedSender = parm.get();
   spy->echo = parm.get();
-  ZORGetDefaultCallbackManager(parm)->AddCallback(spy.get(), &ChangeSpy::OnChange, events->GetChangeNotification());
+  GetDefaultCallbackManager(parm)->AddCallback(spy.get(), &ChangeSpy::OnChange, events->GetChangeNotification());
   parm->SetRealValue(0.25);
   EXPECT_EQ(spy->log, std::string(events->GetChangeNotification()) + "(parm,notif);");
   // An unset parameter valued 0 does change: it becomes set.
@@ -288,8 +290,8 @@ TEST(ZORCkeParmEvents, callbacks_added_through_the_events_handle_reach_the_param
   events->SetEventsActive(1);
   ZORVar<ChangeSpy> spy = ZORNew<ChangeSpy>();
   spy->expectedSender = parm.get();
-  EXPECT_EQ(ZORGetDefaultCallbackManager(events), ZORGetDefaultCallbackManager(parm));
-  ZORGetDefaultCallbackManager(events)->AddCallback(spy.get(), &ChangeSpy::OnChange, events->GetChangeNotification());
+  EXPECT_EQ(GetDefaultCallbackManager(events), GetDefaultCallbackManager(parm));
+  GetDefaultCallbackManager(events)->AddCallback(spy.get(), &ChangeSpy::OnChange, events->GetChangeNotification());
   parm->SetRealValue(0.25);
   EXPECT_EQ(spy->log, std::string(events->GetChangeNotification()) + "(parm,notif);");
 }

@@ -27,7 +27,7 @@ class CallbackTest : public ::testing::Test {
   ZORBaseUnknown_var publisher = ZORNew<ZORBaseUnknown>();
   ZORVar<TestSubscriber> subscriber = ZORNew<TestSubscriber>();
   ZORVar<ZORNotification> notification = ZORNew<ZORNotification>();
-  ZORCallbackManager* manager = ZORGetDefaultCallbackManager(publisher);
+  ZORCallbackManager* manager = GetDefaultCallbackManager(publisher);
   void SetUp() override { subscriber->expectedSender = publisher.get(); }
 };
 
