@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "ZORCheckLog.h"
+
 namespace {
 std::vector<ZORCheckEntry>& Log() {
   static std::vector<ZORCheckEntry> log;
