@@ -28,7 +28,15 @@ const ZORSYPMetaClass* ZORSYPMetaClass::Find(std::string_view i_className) {
 const ZORSYPMetaClass* ZORSYPMetaClass::Of(ZORBaseUnknown* i_object) {
   if (!i_object) return nullptr;
   const ZORMetaClass* objectClass = i_object->GetMetaObject();
-  if (const auto found = ByObjectClass().find(objectClass); found != ByObjectClass().end()) return found->second;
+  // Objects of one class are often asked in a row (the rows of a model).
+  static const ZORMetaClass* lastClass = nullptr;
+  static const ZORSYPMetaClass* lastMeta = nullptr;
+  if (objectClass == lastClass) return lastMeta;
+  if (const auto found = ByObjectClass().find(objectClass); found != ByObjectClass().end()) {
+    lastClass = objectClass;
+    lastMeta = found->second;
+    return lastMeta;
+  }
   const ZORSYPMetaClass* meta = nullptr;
   for (const ZORMetaClass* c = objectClass; c && !meta; c = c->GetBase()) meta = Find(c->GetName());
   ByObjectClass()[objectClass] = meta;
