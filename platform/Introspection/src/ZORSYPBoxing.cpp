@@ -1,8 +1,9 @@
 #include "ZORSYPBoxing.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <new>
-#include <vector>
 
 #include "ZORInterfaceDictionary.h"
 
@@ -23,51 +24,51 @@ const bool zorBoxesDeclared = [] {
 }  // namespace
 
 namespace {
-// Blocks kept for reuse, by size in steps of 16 bytes up to 128; a thread
-// keeps its own, and frees them when it ends. Boxes released after that
-// (statics destroyed at exit) go straight back to the allocator.
-__attribute__((tls_model("initial-exec"))) thread_local bool boxBlocksGone = false;
-class BoxBlocks {
- public:
+// Blocks kept for reuse, by size in steps of 16 bytes up to 128, for the
+// thread that first made a box (the user-interface thread); boxes of other
+// threads go straight to the allocator. Kept blocks stay reachable from
+// here until the process ends.
+struct BoxBlocks {
   static constexpr std::size_t kStep = 16;
   static constexpr std::size_t kClasses = 8;
   static constexpr std::size_t kKept = 64;
-  ~BoxBlocks() {
-    boxBlocksGone = true;
-    for (auto& blocks : _free)
-      for (void* block : blocks) ::operator delete(block);
-  }
   // The size class of a size, kClasses for sizes not kept.
   static std::size_t ClassOf(std::size_t i_size) {
     return i_size == 0 ? kClasses : std::min((i_size + kStep - 1) / kStep - 1, kClasses);
   }
-  std::vector<void*>& Of(std::size_t i_class) { return _free[i_class]; }
-
- private:
-  std::vector<void*> _free[kClasses];
+  bool IsOwner() {
+    const pthread_t self = pthread_self();
+    if (!hasOwner) {
+      owner = self;
+      hasOwner = true;
+    }
+    return pthread_equal(owner, self) != 0;
+  }
+  void* free[kClasses][kKept];
+  std::size_t count[kClasses];
+  pthread_t owner;
+  bool hasOwner;
 };
-__attribute__((tls_model("initial-exec"))) thread_local BoxBlocks boxBlocks;
+BoxBlocks boxBlocks;  // zero-initialised, never destroyed
 }  // namespace
 
 void* ZORSYPBoxMemory::Take(std::size_t i_size) {
   const std::size_t sizeClass = BoxBlocks::ClassOf(i_size);
-  if (sizeClass == BoxBlocks::kClasses || boxBlocksGone) return ::operator new(i_size);
-  std::vector<void*>& blocks = boxBlocks.Of(sizeClass);
-  if (blocks.empty()) {
-    // Room for the blocks given back, so that giving back never allocates.
-    if (blocks.capacity() == 0) blocks.reserve(BoxBlocks::kKept);
-    return ::operator new((sizeClass + 1) * BoxBlocks::kStep);
-  }
-  void* block = blocks.back();
-  blocks.pop_back();
-  return block;
+  if (sizeClass == BoxBlocks::kClasses) return ::operator new(i_size);
+  // Every block of a class has the class's size, whoever made it, since
+  // any may end up kept.
+  const std::size_t blockSize = (sizeClass + 1) * BoxBlocks::kStep;
+  if (!boxBlocks.IsOwner()) return ::operator new(blockSize);
+  std::size_t& count = boxBlocks.count[sizeClass];
+  if (count == 0) return ::operator new(blockSize);
+  return boxBlocks.free[sizeClass][--count];
 }
 
 void ZORSYPBoxMemory::Give(void* i_block, std::size_t i_size) noexcept {
   if (!i_block) return;
   const std::size_t sizeClass = BoxBlocks::ClassOf(i_size);
-  if (sizeClass == BoxBlocks::kClasses || boxBlocksGone) return ::operator delete(i_block);
-  std::vector<void*>& blocks = boxBlocks.Of(sizeClass);
-  if (blocks.size() >= blocks.capacity()) return ::operator delete(i_block);
-  blocks.push_back(i_block);
+  if (sizeClass == BoxBlocks::kClasses || !boxBlocks.IsOwner()) return ::operator delete(i_block);
+  std::size_t& count = boxBlocks.count[sizeClass];
+  if (count == BoxBlocks::kKept) return ::operator delete(i_block);
+  boxBlocks.free[sizeClass][count++] = i_block;
 }

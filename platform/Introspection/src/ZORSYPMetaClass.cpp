@@ -1,5 +1,6 @@
 #include "ZORSYPMetaClass.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -56,8 +57,13 @@ const ZORSYPMetaClass* ZORSYPMetaClass::GetBase() const {
 }
 
 const ZORSYPPropertyDecl* ZORSYPMetaClass::FindProperty(std::string_view i_name) const {
+  for (const RecentProperty& recent : _recent)
+    if (recent.property && recent.name == i_name) return recent.property;
   for (const ZORSYPMetaClass* meta = this; meta; meta = meta->GetBase())
-    if (const auto found = meta->_propertyIndex.find(i_name); found != meta->_propertyIndex.end()) return found->second;
+    if (const auto found = meta->_propertyIndex.find(i_name); found != meta->_propertyIndex.end()) {
+      _recent[_nextRecent++ % std::size(_recent)] = {found->second->name.View(), found->second};
+      return found->second;
+    }
   return nullptr;
 }
 
