@@ -11,20 +11,34 @@
 // row count; each cell is asked for once per row and its lines are walked
 // once, so a cell of many lines costs its length.
 //
-// A report is written atomically (ZORAtomicFile): to a private temporary
-// file with an unpredictable name in the target's folder, renamed over the
-// target once complete, with the mode of the file it replaces. A link at
-// the path is followed and its target replaced; a device or FIFO is
-// written in place. Reports are not synced to disk before the rename: a
-// crash right after Report may leave the file empty, and the report is
-// then made again. When the workbook cannot be written whole, Report
-// fails and leaves the target as it was: the system error behind the
-// failure comes as ZORResultFromErrno (ZORErrnoOfResult gives it back:
-// ENOENT for a missing folder, EACCES, ENOSPC, EISDIR...), other faults
-// of the output as E_FAIL. Provider answers are not examined.
+// A report is written safely: the host's XML output writes a private
+// temporary file with an unpredictable name, made exclusively in the
+// target's folder, which is renamed over the target once the document is
+// complete, with the mode of the file it replaces. A link at the path is
+// followed and its target replaced; a device or FIFO is written in place.
+// Reports are not synced to disk before the rename: a crash right after
+// Report may leave the file empty, and the report is then made again.
+// Provider answers are not examined.
+//
+// Result codes of Report:
+// - S_OK: the workbook is complete under its name;
+// - E_FAIL: a null provider or an empty path (nothing is written), or a
+//   step of the host's writer that gave no handle;
+// - a failure of the host's writer, passed on unchanged: of creating its
+//   factory, output or writer, or of EndDocument (the document could not
+//   be written whole: a full disk, a write error);
+// - SystemErrorResult(errno) for a failure of the report's own file
+//   handling: ENOENT (a missing folder), EACCES, EISDIR (a folder), ELOOP,
+//   ENAMETOOLONG, EIO (the temporary file was replaced meanwhile), and
+//   what making the temporary file, renaming it or opening a device can
+//   give. SystemErrorOf gives the errno back.
+// Whenever Report fails, the target is left as it was (a device or FIFO
+// keeps what it received) and no temporary file stays.
 //
 // Not supported: other spreadsheet formats, cell types other than text.
 #pragma once
+
+#include <cstdint>
 
 #include "ZORIKivUIReportDataProvider.h"
 #include "ZORIXMLPPWriter.h"
@@ -61,9 +75,32 @@ class ZORKivXMLReporter {
   static HRESULT Report(const ZORUnicodeString& i_filePath, unsigned int i_themeFlags,
                         ZORListValZORBaseUnknown_var& i_providers);
 
-  // Asks the desktop to open the file; 0 without opening in unattended
-  // mode, else the shell's answer (greater than 32 when it started).
+  // Asks the desktop shell to open the file (ShellExecuteW "open", the
+  // path in UTF-16, a path that begins with "//" given with two
+  // backslashes instead); 0 without opening in unattended mode, else the
+  // shell's answer (greater than 32 when it started).
   static int Launch(const ZORUnicodeString& i_filePath);
+
+  // A system error of the report's own file handling as a result code:
+  // failure and customer bits set, facility 0x0E0, the errno in the low
+  // 16 bits (0xA0E00000 | errno).
+  static constexpr HRESULT SystemErrorResult(int i_errno) {
+    return static_cast<HRESULT>(kSystemErrorBase | (static_cast<std::uint32_t>(i_errno) & 0xFFFFu));
+  }
+  // The errno that a result of SystemErrorResult carries; 0 for any other.
+  static constexpr int SystemErrorOf(HRESULT i_result) {
+    const auto code = static_cast<std::uint32_t>(i_result);
+    return (code & 0xFFFF0000u) == kSystemErrorBase ? static_cast<int>(code & 0xFFFFu) : 0;
+  }
+
+  // Removes what the reports of this process would leave unfinished
+  // should it end now: the temporary file of a report being written, and
+  // each name that GetFilePath reserved and no report has filled yet,
+  // while it is still the empty file made then. A file that was under a
+  // report's name before is never touched. Async-signal-safe (lstat and
+  // unlink only), for a handler of SIGINT or SIGTERM that then ends the
+  // process; a caller may also call it after a failed Report.
+  static void RemoveUnfinishedFiles();
 
   // Seams for tests, and for hosts that reload the library's state without
   // unloading it: the process-wide report counter of unattended runs back
@@ -73,6 +110,8 @@ class ZORKivXMLReporter {
   static void ResetColourSet();
 
  private:
+  static constexpr std::uint32_t kSystemErrorBase = 0xA0E00000u;
+
   static HRESULT _GenerateToExcel(const ZORUnicodeString& i_filePath, unsigned int i_themeFlags,
                                   ZORListValZORBaseUnknown_var& i_providers);
   static HRESULT _CreateExcelHeader(ZORIXMLPPWriter_var& i_writer, unsigned int i_themeFlags,

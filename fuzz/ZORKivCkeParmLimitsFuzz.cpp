@@ -97,7 +97,7 @@ void CheckRoundTrip(const ZORKivCkeParmLimits& i_limits) {
 void FuzzText(std::string_view i_input) {
   ZORSYPFactoryResult result = ZORSYPZORKivCkeParmLimitsFactory(ZORUnicodeString(i_input));
   if (!result.IsSuccess()) {
-    Require(result.GetErrorCode() == ZORSYPFactoryResult::InvalidInput);
+    Require(result.GetErrorCode() == ZORKivCkeParmLimitsInvalidInput);
     Require(IsListedMessage(result.GetMessage().View(), i_input));
     return;
   }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ZORKivReportTestSupport.h"
-#include "ZORShell.h"
+#include "ZORShellSeams.h"
 
 namespace {
 
@@ -77,13 +77,23 @@ class LaunchTest : public ZORKivReportTest {
   std::intptr_t _answer = 42;
 };
 
-TEST_F(LaunchTest, opens_the_path_as_it_stands_and_passes_the_answer_on) {
+TEST_F(LaunchTest, opens_the_path_and_passes_the_answer_on) {
   EXPECT_EQ(ZORKivXMLReporter::Launch("/tmp/r.xml"), 42);
-  // Slashes are this system's separator: a leading "//" stays as it is.
-  EXPECT_EQ(ZORKivXMLReporter::Launch("//server/share/r.xml"), 42);
   _answer = 2;
   EXPECT_EQ(ZORKivXMLReporter::Launch("/tmp/missing handler.xml"), 2);
-  EXPECT_EQ(_opened, (std::vector<std::string>{"/tmp/r.xml", "//server/share/r.xml", "/tmp/missing handler.xml"}));
+  EXPECT_EQ(_opened, (std::vector<std::string>{"/tmp/r.xml", "/tmp/missing handler.xml"}));
+}
+
+// What the shell's open action receives, as the stand-in's shell hands it
+// to its opener (converted back from UTF-16).
+TEST_F(LaunchTest, a_network_path_goes_with_backslashes_and_every_character_arrives) {
+  EXPECT_EQ(ZORKivXMLReporter::Launch("//server/share/r.xml"), 42);
+  EXPECT_EQ(ZORKivXMLReporter::Launch("//"), 42);  // two characters only: as it is
+  EXPECT_EQ(ZORKivXMLReporter::Launch("/tmp/r\xC3\xA9sum\xC3\xA9 \xF0\x9F\x94\x8C.xml"), 42);
+  EXPECT_EQ(ZORKivXMLReporter::Launch("/tmp/bad\xFF.xml"), 42);
+  EXPECT_EQ(_opened,
+            (std::vector<std::string>{"\\\\server/share/r.xml", "//", "/tmp/r\xC3\xA9sum\xC3\xA9 \xF0\x9F\x94\x8C.xml",
+                                      "/tmp/bad\xEF\xBF\xBD.xml"}));
 }
 
 TEST_F(LaunchTest, opens_nothing_in_unattended_mode) {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <thread>
 
+#include "ZORErrnoResult.h"
 #include "ZORKivReportTestSupport.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(ReportFileSafetyTest, a_device_is_written_in_place) {
   ASSERT_EQ(Write(0, SmallTable().get()), S_OK);
   EXPECT_TRUE(S_ISCHR(StatusOf(_path).st_mode));
   _path = full;
-  EXPECT_EQ(Write(0, SmallTable().get()), ZORResultFromErrno(ENOSPC));
+  EXPECT_EQ(Write(0, SmallTable().get()), ZORResultFromErrno(ENOSPC)) << "the host's output says why";
   EXPECT_TRUE(S_ISCHR(StatusOf(full).st_mode));
   EXPECT_EQ(_folder.Entries(), (std::vector<std::string>{"full", "null"}));
 }

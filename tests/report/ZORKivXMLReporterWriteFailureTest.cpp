@@ -49,13 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
 // The system's cause comes back in the result, for the caller to show.
 TEST_F(WriteFailureTest, a_missing_folder_fails_without_writing_anything) {
   _path = _folder / "missing/report.xml";
-  EXPECT_EQ(Write(0, ZORKivMakeTable("t", {{"a"}}).get()), ZORResultFromErrno(ENOENT));
+  EXPECT_EQ(Write(0, ZORKivMakeTable("t", {{"a"}}).get()), ZORKivXMLReporter::SystemErrorResult(ENOENT));
   EXPECT_TRUE(_folder.Entries().empty());
 }
 
 TEST_F(WriteFailureTest, a_path_that_names_a_folder_fails_and_leaves_no_temporary_file) {
   _path = _folder.Path();
-  EXPECT_EQ(Write(0, ZORKivMakeTable("t", {{"a"}}).get()), ZORResultFromErrno(EISDIR));
+  EXPECT_EQ(Write(0, ZORKivMakeTable("t", {{"a"}}).get()), ZORKivXMLReporter::SystemErrorResult(EISDIR));
   EXPECT_TRUE(_folder.Entries().empty());
 }
 

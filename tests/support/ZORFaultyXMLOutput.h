@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "ZORIXMLPPFactory.h"
+#include "ZORXMLPPByteOutput.h"
+#include "ZORXMLPPSeams.h"
 
-class ZORFaultyXMLOutput : public ZORIXMLPPOutput {
+class ZORFaultyXMLOutput : public ZORXMLPPByteOutput {
   ZOR_DECLARE_CLASS(ZORFaultyXMLOutput)
  public:
   ZORFaultyXMLOutput() = default;
-  ZORFaultyXMLOutput(ZORIXMLPPOutput_var i_file, std::size_t i_failAtByte, bool i_failClose)
+  ZORFaultyXMLOutput(ZORXMLPPByteOutput_var i_file, std::size_t i_failAtByte, bool i_failClose)
       : _file(std::move(i_file)), _failAtByte(i_failAtByte), _failClose(i_failClose) {}
 
   HRESULT Write(const char* i_bytes, std::size_t i_count) override {
@@ -35,14 +37,14 @@ class ZORFaultyXMLOutput : public ZORIXMLPPOutput {
   }
 
  private:
-  ZORIXMLPPOutput_var _file;
+  ZORXMLPPByteOutput_var _file;
   std::size_t _written = 0;
   std::size_t _failAtByte = std::numeric_limits<std::size_t>::max();
   bool _failClose = false;
 };
 inline const ZORMetaClass* ZORFaultyXMLOutput::MetaObject() {
   static const ZORMetaClass meta("ZORFaultyXMLOutput", ZORMakeClassIID("ZORFaultyXMLOutput"),
-                                 &ZORIXMLPPOutput::MetaObject, "ZORNull", "tests",
+                                 &ZORXMLPPByteOutput::MetaObject, "ZORNull", "tests",
                                  &ZORObjectModel::CastTo<ZORFaultyXMLOutput>, nullptr);
   return &meta;
 }
@@ -59,11 +61,12 @@ class ZORFaultyOutputOpener {
   ZORFaultyOutputOpener(std::size_t i_failAtByte, bool i_failClose) {
     _previous = ZORXMLPPSeams::SetOutputOpener(
         [this, i_failAtByte, i_failClose](const ZORUnicodeString& i_path, ZORIXMLPPOutput_var& o_output) {
-          openedPaths.push_back(i_path.Utf8());
+          openedPaths.push_back(i_path.ConvertToChar());
           ZORIXMLPPOutput_var file;
           const HRESULT hr = ZOROpenXMLPPFileOutput(i_path.ConvertToChar(), file);
           if (FAILED(hr)) return hr;
-          o_output = ZORVar<ZORIXMLPPOutput>::Adopt(new ZORFaultyXMLOutput(file, i_failAtByte, i_failClose));
+          o_output = ZORVar<ZORIXMLPPOutput>::Adopt(
+              new ZORFaultyXMLOutput(ZORXMLPPByteOutput_var(file), i_failAtByte, i_failClose));
           return S_OK;
         });
   }

@@ -10,7 +10,7 @@
 
 #include "ZORKivReportTool.h"
 #include "ZORKivReporterStateReset.h"
-#include "ZORShell.h"
+#include "ZORShellSeams.h"
 #include "ZORTestEnvironment.h"
 
 // The sample is blue, and unattended runs count their reports: each test

@@ -11,7 +11,7 @@
 
 #include "ZORKivCsvSheetProvider.h"
 #include "ZORKivReportToolFixture.h"
-#include "ZORShell.h"
+#include "ZORShellSeams.h"
 #include "ZORTestEnvironment.h"
 #include "ZORXmlReadBack.h"
 
@@ -117,11 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "{dir}/lone.csv: not UTF-16 text: unpaired surrogate at character 4"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
-TEST_F(ReportToolInputTest, an_empty_output_path_is_an_error) {
+TEST_F(ReportToolInputTest, an_empty_output_path_is_a_usage_error) {
   File("t.csv", "a\n1\n");
-  EXPECT_EQ(Run({"-o", "", "{dir}/t.csv"}), 1);
-  EXPECT_EQ(_err.str(), "zorkiv-report: -o needs a path, not an empty text\n");
-  EXPECT_EQ(Run({"-o=", "{dir}/t.csv"}), 1);
+  EXPECT_EQ(Run({"-o", "", "{dir}/t.csv"}), 2);
+  EXPECT_EQ(_err.str(), "zorkiv-report: -o needs a path, not an empty text (try --help)\n");
+  EXPECT_EQ(Run({"-o=", "{dir}/t.csv"}), 2);
   EXPECT_EQ(_folder.Entries(), (std::vector<std::string>{"t.csv"}));
 }
 

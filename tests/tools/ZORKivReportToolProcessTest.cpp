@@ -23,12 +23,12 @@ TEST(ReportToolProcessTest, prints_the_path_alone_and_exits_with_zero) {
   EXPECT_EQ(doc.Text("/ss:Workbook/ss:Worksheet/ss:Table/ss:Row[3]/ss:Cell/ss:Data"), "y");
 }
 
-TEST(ReportToolProcessTest, a_fault_gives_a_non_zero_status_and_one_line) {
+TEST(ReportToolProcessTest, a_usage_error_gives_status_two_and_one_line) {
   ZORTemporaryFolder folder;
   const ZORToolProcessResult result = RunTool(folder, {"--bogus"});
-  EXPECT_NE(result.status, 0);
+  EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "zorkiv-report: unknown option '--bogus'\n");
+  EXPECT_EQ(result.err, "zorkiv-report: unknown option '--bogus' (try --help)\n");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "ZORKivReportToolFixture.h"
 #include "ZORKivXMLReporter.h"
-#include "ZORShell.h"
+#include "ZORShellSeams.h"
 #include "ZORTestEnvironment.h"
 #include "ZORXmlReadBack.h"
 
@@ -102,20 +102,21 @@ struct ErrorCase {
   const char* name;
   std::vector<std::string> arguments;
   std::string message;  // "{dir}" stands for the test folder
+  int status = 1;       // 1 a failure, 2 a usage error
 };
+constexpr int kUsage = 2;
 // Shown by its row name in test listings.
 void PrintTo(const ErrorCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
 
 class ReportToolErrorTest : public ReportToolTest, public ::testing::WithParamInterface<ErrorCase> {};
 
-// Each fault: one line on the error stream, a failing status, no workbook.
+// Each fault: one line on the error stream, its status, no workbook.
 TEST_P(ReportToolErrorTest, says_what_is_wrong_on_one_line_and_writes_nothing) {
   File("good.csv", "Name,Sel\nW1,1\n");
-  File("quote.csv", "a,b\n1,x\"y\n");
-  File("long.csv", "a,b\n1,2\n1,2,3\n");
+  File("quote.csv", "a,b\n1,\"x\n");
   File("empty.csv", "");
   const auto before = _folder.Entries();
-  EXPECT_NE(Run(GetParam().arguments), 0);
+  EXPECT_EQ(Run(GetParam().arguments), GetParam().status);
   EXPECT_EQ(_err.str(), Expand("zorkiv-report: " + GetParam().message + "\n"));
   EXPECT_EQ(_out.str(), "");
   EXPECT_EQ(_folder.Entries(), before);
@@ -128,27 +129,39 @@ INSTANTIATE_TEST_SUITE_P(
                   {"-o", "{dir}/o.xml", "{dir}/nope.csv"},
                   "cannot read '{dir}/nope.csv': No such file or directory"},
         ErrorCase{"unreadable_file", {"-o", "{dir}/o.xml", "{dir}"}, "cannot read '{dir}': Is a directory"},
-        ErrorCase{"quote_in_field",
-                  {"-o", "{dir}/o.xml", "{dir}/quote.csv"},
-                  "{dir}/quote.csv:2:4: quote inside an unquoted field"},
-        ErrorCase{"long_row",
-                  {"-o", "{dir}/o.xml", "{dir}/good.csv", "{dir}/long.csv"},
-                  "{dir}/long.csv:3:5: row has 3 fields, the header 2"},
+        ErrorCase{"quote_left_open",
+                  {"-o", "{dir}/o.xml", "{dir}/good.csv", "{dir}/quote.csv"},
+                  "{dir}/quote.csv:2:3: quoted field is not closed"},
         ErrorCase{"empty_file", {"-o", "{dir}/o.xml", "{dir}/empty.csv"}, "{dir}/empty.csv:1:1: no header line"},
-        ErrorCase{"unknown_option", {"--colour", "{dir}/good.csv"}, "unknown option '--colour'"},
-        ErrorCase{"missing_value", {"{dir}/good.csv", "-o"}, "-o needs a value"},
+        ErrorCase{"unknown_option", {"--colour", "{dir}/good.csv"}, "unknown option '--colour' (try --help)", kUsage},
+        ErrorCase{"missing_value", {"{dir}/good.csv", "-o"}, "-o needs a value (try --help)", kUsage},
         ErrorCase{"unknown_theme",
                   {"--theme", "alternate,green", "{dir}/good.csv"},
-                  "unknown theme 'green' (alternate, selected or blue)"},
-        ErrorCase{"bad_flags", {"--flags", "6x", "{dir}/good.csv"}, "--flags takes a number, not '6x'"},
+                  "unknown theme 'green' (alternate, selected or blue) (try --help)",
+                  kUsage},
         ErrorCase{
-            "theme_and_flags", {"--theme", "blue", "--flags", "2", "{dir}/good.csv"}, "give --theme or --flags, once"},
+            "bad_flags", {"--flags", "6x", "{dir}/good.csv"}, "--flags takes a number, not '6x' (try --help)", kUsage},
+        ErrorCase{"theme_and_flags",
+                  {"--theme", "blue", "--flags", "2", "{dir}/good.csv"},
+                  "give --theme or --flags, once (try --help)",
+                  kUsage},
+        ErrorCase{"unknown_separator",
+                  {"--separator", "pipe", "{dir}/good.csv"},
+                  "unknown separator 'pipe' (comma, semicolon or tab) (try --help)",
+                  kUsage},
+        ErrorCase{"open_of_standard_output",
+                  {"--open", "-o", "-", "{dir}/good.csv"},
+                  "--open cannot open standard output (-o -) (try --help)",
+                  kUsage},
         ErrorCase{"unknown_selected_column",
                   {"--selected-column", "Picked", "{dir}/good.csv"},
                   "no column named 'Picked' (--selected-column)"},
         ErrorCase{
             "unknown_hidden_column", {"--hidden", "Name,Size", "{dir}/good.csv"}, "no column named 'Size' (--hidden)"},
-        ErrorCase{"stdin_twice", {"-o", "{dir}/o.xml", "-", "-"}, "standard input ('-') can be read only once"},
+        ErrorCase{"stdin_twice",
+                  {"-o", "{dir}/o.xml", "-", "-"},
+                  "standard input ('-') can be read only once (try --help)",
+                  kUsage},
         ErrorCase{"unwritable_output",
                   {"-o", "{dir}/missing/o.xml", "{dir}/good.csv"},
                   "cannot write '{dir}/missing/o.xml': No such file or directory"}),

@@ -8,16 +8,38 @@
 #include "ZORProcess.h"
 
 const char* const ZORKivDemoUsage =
-    "usage: zorkiv-demo [--quiet] [--out DIR]\n"
+    "Usage: zorkiv-demo [--quiet] [--out DIR]\n"
+    "Plays a short cable-design session through every road of ZORKivCommonUI,\n"
+    "headless against the host stand-in, and tells it: a column filter, a report,\n"
+    "a parameter tweaker, a point dragged along a cable route, the two-list\n"
+    "chooser and the visualisation bar. The session's files go to a new folder,\n"
+    "named at the start.\n"
     "\n"
-    "Plays a short cable-design session through every road of ZORKivCommonUI and tells it.\n"
-    "  --quiet    print only the paths of the files written\n"
-    "  --out DIR  write the files into DIR (made when missing; no file there is replaced);\n"
-    "             by default, into a new folder under the temporary directory\n"
-    "  --restore-bar CONFIG  only build the visualisation bar from the preferences of the\n"
-    "             configuration folder CONFIG and print the states restored (the demo runs\n"
-    "             itself so, as its second process)\n"
-    "The exit status is 0 only when every road ended as expected.\n";
+    "Options:\n"
+    "  -q, --quiet           print only the paths of the files written\n"
+    "  -o, --out DIR         write the files into DIR (made when missing; no file\n"
+    "                        there is replaced); by default into a new folder\n"
+    "                        under the temporary folder\n"
+    "      --restore-bar CONFIG\n"
+    "                        only build the visualisation bar from the preferences\n"
+    "                        of the configuration folder CONFIG and print the\n"
+    "                        states restored (the demo's own second process)\n"
+    "  -h, --help            print this help and exit\n"
+    "      --version         print the version and exit\n"
+    "\n"
+    "Themes: the report road writes the filtered rows with the alternate,\n"
+    "selected and blue themes of zorkiv-report.\n"
+    "\n"
+    "Environment: TMPDIR (where the default folder is made); ZOR_CHECK_LOG=stderr\n"
+    "(print each failed internal check as it happens); ZOR_RESOURCE_PATH (folders\n"
+    "of style files and catalogues). The demo sets XDG_CONFIG_HOME for itself, to\n"
+    "a folder inside its own.\n"
+    "\n"
+    "Exit status: 0 every road ended as expected; 1 a road did not, or the folder\n"
+    "could not be made; 2 a usage error.\n"
+    "\n"
+    "Example:\n"
+    "  zorkiv-demo --quiet --out /tmp/tour\n";
 
 bool ZORKivParseDemoOptions(const std::vector<std::string>& i_arguments, ZORKivDemoOptions& o_options,
                             std::string& o_error) {
@@ -32,6 +54,8 @@ bool ZORKivParseDemoOptions(const std::vector<std::string>& i_arguments, ZORKivD
       o_options.restoreFrom = i_arguments[++at];
     } else if (argument == "--help" || argument == "-h") {
       o_options.help = true;
+    } else if (argument == "--version") {
+      o_options.version = true;
     } else if (argument == "--out" || argument == "-o") {
       if (at + 1 >= i_arguments.size() || i_arguments[at + 1].empty())
         return o_error = "option '" + argument + "' needs a folder", false;

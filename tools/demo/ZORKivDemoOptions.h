@@ -2,6 +2,7 @@
 // the demo writes its files.
 //
 //   zorkiv-demo [--quiet] [--out DIR]
+//   zorkiv-demo --help | --version
 //   zorkiv-demo --restore-bar CONFIG   (the demo's own second process)
 //
 // Without --out the files go to a new folder made under the temporary
@@ -16,12 +17,14 @@
 struct ZORKivDemoOptions {
   bool quiet = false;
   bool help = false;
+  bool version = false;
   // The second process of the visualisation bar's road: the configuration
   // folder whose preferences it restores; empty for a whole session.
   std::string restoreFrom;
   std::string out;  // empty: a new folder under the temporary directory
 };
 
+// The whole --help.
 extern const char* const ZORKivDemoUsage;
 
 // False with o_error set for an unknown option or a missing value.

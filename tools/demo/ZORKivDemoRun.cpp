@@ -2,6 +2,10 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
 #include "ZORCheck.h"
 #include "ZORDelayedDestruction.h"
 #include "ZORICkeType.h"
@@ -10,6 +14,10 @@
 #include "ZORResourcePath.h"
 
 namespace {
+
+// Exit statuses, as both tools give them.
+constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
 
 // Everything the session writes goes to i_folder: the report writer names
 // its files in the temporary folder of interactive runs, so the process's
@@ -32,6 +40,26 @@ bool MakeConfigurationFolder(const std::string& i_folder, std::string& o_config)
   if (!::mkdtemp(pattern.data())) return false;
   o_config = pattern;
   return true;
+}
+
+// The demo's own resources: the source tree's while the demo runs from the
+// build tree, the folder installed beside it otherwise (the program in
+// <prefix>/bin, the resources in <prefix>/share/...), so that an installed
+// demo never reads a checkout.
+std::string DemoResourceFolder() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path program = fs::canonical("/proc/self/exe", error);
+  const fs::path buildTree = fs::weakly_canonical(ZOR_DEMO_BUILD_TREE, error);
+  const bool inBuildTree =
+      std::mismatch(buildTree.begin(), buildTree.end(), program.begin(), program.end()).first == buildTree.end();
+  if (program.empty() || inBuildTree) return ZOR_DEMO_RESOURCE_DIR;
+  fs::path prefix = program.parent_path();
+  for (const auto& part : fs::path(ZOR_DEMO_INSTALL_BIN_SUBDIR)) {
+    (void)part;
+    prefix = prefix.parent_path();
+  }
+  return (prefix / ZOR_DEMO_INSTALL_RESOURCE_SUBDIR).string();
 }
 
 }  // namespace
@@ -67,14 +95,19 @@ int ZORKivRunDemo(const std::vector<std::string>& i_arguments, std::ostream& io_
   std::string error;
   if (!ZORKivParseDemoOptions(i_arguments, options, error)) {
     io_err << "zorkiv-demo: " << error << " (try --help)\n";
-    return 2;
+    return kUsageError;
   }
   if (options.help) {
     io_out << ZORKivDemoUsage;
     return 0;
   }
+  if (options.version) {
+    io_out << "zorkiv-demo (ZORKivCommonUI) " ZORKIV_VERSION "\n"
+           << "Licensed under the Apache License, Version 2.0.\n";
+    return 0;
+  }
   // The demo's own resources, as an application registers its folder.
-  ZORResourcePath::RegisterFolder(ZOR_DEMO_RESOURCE_DIR);
+  ZORResourcePath::RegisterFolder(DemoResourceFolder());
   if (!options.restoreFrom.empty()) {
     TakeConfigurationFrom(options.restoreFrom);
     return ZORKivDemoRestoreBar(io_out);
@@ -83,7 +116,7 @@ int ZORKivRunDemo(const std::vector<std::string>& i_arguments, std::ostream& io_
   if (!ZORKivPrepareDemoFolder(options.out, folder, error) || !MakeConfigurationFolder(folder, config)) {
     if (error.empty()) error = "cannot make a configuration folder in " + folder;
     io_err << "zorkiv-demo: " << error << "\n";
-    return 2;
+    return kFailure;
   }
   KeepFilesIn(folder);
   TakeConfigurationFrom(config);
@@ -106,5 +139,5 @@ int ZORKivRunDemo(const std::vector<std::string>& i_arguments, std::ostream& io_
   narrator.Note(failed == 0
                     ? "Every road ended as expected."
                     : std::to_string(failed) + " of " + std::to_string(roads) + " roads did not end as expected.");
-  return failed == 0 ? 0 : 1;
+  return failed == 0 ? 0 : kFailure;
 }

@@ -2,7 +2,6 @@
 // the serializer that the introspection platform finds by name.
 #include <charconv>
 #include <cmath>
-#include <string>
 
 #include "ZORBoxingOfZORKivCkeParmLimits.h"
 #include "ZORLists.h"
@@ -15,7 +14,7 @@ constexpr const char* UnsupportedPrefix = "Unsuported attribute to initialize a 
 constexpr const char* UnsupportedSuffix = ". Accepted values are min, max, step, minReachable, maxReachable.";
 
 ZORSYPFactoryResult Failure(const ZORUnicodeString& i_message) {
-  return ZORSYPFactoryResult(0, ZORSYPFactoryResult::InvalidInput, i_message);
+  return ZORSYPFactoryResult(0, ZORKivCkeParmLimitsInvalidInput, i_message);
 }
 
 // One known attribute: its name, and how its value text lands in the limits.
@@ -73,22 +72,24 @@ constexpr KnownAttribute KnownAttributes[] = {
 
 // "%g" where "%g" is exact (so "0.5", "10", "1e-05" keep their usual text),
 // otherwise the shortest text that reads back to the same double.
-std::string NumberText(double i_value) {
+ZORUnicodeString NumberText(double i_value) {
   char buffer[64];
-  auto written = std::to_chars(buffer, buffer + sizeof buffer, i_value, std::chars_format::general, 6);
+  char* const end = buffer + sizeof buffer - 1;  // room for the terminating zero
+  auto written = std::to_chars(buffer, end, i_value, std::chars_format::general, 6);
   double readBack = 0.0;
   const auto read = std::from_chars(buffer, written.ptr, readBack);
   // -0 must read back as -0: the sign is compared too.
   const bool exact = read.ec == std::errc() && read.ptr == written.ptr && readBack == i_value &&
                      std::signbit(readBack) == std::signbit(i_value);
-  if (!exact) written = std::to_chars(buffer, buffer + sizeof buffer, i_value);
-  return std::string(buffer, written.ptr);
+  if (!exact) written = std::to_chars(buffer, end, i_value);
+  *written.ptr = '\0';
+  return ZORUnicodeString(buffer);
 }
 
-void AppendPair(std::string& io_text, const char* i_name, const std::string& i_value) {
-  if (!io_text.empty()) io_text += ' ';
+void AppendPair(ZORUnicodeString& io_text, const char* i_name, const ZORUnicodeString& i_value) {
+  if (!io_text.IsEmpty()) io_text += " ";
   io_text += i_name;
-  io_text += '=';
+  io_text += "=";
   io_text += i_value;
 }
 }  // namespace
@@ -98,7 +99,8 @@ ZORSYPFactoryResult ZORSYPZORKivCkeParmLimitsFactory(const ZORUnicodeString& i_a
   // The numbers are read in the user's locale; a "." typed (or written by
   // the serializer) stands for its decimal character.
   ZORUnicodeString text = i_attributes;
-  text.ReplaceAll(".", ZORUnicodeString(std::string(1, ZORSysGetLocalDecimalChar())));
+  const char decimal[2] = {ZORSysGetLocalDecimalChar(), '\0'};
+  text.ReplaceAll(".", decimal);
 
   ZORListValZORUnicodeString names, values;
   ParseAttributeString(text, " ", names, values);
@@ -127,7 +129,7 @@ HRESULT ZORSYPZORKivCkeParmLimitsSerializer(const ZORBaseUnknown_var& i_value, Z
   ZORKivCkeParmLimits limits;
   const HRESULT unboxed = ZORBoxingOfZORKivCkeParmLimits::Unbox(i_value, limits);
   if (FAILED(unboxed)) return unboxed;
-  std::string text;
+  ZORUnicodeString text;
   if (limits.HasMinValue()) {
     AppendPair(text, "min", NumberText(limits.GetMinValue()));
     if (!limits.GetMinReachableFlag()) text += " minReachable=FALSE";
@@ -137,6 +139,6 @@ HRESULT ZORSYPZORKivCkeParmLimitsSerializer(const ZORBaseUnknown_var& i_value, Z
     if (!limits.GetMaxReachableFlag()) text += " maxReachable=FALSE";
   }
   if (limits.HasStepValue()) AppendPair(text, "step", NumberText(limits.GetStepValue()));
-  o_attributes = ZORUnicodeString(std::move(text));
+  o_attributes = text;
   return S_OK;
 }

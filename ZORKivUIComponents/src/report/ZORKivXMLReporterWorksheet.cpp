@@ -100,7 +100,10 @@ struct RowScratch {
 void WriteDataCell(ZORIXMLPPWriter* i_writer, const Names& i_names, const ZORUnicodeString& i_style,
                    const ZORUnicodeString& i_text) {
   Attribute(i_writer, i_names.ssStyleID, i_style);
-  i_writer->AddTextElement(i_names.data, i_names.ssType, i_names.string, i_text);
+  Open(i_writer, i_names.data);
+  Attribute(i_writer, i_names.ssType, i_names.string);
+  i_writer->Characters(i_text);
+  Close(i_writer);
   Close(i_writer);
 }
 

@@ -45,11 +45,8 @@ inline void Attribute(ZORIXMLPPWriter* i_writer, const ZORUnicodeString& i_name,
 inline void Close(ZORIXMLPPWriter* i_writer) { i_writer->EndElement(); }
 // An element that holds only a text; an empty element when the text is empty.
 inline void TextElement(ZORIXMLPPWriter* i_writer, const ZORUnicodeString& i_name, const ZORUnicodeString& i_text) {
-  if (!i_text.IsEmpty()) {
-    i_writer->AddTextElement(i_name, Empty(), Empty(), i_text);
-    return;
-  }
   Open(i_writer, i_name);
+  if (!i_text.IsEmpty()) i_writer->Characters(i_text);
   Close(i_writer);
 }
 

@@ -45,6 +45,22 @@ bool MayFollow(const std::string& i_link, const struct stat& i_linkInfo) {
   return !shared || i_linkInfo.st_uid == ::geteuid() || i_linkInfo.st_uid == folder.st_uid;
 }
 
+// A link of /proc/<pid>/fd names an open file that may have no path: a
+// pipe or socket reads "pipe:[1234]". The kernel follows such a link,
+// readlink cannot; /dev/stdout into a pipe is one.
+bool NamesAnObjectWithoutPath(std::string_view i_linkText) {
+  const std::size_t colon = i_linkText.find(":[");
+  return !i_linkText.empty() && i_linkText.front() != '/' && colon != std::string_view::npos &&
+         i_linkText.back() == ']';
+}
+
+bool IsLinkToAnObjectWithoutPath(const std::string& i_path) {
+  std::array<char, 256> link{};
+  const ssize_t length = ::readlink(i_path.c_str(), link.data(), link.size());
+  return length > 0 && static_cast<std::size_t>(length) < link.size() &&
+         NamesAnObjectWithoutPath(std::string_view(link.data(), static_cast<std::size_t>(length)));
+}
+
 struct ResolvedTarget {
   std::string path;
   struct stat info {};
@@ -71,6 +87,13 @@ int ResolveLinks(std::string i_path, ResolvedTarget& o_target) {
     if (length < 0) return errno;
     if (static_cast<std::size_t>(length) >= link.size()) return ENAMETOOLONG;
     const std::string text(link.data(), static_cast<std::size_t>(length));
+    if (NamesAnObjectWithoutPath(text)) {
+      // Written in place through the link itself, which the kernel follows.
+      if (::stat(i_path.c_str(), &o_target.info) != 0) return errno;
+      o_target.exists = true;
+      o_target.path = std::move(i_path);
+      return 0;
+    }
     i_path = text.front() == '/' ? text : BesideOf(i_path, text);
   }
   return ELOOP;
@@ -248,7 +271,8 @@ int ZORAtomicFile::_Fail(int i_error) {
 // opened again through a temporary file should it have become a regular
 // file since it was looked at.
 int ZORAtomicFile::_OpenInPlace() {
-  _descriptor = ::open(_targetPath.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+  const int noFollow = IsLinkToAnObjectWithoutPath(_targetPath) ? 0 : O_NOFOLLOW;
+  _descriptor = ::open(_targetPath.c_str(), O_WRONLY | O_NOCTTY | noFollow | O_CLOEXEC);
   if (_descriptor < 0) return _Fail(errno);
   struct stat info {};
   if (::fstat(_descriptor, &info) != 0) return _Fail(errno);

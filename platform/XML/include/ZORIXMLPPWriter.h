@@ -15,9 +15,10 @@
 // text is exactly what was passed.
 //
 // Failures: an operation called out of order answers E_FAIL and writes
-// nothing; the first failure of the output is kept (GetStatus) and ends
-// the writing. EndDocument closes the elements still open, flushes and
-// closes the output, and answers S_OK only when every byte arrived.
+// nothing; the first failure of the output is kept, ends the writing and
+// is the answer of every later operation. EndDocument closes the elements
+// still open, flushes and closes the output, and answers S_OK only when
+// every byte arrived.
 #pragma once
 
 #include "ZORBaseUnknown.h"
@@ -36,16 +37,7 @@ class ZORIXMLPPWriter : public ZORBaseUnknown {
                                const ZORUnicodeString& i_uri, const ZORUnicodeString& i_localName) = 0;
   virtual HRESULT Characters(const ZORUnicodeString& i_text) = 0;
   virtual HRESULT EndElement() = 0;
-  // An element that holds one text, with one attribute (none when
-  // i_attributeName is empty), in one call: the same bytes and the same
-  // answers as StartElement, AddAttribute, Characters and EndElement. The
-  // text is written even when empty, so the element is never written as an
-  // empty element. Writers may do it faster than the four calls.
-  virtual HRESULT AddTextElement(const ZORUnicodeString& i_name, const ZORUnicodeString& i_attributeName,
-                                 const ZORUnicodeString& i_attributeValue, const ZORUnicodeString& i_text);
   virtual HRESULT EndDocument() = 0;
-  // S_OK while every byte so far reached the output; else its first failure.
-  virtual HRESULT GetStatus() const = 0;
 };
 ZOR_DECLARE_IID(ZORIXMLPPWriter);
 using ZORIXMLPPWriter_var = ZORVar<ZORIXMLPPWriter>;

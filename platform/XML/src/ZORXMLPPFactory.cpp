@@ -1,6 +1,8 @@
 #include <utility>
 
 #include "ZORIXMLPPFactory.h"
+#include "ZORXMLPPByteOutput.h"
+#include "ZORXMLPPSeams.h"
 #include "ZORXMLPPStreamWriter.h"
 
 namespace {
@@ -46,23 +48,17 @@ class ZORXMLPPFactory : public ZORIXMLPPFactory {
     return ZOROpenXMLPPFileOutput(i_path.ConvertToChar(), o_output);
   }
 
-  HRESULT CreateOutputOn(ZORAtomicFile& i_file, ZORIXMLPPOutput_var& o_output) override {
-    o_output = nullptr;
-    const auto& opener = ZORXMLPPSeams::GetOutputOpener();
-    if (!opener) return ZOROpenXMLPPAtomicFileOutput(i_file, o_output);
-    const std::string& written = i_file.TemporaryPath().empty() ? i_file.TargetPath() : i_file.TemporaryPath();
-    return opener(ZORUnicodeString(written), o_output);
-  }
-
   HRESULT CreateWriter(ZORIXMLPPOutput_var& i_output, ZORIXMLPPWriter_var& o_writer,
                        const ZORListValZORUnicodeString& i_keys, const ZORListValZORUnicodeString& i_values) override {
     o_writer = nullptr;
-    if (!i_output || i_keys.Size() != i_values.Size()) return E_INVALIDARG;
+    // The stand-in's writer writes to its own byte outputs only.
+    const ZORXMLPPByteOutput_var bytes(i_output);
+    if (!bytes || i_keys.Size() != i_values.Size()) return E_INVALIDARG;
     WriterOptions options;
     for (int i = 1; i <= i_keys.Size(); ++i)
       if (FAILED(ReadOption(i_keys[i], i_values[i], options))) return E_INVALIDARG;
-    o_writer = ZORVar<ZORIXMLPPWriter>::Adopt(
-        new ZORXMLPPStreamWriter(i_output, options.indentation, options.indentCharacter));
+    o_writer =
+        ZORVar<ZORIXMLPPWriter>::Adopt(new ZORXMLPPStreamWriter(bytes, options.indentation, options.indentCharacter));
     return S_OK;
   }
 };

@@ -1,70 +1,53 @@
-// The file output of the XML writer: unbuffered stdio (the writer keeps
-// its own large buffer), every short write and a failed close reported.
-#include <cstdio>
+// The file output of the XML writer: write(2) on a descriptor, unbuffered
+// (the writer keeps its own large buffer); every failure comes back with
+// the system's cause.
+#include <fcntl.h>
+#include <unistd.h>
 
-#include "ZORIXMLPPOutput.h"
+#include <cerrno>
+
+#include "ZORErrnoResult.h"
+#include "ZORXMLPPByteOutput.h"
 
 namespace {
 
-class ZORXMLPPFileOutput final : public ZORIXMLPPOutput {
+class ZORXMLPPFileOutput final : public ZORXMLPPByteOutput {
   ZOR_DECLARE_CLASS(ZORXMLPPFileOutput)
  public:
-  explicit ZORXMLPPFileOutput(std::FILE* i_file = nullptr) : _file(i_file) {}
+  explicit ZORXMLPPFileOutput(int i_descriptor = -1) : _descriptor(i_descriptor) {}
   ~ZORXMLPPFileOutput() override { Close(); }
 
+  // Short writes and interruptions are retried; the first failure is kept.
   HRESULT Write(const char* i_bytes, std::size_t i_count) override {
-    if (!_file) return E_FAIL;
-    return std::fwrite(i_bytes, 1, i_count, _file) == i_count ? S_OK : E_FAIL;
+    if (_descriptor < 0) return E_FAIL;
+    while (i_count > 0) {
+      const ssize_t written = ::write(_descriptor, i_bytes, i_count);
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) return ZORResultFromErrno(written < 0 ? errno : EIO);
+      i_bytes += written;
+      i_count -= static_cast<std::size_t>(written);
+    }
+    return S_OK;
   }
   HRESULT Close() override {
-    if (!_file) return S_OK;
-    const int failed = std::fclose(_file);
-    _file = nullptr;
-    return failed ? E_FAIL : S_OK;
+    if (_descriptor < 0) return S_OK;
+    const int closed = ::close(_descriptor);
+    _descriptor = -1;
+    return closed == 0 || errno == EINTR ? S_OK : ZORResultFromErrno(errno);
   }
 
  private:
-  std::FILE* _file;
+  int _descriptor;
 };
-ZOR_IMPLEMENT_CLASS(ZORXMLPPFileOutput, ZORIXMLPPOutput, "ZORNull")
-
-// Writes through a file that its owner commits or discards.
-class ZORXMLPPAtomicFileOutput : public ZORIXMLPPOutput {
-  ZOR_DECLARE_CLASS(ZORXMLPPAtomicFileOutput)
- public:
-  ZORXMLPPAtomicFileOutput() = default;
-  explicit ZORXMLPPAtomicFileOutput(ZORAtomicFile* i_file) : _file(i_file) {}
-
-  HRESULT Write(const char* i_bytes, std::size_t i_count) override {
-    if (!_file || _closed) return E_FAIL;
-    return _file->Write(i_bytes, i_count) == 0 ? S_OK : E_FAIL;
-  }
-  HRESULT Close() override {
-    _closed = true;
-    return _file && _file->Error() == 0 ? S_OK : E_FAIL;
-  }
-
- private:
-  ZORAtomicFile* _file = nullptr;
-  bool _closed = false;
-};
-ZOR_IMPLEMENT_CLASS(ZORXMLPPAtomicFileOutput, ZORIXMLPPOutput, "ZORNull")
+ZOR_IMPLEMENT_CLASS(ZORXMLPPFileOutput, ZORXMLPPByteOutput, "ZORNull")
 
 }  // namespace
 
 HRESULT ZOROpenXMLPPFileOutput(const char* i_path, ZORIXMLPPOutput_var& o_output) {
   o_output = nullptr;
-  if (!i_path || !*i_path) return E_FAIL;
-  std::FILE* file = std::fopen(i_path, "wbe");
-  if (!file) return E_FAIL;
-  std::setvbuf(file, nullptr, _IONBF, 0);
-  o_output = ZORVar<ZORIXMLPPOutput>::Adopt(new ZORXMLPPFileOutput(file));
-  return S_OK;
-}
-
-HRESULT ZOROpenXMLPPAtomicFileOutput(ZORAtomicFile& i_file, ZORIXMLPPOutput_var& o_output) {
-  o_output = nullptr;
-  if (i_file.Descriptor() < 0) return E_FAIL;
-  o_output = ZORVar<ZORIXMLPPOutput>::Adopt(new ZORXMLPPAtomicFileOutput(&i_file));
+  if (!i_path || !*i_path) return ZORResultFromErrno(ENOENT);
+  const int descriptor = ::open(i_path, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+  if (descriptor < 0) return ZORResultFromErrno(errno);
+  o_output = ZORVar<ZORIXMLPPOutput>::Adopt(new ZORXMLPPFileOutput(descriptor));
   return S_OK;
 }

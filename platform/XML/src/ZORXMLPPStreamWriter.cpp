@@ -7,7 +7,7 @@ ZOR_IMPLEMENT_CLASS(ZORXMLPPStreamWriter, ZORIXMLPPWriter, "ZORNull")
 
 ZORXMLPPStreamWriter::ZORXMLPPStreamWriter() : ZORXMLPPStreamWriter(nullptr, 0, ' ') {}
 
-ZORXMLPPStreamWriter::ZORXMLPPStreamWriter(const ZORIXMLPPOutput_var& i_output, int i_indentation,
+ZORXMLPPStreamWriter::ZORXMLPPStreamWriter(const ZORXMLPPByteOutput_var& i_output, int i_indentation,
                                            char i_indentCharacter)
     : _output(i_output),
       _buffer(new char[kBufferSize + kSlack]),
@@ -26,14 +26,14 @@ ZORXMLPPStreamWriter::~ZORXMLPPStreamWriter() {
 }
 
 void ZORXMLPPStreamWriter::_Flush() {
-  if (_used && SUCCEEDED(_status) && FAILED(_output->Write(_buffer.get(), _used))) _status = E_FAIL;
+  if (_used && SUCCEEDED(_status)) _status = std::min(_output->Write(_buffer.get(), _used), S_OK);
   _used = 0;
 }
 
 void ZORXMLPPStreamWriter::_PutLarge(std::string_view i_bytes) {
   _Flush();
   if (i_bytes.size() > kBufferSize) {
-    if (SUCCEEDED(_status) && FAILED(_output->Write(i_bytes.data(), i_bytes.size()))) _status = E_FAIL;
+    if (SUCCEEDED(_status)) _status = std::min(_output->Write(i_bytes.data(), i_bytes.size()), S_OK);
     return;
   }
   std::memcpy(_buffer.get(), i_bytes.data(), i_bytes.size());
@@ -167,48 +167,15 @@ HRESULT ZORXMLPPStreamWriter::EndElement() {
   return _status;
 }
 
-// One check for room, then the whole element straight into the buffer;
-// an element too large for that goes through the four calls.
-HRESULT ZORXMLPPStreamWriter::AddTextElement(const ZORUnicodeString& i_name, const ZORUnicodeString& i_attributeName,
-                                             const ZORUnicodeString& i_attributeValue, const ZORUnicodeString& i_text) {
-  if (_ended || i_name.IsEmpty()) return E_FAIL;
-  const std::string_view name = i_name.View(), attributeName = i_attributeName.View();
-  const std::string_view value = i_attributeValue.View(), text = i_text.View();
-  const std::string_view indentation = _OpenChild();
-  const std::size_t most = 10 + indentation.size() + 2 * name.size() + attributeName.size() +
-                           (value.size() + text.size()) * ZORXMLEscapeMaxGrowth;
-  if (!_Room(most)) return ZORIXMLPPWriter::AddTextElement(i_name, i_attributeName, i_attributeValue, i_text);
-  char* at = _Cursor();
-  if (_startTagOpen) *at++ = '>';
-  at = _CopyPadded(at, indentation);
-  *at++ = '<';
-  at = _Copy(at, name);
-  if (!attributeName.empty()) {
-    *at++ = ' ';
-    at = _Copy(at, attributeName);
-    *at++ = '=';
-    *at++ = '"';
-    at = ZORXMLEscapeFast(value, ZORXMLEscapeMode::Attribute, at);
-    *at++ = '"';
-  }
-  *at++ = '>';
-  at = ZORXMLEscapeFast(text, ZORXMLEscapeMode::Text, at);
-  *at++ = '<';
-  *at++ = '/';
-  at = _Copy(at, name);
-  *at++ = '>';
-  _Advance(at);
-  _startTagOpen = false;
-  _wroteSomething = true;
-  return _status;
-}
-
 HRESULT ZORXMLPPStreamWriter::EndDocument() {
   if (_ended) return E_FAIL;
   while (!_open.empty()) EndElement();
   if (_wroteSomething) _Put('\n');
   _Flush();
   _ended = true;
-  if (_output && FAILED(_output->Close())) _status = E_FAIL;
+  if (_output) {
+    const HRESULT closed = _output->Close();
+    if (SUCCEEDED(_status) && FAILED(closed)) _status = closed;
+  }
   return _status;
 }

@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "ZORIXMLPPOutput.h"
 #include "ZORIXMLPPWriter.h"
 #include "ZORXMLCopy.h"
 #include "ZORXMLEscape.h"
+#include "ZORXMLPPByteOutput.h"
 
 class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
   ZOR_DECLARE_CLASS(ZORXMLPPStreamWriter)
@@ -29,7 +29,7 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
   static constexpr std::size_t kSlack = 32;
 
   ZORXMLPPStreamWriter();
-  ZORXMLPPStreamWriter(const ZORIXMLPPOutput_var& i_output, int i_indentation, char i_indentCharacter);
+  ZORXMLPPStreamWriter(const ZORXMLPPByteOutput_var& i_output, int i_indentation, char i_indentCharacter);
   ~ZORXMLPPStreamWriter() override;
 
   HRESULT StartDocument(const ZORUnicodeString* i_version, const ZORUnicodeString* i_encoding) override;
@@ -40,10 +40,7 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
                        const ZORUnicodeString& i_localName) override;
   HRESULT Characters(const ZORUnicodeString& i_text) override;
   HRESULT EndElement() override;
-  HRESULT AddTextElement(const ZORUnicodeString& i_name, const ZORUnicodeString& i_attributeName,
-                         const ZORUnicodeString& i_attributeValue, const ZORUnicodeString& i_text) override;
   HRESULT EndDocument() override;
-  HRESULT GetStatus() const override { return _status; }
 
  private:
   struct Frame {
@@ -130,10 +127,10 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
     return std::string_view(_names.data() + i_frame.nameOffset, i_frame.nameLength);
   }
 
-  ZORIXMLPPOutput_var _output;
+  ZORXMLPPByteOutput_var _output;
   std::unique_ptr<char[]> _buffer;
   std::size_t _used = 0;
-  HRESULT _status = S_OK;
+  HRESULT _status = S_OK;   // the first failure of the output, the answer of every later call
   std::string _indentLine;  // "\n" and enough indentation characters for the deepest level seen, and kSlack more
   std::size_t _indentation = 0;
   char _indentCharacter = ' ';

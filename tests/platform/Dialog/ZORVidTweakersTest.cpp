@@ -78,13 +78,14 @@ TEST_F(ZORVidTweakers, colours_box_by_value) {
   ZORVidColor out;
   ASSERT_TRUE(ZORSYPValueTraits<ZORVidColor>::Unbox(box, out));
   EXPECT_EQ(out, color);
-  EXPECT_FALSE(out.IsExplicit());
+  EXPECT_EQ(out.GetPaletteRole(), 5);
   EXPECT_EQ(ZORISYPValues_var(box)->Equals(ZORBoxingOfZORVidColor::Box(color)), 1);
   EXPECT_EQ(ZORISYPValues_var(box)->Equals(ZORBoxingOfZORVidRGB::Box(ZORVidRGB(1, 2, 3))), 0);
   EXPECT_STREQ(ZORISYPValues_var(box)->GetType(), "ZORVidColor");
   const ZORVidColor fresh;
   EXPECT_EQ(fresh.GetIntensity(), 1.0f);
-  EXPECT_TRUE(fresh.IsExplicit());
+  EXPECT_EQ(fresh.GetPaletteIndex(), 0);
+  EXPECT_EQ(fresh.GetPaletteRole(), 0);
   EXPECT_EQ(fresh.GetRGB(), ZORVidRGB());
 }
 

@@ -8,6 +8,7 @@
 
 #include "ZORProcess.h"
 #include "ZORShell.h"
+#include "ZORShellSeams.h"
 #include "ZORTestEnvironment.h"
 #include "ZORTime.h"
 
@@ -101,6 +102,11 @@ class ShellOpenTest : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     return ZORReadWholeFile(_record);
   }
+  static std::intptr_t Open(const std::u16string& i_path) {
+    return ShellExecuteW(nullptr, u"open", i_path.c_str(), nullptr, nullptr, 1);
+  }
+  // ASCII paths only.
+  static std::u16string Utf16Of(const std::string& i_path) { return std::u16string(i_path.begin(), i_path.end()); }
   ZORTemporaryFolder _folder;
   ZOREnvironmentGuard _env;
   std::string _record;
@@ -109,32 +115,56 @@ class ShellOpenTest : public ::testing::Test {
 TEST_F(ShellOpenTest, passes_the_path_as_one_argument_without_a_shell) {
   _env.Set("PATH", _folder.Path() + ":/usr/bin:/bin");
   const std::string path = "/tmp/a b;touch " + _folder.Path() + "/injected $(id) `id` 'q'.xml";
-  EXPECT_GT(ZORShellOpen(path.c_str()), 32);
+  EXPECT_GT(Open(Utf16Of(path)), 32);
   EXPECT_EQ(RecordedArguments(), path + "\n");
   EXPECT_NE(::access((_folder / "injected").c_str(), F_OK), 0);
 }
 
-// The opener would read "-report.xml" as an option of its own.
-TEST_F(ShellOpenTest, a_path_beginning_with_a_dash_is_given_as_a_relative_path) {
+struct OpenedPathCase {
+  const char* name;
+  std::u16string given;
+  const char* opened;  // the argument xdg-open receives
+};
+// Shown by its row name in test listings.
+void PrintTo(const OpenedPathCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
+
+class ShellOpenedPathTest : public ShellOpenTest, public ::testing::WithParamInterface<OpenedPathCase> {};
+
+TEST_P(ShellOpenedPathTest, the_opener_gets_the_path_as_this_system_writes_it) {
   _env.Set("PATH", _folder.Path() + ":/usr/bin:/bin");
-  EXPECT_GT(ZORShellOpen("-report.xml"), 32);
-  EXPECT_EQ(RecordedArguments(), "./-report.xml\n");
+  EXPECT_GT(Open(GetParam().given), 32);
+  EXPECT_EQ(RecordedArguments(), std::string(GetParam().opened) + "\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ShellOpenedPathTest,
+    ::testing::Values(
+        // The opener would read "-report.xml" as an option of its own.
+        OpenedPathCase{"a_leading_dash_becomes_a_relative_path", u"-report.xml", "./-report.xml"},
+        OpenedPathCase{"a_network_path_gets_slashes", u"\\\\server/share/r.xml", "//server/share/r.xml"},
+        OpenedPathCase{"accents_arrive_as_utf8", u"/tmp/r\u00e9sum\u00e9.xml", "/tmp/r\xC3\xA9sum\xC3\xA9.xml"},
+        OpenedPathCase{"a_surrogate_pair_is_one_character", u"/tmp/\U0001F50C.xml", "/tmp/\xF0\x9F\x94\x8C.xml"},
+        OpenedPathCase{"a_lone_surrogate_is_replaced", std::u16string(u"/tmp/") + char16_t(0xD800) + u".xml",
+                       "/tmp/\xEF\xBF\xBD.xml"}),
+    [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST_F(ShellOpenTest, answers_thirty_two_or_less_when_no_opener_can_start) {
   _env.Set("PATH", _folder.Path() + "/nowhere");
-  EXPECT_LE(ZORShellOpen("/tmp/report.xml"), 32);
-  EXPECT_LE(ZORShellOpen(""), 32);
+  EXPECT_LE(Open(u"/tmp/report.xml"), 32);
+  EXPECT_LE(Open(u""), 32);
+  EXPECT_LE(ShellExecuteW(nullptr, u"open", nullptr, nullptr, nullptr, 1), 32);
 }
 
-TEST(ShellSeamTest, an_installed_opener_sees_the_call_instead) {
-  std::string seen;
+TEST(ShellSeamTest, an_installed_opener_sees_the_open_operation_only) {
+  std::vector<std::string> seen;
   ZORShellSetOpener([&seen](const char* i_path) -> std::intptr_t {
-    seen = i_path;
+    seen.push_back(i_path);
     return 7;
   });
-  EXPECT_EQ(ZORShellOpen("/tmp/x.xml"), 7);
-  EXPECT_EQ(seen, "/tmp/x.xml");
+  EXPECT_EQ(ShellExecuteW(nullptr, u"open", u"/tmp/x.xml", nullptr, nullptr, 1), 7);
+  EXPECT_EQ(ShellExecuteW(nullptr, u"OPEN", u"/tmp/y.xml", nullptr, nullptr, 1), 7);
+  EXPECT_EQ(ShellExecuteW(nullptr, u"print", u"/tmp/z.xml", nullptr, nullptr, 1), 31);
+  EXPECT_EQ(seen, (std::vector<std::string>{"/tmp/x.xml", "/tmp/y.xml"}));
   EXPECT_TRUE(ZORShellSetOpener({}));
 }
 

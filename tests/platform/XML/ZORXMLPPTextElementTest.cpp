@@ -1,6 +1,7 @@
-// AddTextElement writes in one call what StartElement, AddAttribute,
-// Characters and EndElement write: the same bytes and the same answers,
-// wherever the element stands in the document.
+// An element of one attribute and one text, as the workbook's cells are
+// written (StartElement, AddAttribute, Characters, EndElement), reads back
+// whole wherever it stands in the document: at the root, in a start tag
+// still open, after a sibling, inside a text, deep, across the buffer.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -35,53 +36,36 @@ std::string LargeText() {
 
 class XMLTextElementTest : public ::testing::TestWithParam<TextElementCase> {
  protected:
-  // Writes the case's document with the element written by i_write and
-  // gives the file's text and the answer of the element's call.
-  std::string Write(const std::string& i_file, const std::function<HRESULT(ZORIXMLPPWriter*)>& i_write,
-                    HRESULT& o_answer) {
-    const std::string path = _folder / i_file;
-    {
-      ZORXMLPPTestWriter w(path);
-      w->StartDocument(nullptr, nullptr);
-      if (GetParam().before) GetParam().before(w.writer.get());
-      o_answer = i_write(w.writer.get());
-      if (GetParam().before) {  // a sibling after it, inside the same parent
-        w->StartElement("after", E, E);
-        w->EndElement();
-      }
-      EXPECT_EQ(w->EndDocument(), S_OK);
-    }
-    return ZORReadWholeFile(path);
-  }
   ZORTemporaryFolder _folder;
 };
 
-TEST_P(XMLTextElementTest, writes_what_the_four_calls_write) {
+TEST_P(XMLTextElementTest, the_element_reads_back_with_its_text_and_attribute) {
   const TextElementCase& c = GetParam();
-  const ZORUnicodeString element(c.element), attributeName(c.attributeName), value(c.attributeValue), text(c.text);
-  HRESULT inOneCall = S_OK, inFourCalls = S_OK;
-  const std::string oneCall = Write(
-      "one.xml", [&](ZORIXMLPPWriter* i_w) { return i_w->AddTextElement(element, attributeName, value, text); },
-      inOneCall);
-  const std::string fourCalls = Write(
-      "four.xml",
-      [&](ZORIXMLPPWriter* i_w) {
-        HRESULT hr = i_w->StartElement(element, E, E);
-        if (FAILED(hr)) return hr;
-        if (!attributeName.IsEmpty()) i_w->AddAttribute(attributeName, value, E, E);
-        i_w->Characters(text);
-        return i_w->EndElement();
-      },
-      inFourCalls);
-  EXPECT_EQ(inOneCall, inFourCalls);
-  EXPECT_EQ(oneCall, fourCalls);
-  if (SUCCEEDED(inOneCall)) {
-    ZORXmlReadBack doc(_folder / "one.xml");
-    ASSERT_TRUE(doc.Parsed());
-    EXPECT_EQ(doc.Text("//" + c.element), c.text);
+  const std::string path = _folder / "element.xml";
+  {
+    ZORXMLPPTestWriter w(path);
+    w->StartDocument(nullptr, nullptr);
+    if (c.before) c.before(w.writer.get());
+    ASSERT_EQ(w->StartElement(ZORUnicodeString(c.element), E, E), S_OK);
     if (!c.attributeName.empty()) {
-      EXPECT_EQ(doc.Text("//" + c.element + "/@" + c.attributeName), c.attributeValue);
+      EXPECT_EQ(w->AddAttribute(ZORUnicodeString(c.attributeName), ZORUnicodeString(c.attributeValue), E, E), S_OK);
     }
+    EXPECT_EQ(w->Characters(ZORUnicodeString(c.text)), S_OK);
+    EXPECT_EQ(w->EndElement(), S_OK);
+    if (c.before) {  // a sibling after it, inside the same parent
+      w->StartElement("after", E, E);
+      w->EndElement();
+    }
+    EXPECT_EQ(w->EndDocument(), S_OK);
+  }
+  ZORXmlReadBack doc(path);
+  ASSERT_TRUE(doc.Parsed());
+  EXPECT_EQ(doc.Text("//" + c.element), c.text);
+  if (!c.attributeName.empty()) {
+    EXPECT_EQ(doc.Text("//" + c.element + "/@" + c.attributeName), c.attributeValue);
+  }
+  if (c.before) {
+    EXPECT_EQ(doc.Count("//after"), 1);
   }
 }
 
@@ -118,44 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextElementCase{"text_of_thirty_two_bytes_with_an_escape_inside", OpenRoot, "Data", "v",
                         "0123456789abcdef\"123456789abcdef", "0123456789abcdef<123456789abcdef"},
         TextElementCase{"multi_byte_characters", OpenRoot, "Data", "v", "\xC3\xA9t\xC3\xA9", "\xE2\x82\xAC 5"},
-        TextElementCase{"larger_than_the_buffer", OpenRoot, "Data", "v", "value", LargeText()},
-        TextElementCase{"no_name", OpenRoot, "", "v", "1", "t"}),
+        TextElementCase{"larger_than_the_buffer", OpenRoot, "Data", "v", "value", LargeText()}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
-
-// Invalid bytes are replaced the same way in the one call, so the file
-// still parses.
-TEST(XMLTextElementFaultsTest, invalid_characters_become_replacement_characters) {
-  ZORTemporaryFolder folder;
-  const std::string path = folder / "invalid.xml";
-  {
-    ZORXMLPPTestWriter w(path);
-    w->StartDocument(nullptr, nullptr);
-    w->StartElement("root", E, E);
-    EXPECT_EQ(w->AddTextElement("Data", "v",
-                                "a\x01"
-                                "b",
-                                "c\xFF"
-                                "d\x02"),
-              S_OK);
-    EXPECT_EQ(w->EndDocument(), S_OK);
-  }
-  ZORXmlReadBack doc(path);
-  ASSERT_TRUE(doc.Parsed());
-  EXPECT_EQ(doc.Text("/root/Data"),
-            "c\xEF\xBF\xBD"
-            "d\xEF\xBF\xBD");
-  EXPECT_EQ(doc.Text("/root/Data/@v"),
-            "a\xEF\xBF\xBD"
-            "b");
-}
-
-TEST(XMLTextElementFaultsTest, refused_after_the_document_ended) {
-  ZORTemporaryFolder folder;
-  ZORXMLPPTestWriter w(folder / "ended.xml");
-  w->StartDocument(nullptr, nullptr);
-  w->StartElement("root", E, E);
-  ASSERT_EQ(w->EndDocument(), S_OK);
-  EXPECT_EQ(w->AddTextElement("Data", "v", "1", "t"), E_FAIL);
-}
 
 }  // namespace

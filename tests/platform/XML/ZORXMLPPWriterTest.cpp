@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+
+#include "ZORErrnoResult.h"
 #include "ZORFaultyXMLOutput.h"
 #include "ZORXMLPPTestWriter.h"
 #include "ZORXmlReadBack.h"
@@ -168,7 +172,7 @@ TEST(XMLWriterFactoryTest, only_the_writer_class_gives_a_factory) {
   EXPECT_FALSE(factory);
   EXPECT_EQ(CreateZORIXMLPPFactory(factory, CLSID_XML4C5_PP), S_OK);
   ZORIXMLPPOutput_var output;
-  EXPECT_EQ(factory->CreateOutput("/nonexistent-folder-zorkiv/o.xml", output), E_FAIL);
+  EXPECT_EQ(factory->CreateOutput("/nonexistent-folder-zorkiv/o.xml", output), ZORResultFromErrno(ENOENT));
   EXPECT_FALSE(output);
   ZORIXMLPPWriter_var writer;
   EXPECT_EQ(factory->CreateWriter(output, writer, {}, {}), E_INVALIDARG);
@@ -199,7 +203,20 @@ TEST_P(XMLWriterFaultTest, a_failed_write_makes_end_document_fail) {
     w->EndElement();
   }
   EXPECT_EQ(w->EndDocument(), E_FAIL);
-  EXPECT_EQ(w->GetStatus(), E_FAIL);
+}
+
+// The file output's failure carries the system's cause, and the writer
+// answers it from the failed flush on.
+TEST(XMLWriterFileFaultTest, a_full_device_fails_with_its_cause) {
+  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+  ZORXMLPPTestWriter w("/dev/full");
+  w->StartDocument(nullptr, nullptr);
+  w->StartElement("root", E, E);
+  const ZORUnicodeString line(std::string(1000, 'x'));
+  HRESULT answer = S_OK;
+  for (int i = 0; i < 3000 && SUCCEEDED(answer); ++i) answer = w->Characters(line);
+  EXPECT_EQ(answer, ZORResultFromErrno(ENOSPC));
+  EXPECT_EQ(w->EndDocument(), ZORResultFromErrno(ENOSPC));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, XMLWriterFaultTest,

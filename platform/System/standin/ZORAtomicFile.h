@@ -19,7 +19,9 @@
 //   with EACCES, as opening it would be;
 // - a target that exists and is not a regular file (a device, a FIFO) is
 //   opened and written in place: there is nothing to rename over, and
-//   TemporaryPath() is empty;
+//   TemporaryPath() is empty; so is a link of /proc/<pid>/fd to a pipe
+//   or socket, which has no path to follow (/dev/stdout into a pipe),
+//   opened through the link itself;
 // - a folder is refused with EISDIR.
 //
 // OpenNew writes a new file only: the name is taken as it is (a link under
