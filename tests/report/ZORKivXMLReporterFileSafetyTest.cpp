@@ -8,6 +8,7 @@
 #include "ZORChildProcess.h"
 #include "ZORErrnoResult.h"
 #include "ZORKivReportTestSupport.h"
+#include "ZORStringViews.h"
 
 namespace {
 
@@ -125,8 +126,8 @@ class ReportNameTest : public ZORKivFixedClockReportTest {};
 // Two callers in one second, neither having written yet, get two names;
 // each is reserved by an empty file that its report then replaces.
 TEST_F(ReportNameTest, a_new_report_name_is_reserved_until_the_report_replaces_it) {
-  const std::string first = ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8();
-  const std::string second = ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8();
+  const std::string first = ZORUtf8(ZORKivXMLReporter::GetFilePath("Cables", 0));
+  const std::string second = ZORUtf8(ZORKivXMLReporter::GetFilePath("Cables", 0));
   EXPECT_EQ(first, _folder / "Cables_20240131_154502.xml");
   EXPECT_EQ(second, _folder / "Cables_20240131_154502_2.xml");
   EXPECT_EQ(ZORReadWholeFile(first), "");
@@ -140,7 +141,7 @@ TEST_F(ReportNameTest, a_new_report_name_is_reserved_until_the_report_replaces_i
 
 TEST_F(ReportNameTest, a_name_in_a_folder_that_cannot_take_it_is_given_unreserved) {
   _env.Set("TMPDIR", _folder / "missing");
-  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8(), _folder / "missing/Cables_20240131_154502.xml");
+  EXPECT_EQ(ZORUtf8(ZORKivXMLReporter::GetFilePath("Cables", 0)), _folder / "missing/Cables_20240131_154502.xml");
   EXPECT_TRUE(_folder.Entries().empty());
 }
 
@@ -160,7 +161,7 @@ TEST_P(ReportNameStaysInFolderTest, separators_and_parent_steps_become_underscor
     _env.Set("WEV_TOJ_OUT", _folder.Path());
     _env.Set("TOJ_LOG_NAME", GetParam().logName);
   }
-  const std::string path = ZORKivXMLReporter::GetFilePath(GetParam().baseName, 3).Utf8();
+  const std::string path = ZORUtf8(ZORKivXMLReporter::GetFilePath(GetParam().baseName, 3));
   EXPECT_EQ(path, _folder / GetParam().expected);
 }
 

@@ -38,16 +38,12 @@
 // permission), or one that cannot be set aside, makes saves fail rather
 // than replace it.
 //
-// Seam: SetProvider replaces the function behind GetPreferenceRepository
-// (a provider that gives null plays a host without preferences); an empty
-// function brings the default back. ZORScopedPreferenceRepositoryProvider
-// does this for one scope.
+// (The stand-in's seam for tests: ZORSysPreferenceRepositorySeam.h.)
 //
 // Not supported: removing a key; saving under another name; several
 // threads (everything runs on the user-interface thread).
 #pragma once
 
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -58,24 +54,16 @@
 
 class ZORSysPreferenceRepository {
  public:
-  using Provider = std::function<ZORSysPreferenceRepository*(const ZORString& i_name)>;
-
   // The repository of that name, or null when there is none: no provider
   // answers, the name is empty, holds '/' or a NUL, or is "." or "..", or
   // no configuration folder is known.
   static ZORSysPreferenceRepository* GetPreferenceRepository(const ZORString& i_name);
-  // The default provider's answer, for providers that wrap it.
-  static ZORSysPreferenceRepository* GetDefaultRepository(const ZORString& i_name);
-  // Installs a provider; an empty one restores the default. Gives the
-  // previous provider (empty when it was the default).
-  static Provider SetProvider(Provider i_provider);
 
   ZORSysPreferenceRepository(const ZORSysPreferenceRepository&) = delete;
   ZORSysPreferenceRepository& operator=(const ZORSysPreferenceRepository&) = delete;
   ~ZORSysPreferenceRepository();
 
   const ZORString& GetName() const { return _name; }
-  const std::string& GetFilePath() const { return _path; }
 
   // Copies the first i_count values of the key into o_values: S_OK; E_FAIL
   // when the key is missing or holds fewer values (o_values untouched);
@@ -87,10 +75,10 @@ class ZORSysPreferenceRepository {
   // Saves to the repository's file (see above): S_OK, or E_FAIL, reported.
   // i_name is null or the repository's own name; another is E_INVALIDARG.
   HRESULT SaveRepository(const char* i_name = nullptr);
-  bool HasUnsavedChanges() const { return !_unsaved.empty(); }
 
  private:
   friend struct ZORSysPreferenceRegistry;
+  friend class ZORSysPreferenceRepositorySeam;
   ZORSysPreferenceRepository(const ZORString& i_name, std::string i_folder);
 
   void _Load();
@@ -106,24 +94,4 @@ class ZORSysPreferenceRepository {
   std::string _path;
   std::map<std::string, std::vector<int>> _values;
   std::set<std::string> _unsaved;  // keys written since the last save
-};
-
-// Replaces the provider of preference repositories for one scope (tests).
-// Default-constructed, it removes the repositories: every name gives null.
-class ZORScopedPreferenceRepositoryProvider {
- public:
-  ZORScopedPreferenceRepositoryProvider() : ZORScopedPreferenceRepositoryProvider(NoRepository()) {}
-  explicit ZORScopedPreferenceRepositoryProvider(ZORSysPreferenceRepository::Provider i_provider)
-      : _previous(ZORSysPreferenceRepository::SetProvider(std::move(i_provider))) {}
-  ~ZORScopedPreferenceRepositoryProvider() { ZORSysPreferenceRepository::SetProvider(std::move(_previous)); }
-  ZORScopedPreferenceRepositoryProvider(const ZORScopedPreferenceRepositoryProvider&) = delete;
-  ZORScopedPreferenceRepositoryProvider& operator=(const ZORScopedPreferenceRepositoryProvider&) = delete;
-
-  // A provider that has no repository to give: a host without preferences.
-  static ZORSysPreferenceRepository::Provider NoRepository() {
-    return [](const ZORString&) -> ZORSysPreferenceRepository* { return nullptr; };
-  }
-
- private:
-  ZORSysPreferenceRepository::Provider _previous;
 };

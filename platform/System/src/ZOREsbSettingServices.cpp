@@ -2,13 +2,14 @@
 
 #include <utility>
 
+#include "ZOREsbSettingSeam.h"
 #include "ZOREsbSettingsText.h"
 #include "ZORSysConfigFolder.h"
 #include "ZORSysRegularFile.h"
 
 namespace {
-ZOREsbSettingServices::Reader& CurrentReader() {
-  static ZOREsbSettingServices::Reader reader;
+ZOREsbSettingSeam::Reader& CurrentReader() {
+  static ZOREsbSettingSeam::Reader reader;
   return reader;
 }
 
@@ -18,21 +19,22 @@ constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;
 
 HRESULT ZOREsbSettingServices::ReadSetting(const char* i_setting, const char* i_attribute, int* o_value) {
   if (!i_setting || !i_attribute || !*i_attribute || !o_value || !ZORIsConfigEntryName(i_setting)) return E_INVALIDARG;
-  const Reader& reader = CurrentReader();
-  return reader ? reader(i_setting, i_attribute, o_value) : ReadSettingFile(i_setting, i_attribute, o_value);
+  const ZOREsbSettingSeam::Reader& reader = CurrentReader();
+  return reader ? reader(i_setting, i_attribute, o_value)
+                : ZOREsbSettingSeam::ReadSettingFile(i_setting, i_attribute, o_value);
 }
 
-ZOREsbSettingServices::Reader ZOREsbSettingServices::SetReader(Reader i_reader) {
+ZOREsbSettingSeam::Reader ZOREsbSettingSeam::SetReader(Reader i_reader) {
   return std::exchange(CurrentReader(), std::move(i_reader));
 }
 
-std::string ZOREsbSettingServices::GetSettingFilePath(const char* i_setting) {
+std::string ZOREsbSettingSeam::GetSettingFilePath(const char* i_setting) {
   const std::string folder = ZORGetProductConfigFolder();
   if (folder.empty() || !i_setting || !ZORIsConfigEntryName(i_setting)) return {};
   return folder + "/Settings/" + i_setting + ".settings";
 }
 
-HRESULT ZOREsbSettingServices::ReadSettingFile(const char* i_setting, const char* i_attribute, int* o_value) {
+HRESULT ZOREsbSettingSeam::ReadSettingFile(const char* i_setting, const char* i_attribute, int* o_value) {
   if (!i_attribute || !o_value) return E_INVALIDARG;
   const std::string path = GetSettingFilePath(i_setting);
   if (path.empty()) return E_INVALIDARG;

@@ -14,8 +14,10 @@
 
 #include "ZORAtomicFile.h"
 #include "ZORCheck.h"
+#include "ZORStringViews.h"
 #include "ZORSysConfigFolder.h"
 #include "ZORSysPreferenceFile.h"
+#include "ZORSysPreferenceRepositorySeam.h"
 #include "ZORSysRegularFile.h"
 #include "ZORTime.h"
 
@@ -88,13 +90,13 @@ struct ZORSysPreferenceRegistry {
     static std::map<std::string, std::unique_ptr<ZORSysPreferenceRepository>> repositories;
     return repositories;
   }
-  static ZORSysPreferenceRepository::Provider& CurrentProvider() {
-    static ZORSysPreferenceRepository::Provider provider;
+  static ZORSysPreferenceRepositorySeam::Provider& CurrentProvider() {
+    static ZORSysPreferenceRepositorySeam::Provider provider;
     return provider;
   }
   static ZORSysPreferenceRepository* Open(const ZORString& i_name, const std::string& i_folder) {
     auto& repositories = Repositories();
-    const std::string path = i_folder + "/" + i_name.Str() + kExtension;
+    const std::string path = i_folder + "/" + ZORStr(i_name) + kExtension;
     auto found = repositories.find(path);
     if (found == repositories.end())
       found =
@@ -107,23 +109,23 @@ struct ZORSysPreferenceRegistry {
 };
 
 ZORSysPreferenceRepository* ZORSysPreferenceRepository::GetPreferenceRepository(const ZORString& i_name) {
-  const Provider& provider = ZORSysPreferenceRegistry::CurrentProvider();
-  return provider ? provider(i_name) : GetDefaultRepository(i_name);
+  const ZORSysPreferenceRepositorySeam::Provider& provider = ZORSysPreferenceRegistry::CurrentProvider();
+  return provider ? provider(i_name) : ZORSysPreferenceRepositorySeam::GetDefaultRepository(i_name);
 }
 
-ZORSysPreferenceRepository* ZORSysPreferenceRepository::GetDefaultRepository(const ZORString& i_name) {
-  if (!ZORIsConfigEntryName(i_name.View())) return nullptr;
+ZORSysPreferenceRepository* ZORSysPreferenceRepositorySeam::GetDefaultRepository(const ZORString& i_name) {
+  if (!ZORIsConfigEntryName(ZORView(i_name))) return nullptr;
   const std::string folder = ZORGetProductConfigFolder();
   if (folder.empty()) return nullptr;
   return ZORSysPreferenceRegistry::Open(i_name, folder);
 }
 
-ZORSysPreferenceRepository::Provider ZORSysPreferenceRepository::SetProvider(Provider i_provider) {
+ZORSysPreferenceRepositorySeam::Provider ZORSysPreferenceRepositorySeam::SetProvider(Provider i_provider) {
   return std::exchange(ZORSysPreferenceRegistry::CurrentProvider(), std::move(i_provider));
 }
 
 ZORSysPreferenceRepository::ZORSysPreferenceRepository(const ZORString& i_name, std::string i_folder)
-    : _name(i_name), _folder(std::move(i_folder)), _path(_folder + "/" + i_name.Str() + kExtension) {
+    : _name(i_name), _folder(std::move(i_folder)), _path(_folder + "/" + ZORStr(i_name) + kExtension) {
   _Load();
 }
 
@@ -131,7 +133,7 @@ ZORSysPreferenceRepository::~ZORSysPreferenceRepository() = default;
 
 HRESULT ZORSysPreferenceRepository::ReadPreference(const ZORString& i_key, int* o_values, int i_count) const {
   if (i_key.IsEmpty() || !o_values || i_count < 1) return E_INVALIDARG;
-  const auto found = _values.find(i_key.Str());
+  const auto found = _values.find(ZORStr(i_key));
   if (found == _values.end() || found->second.size() < static_cast<std::size_t>(i_count)) return E_FAIL;
   std::copy_n(found->second.begin(), i_count, o_values);
   return S_OK;
@@ -139,8 +141,8 @@ HRESULT ZORSysPreferenceRepository::ReadPreference(const ZORString& i_key, int* 
 
 HRESULT ZORSysPreferenceRepository::WritePreference(const ZORString& i_key, const int* i_values, int i_count) {
   if (i_key.IsEmpty() || !i_values || i_count < 1) return E_INVALIDARG;
-  _values[i_key.Str()].assign(i_values, i_values + i_count);
-  _unsaved.insert(i_key.Str());
+  _values[ZORStr(i_key)].assign(i_values, i_values + i_count);
+  _unsaved.insert(ZORStr(i_key));
   return S_OK;
 }
 
@@ -212,7 +214,7 @@ void ZORSysPreferenceRepository::_Load() {
 }
 
 bool ZORSysPreferenceRepository::_SetAside(const std::string& i_unusable) {
-  const std::string base = _path + ".damaged-" + ZORTime().ConvertToString("%Y%m%d-%H%M%S").Utf8();
+  const std::string base = _path + ".damaged-" + ZORUtf8(ZORTime().ConvertToString("%Y%m%d-%H%M%S"));
   int failed = EEXIST;
   std::string aside;
   for (int attempt = 0; failed == EEXIST && attempt < 100; ++attempt) {
@@ -229,6 +231,6 @@ bool ZORSysPreferenceRepository::_SetAside(const std::string& i_unusable) {
 }
 
 void ZORSysPreferenceRepository::_Report(const std::string& i_problem) const {
-  const std::string text = _name.Str() + ": " + i_problem;
+  const std::string text = ZORStr(_name) + ": " + i_problem;
   CheckFailure__(text.c_str(), __FILE__, __LINE__);
 }

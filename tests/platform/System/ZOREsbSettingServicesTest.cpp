@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ZOREsbSettingSeam.h"
 #include "ZOREsbSettingServices.h"
 #include "ZORTestEnvironment.h"
 
@@ -13,7 +14,7 @@ class SettingServicesTest : public ::testing::Test {
  protected:
   void SetUp() override { _env.Set("XDG_CONFIG_HOME", _root / "config"); }
   void WriteSettings(const std::string& i_text) {
-    const std::string path = ZOREsbSettingServices::GetSettingFilePath("Vorelux");
+    const std::string path = ZOREsbSettingSeam::GetSettingFilePath("Vorelux");
     fs::create_directories(fs::path(path).parent_path());
     ZORWriteWholeFile(path, i_text);
   }
@@ -22,7 +23,7 @@ class SettingServicesTest : public ::testing::Test {
 };
 
 TEST_F(SettingServicesTest, the_settings_file_lies_in_the_products_configuration_folder) {
-  EXPECT_EQ(ZOREsbSettingServices::GetSettingFilePath("Vorelux"),
+  EXPECT_EQ(ZOREsbSettingSeam::GetSettingFilePath("Vorelux"),
             _root / "config" + "/ZORPlatform/Settings/Vorelux.settings");
 }
 

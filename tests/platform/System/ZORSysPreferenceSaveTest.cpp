@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ZORAtomicFile.h"
+#include "ZORCheckLog.h"
 #include "ZORChildProcess.h"
 #include "ZORSysPreferenceTestSupport.h"
 

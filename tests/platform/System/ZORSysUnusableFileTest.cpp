@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ZORChildProcess.h"
+#include "ZOREsbSettingSeam.h"
 #include "ZOREsbSettingServices.h"
 #include "ZORSysPreferenceTestSupport.h"
 
@@ -70,7 +71,7 @@ TEST_P(UnusableFileTest, at_the_preference_path_it_is_set_aside_and_a_save_write
 // Given the hazard at the settings file's path, the read fails at once,
 // as for a missing file.
 TEST_P(UnusableFileTest, at_the_settings_path_the_read_fails_at_once) {
-  const std::string path = ZOREsbSettingServices::GetSettingFilePath("Vorelux");
+  const std::string path = ZOREsbSettingSeam::GetSettingFilePath("Vorelux");
   fs::create_directories(fs::path(path).parent_path());
   ASSERT_TRUE(GetParam().make(path));
   const ZORChildOutcome outcome = ZORRunInChild([] {
