@@ -19,6 +19,7 @@
 #include "ZORKivGridViewColumnFilterPopupContent.h"
 #include "ZORKivTreeSortFilterProxy.h"
 #include "ZORSYPMetaClassBuilder.h"
+#include "ZORStringViews.h"
 #include "ZORVidEditor.h"
 #include "ZORVidMdlStandardList.h"
 #include "ZORVidMdlStandin.h"
@@ -31,9 +32,9 @@ class W2Row : public ZORBaseUnknown {
  public:
   W2Row() = default;
   explicit W2Row(int i_r) : _status((i_r * 17) % 10) {
-    _type = "T" + std::to_string((i_r * 31) % 20);
+    _type = ZORFromUtf8("T" + std::to_string((i_r * 31) % 20));
     _typeIcon = i_r % 3 == 0 ? "red.png" : (i_r % 3 == 1 ? "green.png" : "");
-    _name = "row" + std::to_string(i_r);
+    _name = ZORFromUtf8("row" + std::to_string(i_r));
   }
   const ZORUnicodeString& GetType() const { return _type; }
   const ZORUnicodeString& GetTypeIcon() const { return _typeIcon; }
@@ -251,7 +252,7 @@ void W2PopupText(benchmark::State& io_state, bool i_floor) {
   }
   Descriptors names;
   names.Reserve(rows);
-  for (int r = 1; r <= rows; ++r) names.Emplace("Name", "", ("row" + std::to_string(r)).c_str(), 1);
+  for (int r = 1; r <= rows; ++r) names.Emplace("Name", "", ZORFromUtf8("row" + std::to_string(r)), 1);
   ZORVar<ZORKivGridViewColumnFilterPopupContent> popup;
   ZORVidEditor* editor = nullptr;
   double held = 0.0, peak = 0.0;

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "ZORCheckSink.h"
 #include "ZORKivDesktopOpener.h"
 #include "ZORKivReportTool.h"
 
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   HandleSignals();
   ZORKivInstallDesktopOpener();
+  // A failed internal check of the library is told, not only logged.
+  ZORSetCheckSink(ZORCheckSinkToStandardError("zorkiv-report"));
   ZORKivReportToolStreams streams{std::cin, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1};
   return ZORKivRunReportTool(std::vector<std::string>(argv + 1, argv + argc), streams);
 }

@@ -21,9 +21,9 @@
 #include <vector>
 
 struct ZORChildOutcome {
-  int exitCode = -1;    // -1 when the child did not exit
-  int signal = 0;       // the signal that ended it, 0 when it exited
-  bool hung = false;    // ended by the watchdog
+  int exitCode = -1;  // -1 when the child did not exit
+  int signal = 0;     // the signal that ended it, 0 when it exited
+  bool hung = false;  // ended by the watchdog
   std::string Describe() const {
     if (hung) return "hung (ended by the watchdog)";
     if (signal) return "ended by signal " + std::to_string(signal);
@@ -59,7 +59,7 @@ struct ZORChildSetup {
   int standardInput = -1;                // a descriptor given to the child as its standard input
   uid_t user = static_cast<uid_t>(-1);   // the child's user and group (needs root)
   gid_t group = static_cast<gid_t>(-1);
-  unsigned int watchdogSeconds = 60;     // the child is ended by SIGALRM after this long
+  unsigned int watchdogSeconds = 60;  // the child is ended by SIGALRM after this long
 };
 
 // i_program started with i_arguments, its outputs in i_stdout and

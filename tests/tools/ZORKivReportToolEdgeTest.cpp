@@ -3,8 +3,8 @@
 // name of an unattended run that fails, a file-size limit, a reader that
 // goes away, an endless input. The faults of a process are met by real
 // processes: limits set in the child, signals sent to it.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
     Outputs, ReportToolOutputIsInputTest,
     ::testing::Values(SameFileCase{"by_its_name", [](const std::string& i_f) { return i_f + "/in.csv"; }},
                       SameFileCase{"through_a_link", [](const std::string& i_f) { return i_f + "/link.xml"; }},
-                      SameFileCase{"through_a_parent_step", [](const std::string& i_f) { return i_f + "/sub/../in.csv"; }},
+                      SameFileCase{"through_a_parent_step",
+                                   [](const std::string& i_f) { return i_f + "/sub/../in.csv"; }},
                       SameFileCase{"as_a_hard_link", [](const std::string& i_f) { return i_f + "/hard.xml"; }}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
@@ -223,9 +224,9 @@ TEST_F(ReportToolEdgeTest, a_reader_that_goes_away_is_a_write_error_with_its_mes
 
 struct SpoolCase {
   const char* name;
-  const char* input;       // "/dev/zero" or a text
-  const char* tmpdir;      // relative to the work folder
-  rlim_t fileSizeLimit;    // the spool's "disk"
+  const char* input;     // "/dev/zero" or a text
+  const char* tmpdir;    // relative to the work folder
+  rlim_t fileSizeLimit;  // the spool's "disk"
   const char* cause;
 };
 // Shown by its row name in test listings.
@@ -251,11 +252,11 @@ TEST_P(ReportToolSpoolTest, the_copy_goes_to_tmpdir_and_its_failure_is_said) {
   EXPECT_NE(Err().find("in '" + spool + "': " + c.cause), std::string::npos) << Err();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spools, ReportToolSpoolTest,
-    ::testing::Values(SpoolCase{"standard_input_and_a_missing_tmpdir", "A\n1\n", "missing", RLIM_INFINITY,
-                                "No such file or directory"},
-                      SpoolCase{"an_endless_device_and_a_full_tmpdir", "/dev/zero", ".", 1 << 20, "File too large"}),
-    [](const auto& i_info) { return std::string(i_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Spools, ReportToolSpoolTest,
+                         ::testing::Values(SpoolCase{"standard_input_and_a_missing_tmpdir", "A\n1\n", "missing",
+                                                     RLIM_INFINITY, "No such file or directory"},
+                                           SpoolCase{"an_endless_device_and_a_full_tmpdir", "/dev/zero", ".", 1 << 20,
+                                                     "File too large"}),
+                         [](const auto& i_info) { return std::string(i_info.param.name); });
 
 }  // namespace

@@ -2,8 +2,8 @@
 // at the output path of a shared folder, and what killed runs left behind.
 // Another user is a process of the test's own making (a user id that no
 // account holds), so these cases need root and are skipped otherwise.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -106,12 +106,11 @@ TEST_P(ReportToolFifoTest, is_not_written_and_does_not_hold_the_run) {
   EXPECT_NE(planted.exitCode, 1) << "the planter read the report";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fifos, ReportToolFifoTest,
-    ::testing::Values(FifoCase{"another_users_with_its_reader", true, true, "Permission denied"},
-                      FifoCase{"another_users_without_reader", true, false, "Permission denied"},
-                      FifoCase{"own_without_reader", false, false, "no process reads it"}),
-    [](const auto& i_info) { return std::string(i_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fifos, ReportToolFifoTest,
+                         ::testing::Values(FifoCase{"another_users_with_its_reader", true, true, "Permission denied"},
+                                           FifoCase{"another_users_without_reader", true, false, "Permission denied"},
+                                           FifoCase{"own_without_reader", false, false, "no process reads it"}),
+                         [](const auto& i_info) { return std::string(i_info.param.name); });
 
 // ---------------------------------------------------------------------
 // What killed runs leave behind.

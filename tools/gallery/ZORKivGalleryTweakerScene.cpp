@@ -50,7 +50,8 @@ class TweakerScene : public ZORKivGalleryScene {
              "field shows the length again and the tweaker publishes nothing.",
              {{"type", field, "500"}, {"return", field}}},
             {"Then -2, below the minimum: refused too.", {{"type", field, "-2"}, {"return", field}}},
-            {"Then 137.3: accepted and brought to the step, published as a new parameter of 137.5m in \"CkeParm\".",
+            {"Then 137.3: inside the range, accepted as typed and published as a new parameter in \"CkeParm\"; the "
+             "cable's own length stays as it was.",
              {{"type", field, "137.3"}, {"return", field}}},
             {"The user renames the cable's label in the string tweaker.", {{"type", name, "Spare feed"}}}};
   }

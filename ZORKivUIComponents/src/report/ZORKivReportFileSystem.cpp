@@ -187,7 +187,8 @@ bool SameFile(const struct stat& i_one, const struct stat& i_other) {
 
 // The caller's own regular file, unchanged for ten minutes.
 bool IsOwnOldFile(const struct stat& i_info) {
-  return S_ISREG(i_info.st_mode) && i_info.st_uid == ::geteuid() && std::time(nullptr) - i_info.st_mtime >= kStaleSeconds;
+  return S_ISREG(i_info.st_mode) && i_info.st_uid == ::geteuid() &&
+         std::time(nullptr) - i_info.st_mtime >= kStaleSeconds;
 }
 
 // Calls i_visit with the path of each entry of i_folder whose name
@@ -214,7 +215,8 @@ void RemoveIfLeftOver(const std::string& i_path) {
   if (::lstat(i_path.c_str(), &seen) != 0 || !IsOwnOldFile(seen)) return;
   const int file = ::open(i_path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (file < 0) return;
-  struct stat opened {}, now {};
+  struct stat opened {
+  }, now{};
   if (::fstat(file, &opened) == 0 && SameFile(seen, opened) && ::flock(file, LOCK_EX | LOCK_NB) == 0 &&
       ::lstat(i_path.c_str(), &now) == 0 && SameFile(opened, now))
     ::unlink(i_path.c_str());
@@ -222,7 +224,8 @@ void RemoveIfLeftOver(const std::string& i_path) {
 }
 
 bool AreDigits(std::string_view i_text, std::size_t i_count) {
-  return i_text.size() >= i_count && i_text.substr(0, i_count).find_first_not_of("0123456789") == std::string_view::npos;
+  return i_text.size() >= i_count &&
+         i_text.substr(0, i_count).find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // i_baseName "_" YYYYmmdd "_" HHMMSS, maybe "_" and a number, ".xml".

@@ -11,6 +11,7 @@
 #include "ZORSYPEventPath.h"
 #include "ZORSYPHandlersInspection.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
+#include "ZORStringViews.h"
 
 ZOR_IMPLEMENT_CLASS(ZORSYPDataBlockFactory, ZORBaseUnknown, "ZORNull")
 ZOR_IMPLEMENT_CLASS(ZORSYPDataBlock, ZORISYPIntrospectable, "ZORNull")
@@ -150,7 +151,7 @@ void ZORSYPDataBlock::_AnnounceChange(int i_slot) {
   // Spare arguments that already name this one property are kept as they are.
   const std::string& name = _layout->properties[static_cast<std::size_t>(i_slot)].name;
   const ZORListValZORUnicodeString& named = args->GetModifiedProperties();
-  if (named.Size() != 1 || named[1].GetLengthInByte() != static_cast<int>(name.size()) || named[1].View() != name) {
+  if (named.Size() != 1 || named[1].GetLengthInByte() != static_cast<int>(name.size()) || ZORView(named[1]) != name) {
     args->ClearModifiedProperties();
     args->AddModifiedProperty(ZORUnicodeString(name));
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ZORSYPMetaClassBuilder.h"
+#include "ZORStringViews.h"
 
 namespace {
 std::unordered_map<std::string, std::unique_ptr<ZORSYPMetaClass>>& Built() {
@@ -48,9 +49,9 @@ const ZORSYPMetaClass* ZORSYPMetaClass::GetBase() const {
   if (_baseResolved) return _base;
   _baseResolved = true;
   if (_baseName.IsEmpty()) return nullptr;
-  if ((_base = Find(_baseName.View()))) return _base;
+  if ((_base = Find(ZORView(_baseName)))) return _base;
   // A base without a builder of its own: its nearest ancestor that has one.
-  const ZORMetaClass* baseClass = ZORMetaClassRegistry::Find(_baseName.View());
+  const ZORMetaClass* baseClass = ZORMetaClassRegistry::Find(ZORView(_baseName));
   for (const ZORMetaClass* c = baseClass ? baseClass->GetBase() : nullptr; c && !_base; c = c->GetBase())
     _base = Find(c->GetName());
   return _base;
@@ -70,13 +71,13 @@ const ZORSYPPropertyDecl* ZORSYPMetaClass::FindProperty(std::string_view i_name)
 const ZORSYPEventDecl* ZORSYPMetaClass::FindEvent(std::string_view i_name) const {
   for (const ZORSYPMetaClass* meta = this; meta; meta = meta->GetBase())
     for (const auto& event : meta->_events)
-      if (event.name.View() == i_name) return &event;
+      if (ZORView(event.name) == i_name) return &event;
   return nullptr;
 }
 
 const ZORSYPHandlerDecl* ZORSYPMetaClass::FindHandler(std::string_view i_name) const {
   for (const ZORSYPMetaClass* meta = this; meta; meta = meta->GetBase())
     for (const auto& handler : meta->_handlers)
-      if (handler.name.View() == i_name) return &handler;
+      if (ZORView(handler.name) == i_name) return &handler;
   return nullptr;
 }
