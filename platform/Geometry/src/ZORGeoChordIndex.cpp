@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 // A run of chords while the index is built: its capsule in doubles, its
@@ -34,15 +35,21 @@ float Up(double i_value) {
 
 double Square(double i_value) { return i_value * i_value; }
 
-// The squared distance from the origin of the plane to the segment a-b,
-// and the fraction of its closest point.
-double SegmentToOrigin2(double i_au, double i_av, double i_bu, double i_bv, double& o_fraction) {
-  const double du = i_bu - i_au, dv = i_bv - i_av;
-  const double length2 = du * du + dv * dv;
-  // A segment seen end on keeps its distance: its start is as close as any.
-  o_fraction = length2 > 0.0 ? std::clamp(-(i_au * du + i_av * dv) / length2, 0.0, 1.0) : 0.0;
-  return Square(i_au + o_fraction * du) + Square(i_av + o_fraction * dv);
+// Pairs of doubles for the last steps of the bounds of a group: a compiler
+// does not turn std::max or std::clamp of doubles into vector code (their
+// answer for a NaN differs from the vector instructions'), so these spell
+// the vector comparisons out. The bounds never meet a NaN.
+using Pair = double __attribute__((vector_size(16)));
+Pair Load(const double* i_values) {
+  Pair pair;
+  std::memcpy(&pair, i_values, sizeof pair);
+  return pair;
 }
+void Store(double* o_values, Pair i_pair) { std::memcpy(o_values, &i_pair, sizeof i_pair); }
+Pair Max(Pair a, Pair b) { return a < b ? b : a; }
+Pair Min(Pair a, Pair b) { return a < b ? a : b; }
+Pair Abs(Pair a) { return Max(a, -a); }
+Pair Splat(double i_value) { return Pair{i_value, i_value}; }
 
 double PointToSegment2(const ZORMathPoint& i_p, const ZORMathPoint& i_a, const ZORMathPoint& i_b, double& o_fraction) {
   const ZORMathVector d = i_b - i_a;
@@ -84,10 +91,10 @@ class LineQuery {
         ru[c] += half * _absU[k];
         rv[c] += half * _absV[k];
       }
-    for (std::uint32_t c = 0; c < F; ++c) {
-      const double du = std::max(0.0, std::abs(cu[c]) - ru[c]);
-      const double dv = std::max(0.0, std::abs(cv[c]) - rv[c]);
-      o_bound2[c] = du * du + dv * dv;
+    for (std::uint32_t c = 0; c < F; c += 2) {
+      const Pair du = Max(Splat(0.0), Abs(Load(cu + c)) - Load(ru + c));
+      const Pair dv = Max(Splat(0.0), Abs(Load(cv + c)) - Load(rv + c));
+      Store(o_bound2 + c, du * du + dv * dv);
     }
   }
   // The squared distance of the projected capsule segment to the line (the
@@ -102,17 +109,20 @@ class LineQuery {
         bu[c] += b * _u[k];
         bv[c] += b * _v[k];
       }
-    for (std::uint32_t c = 0; c < F; ++c) {
-      const double du = bu[c] - au[c], dv = bv[c] - av[c];
+    for (std::uint32_t c = 0; c < F; c += 2) {
+      const Pair a0 = Load(au + c), a1 = Load(av + c);
+      const Pair du = Load(bu + c) - a0, dv = Load(bv + c) - a1;
       // A segment seen end on (du = dv = 0) is as far as its ends.
-      const double t = std::clamp(-(au[c] * du + av[c] * dv) / std::max(du * du + dv * dv, DBL_MIN), 0.0, 1.0);
-      o_distance2[c] = Square(au[c] + t * du) + Square(av[c] + t * dv);
+      const Pair t = Min(Splat(1.0), Max(Splat(0.0), -(a0 * du + a1 * dv) / Max(du * du + dv * dv, Splat(DBL_MIN))));
+      const Pair x = a0 + t * du, y = a1 + t * dv;
+      Store(o_distance2 + c, x * x + y * y);
     }
   }
   // Each point projected once; i_report(chord, fraction, squared gap).
   template <class Report>
   void Leaf(const std::vector<ZORMathPoint>& i_points, std::uint32_t i_first, std::uint32_t i_count,
             const Report& i_report) const {
+    // Past a short last leaf the points repeat its last one.
     double pu[L + 1], pv[L + 1];
     for (std::uint32_t i = 0; i <= i_count; ++i) {
       const ZORMathPoint& p = i_points[i_first + i];
@@ -120,11 +130,22 @@ class LineQuery {
       pu[i] = x * _u[0] + y * _u[1] + z * _u[2];
       pv[i] = x * _v[0] + y * _v[1] + z * _v[2];
     }
-    for (std::uint32_t i = 0; i < i_count; ++i) {
-      double fraction = 0.0;
-      const double gap2 = SegmentToOrigin2(pu[i], pv[i], pu[i + 1], pv[i + 1], fraction);
-      i_report(i_first + i, fraction, gap2);
+    for (std::uint32_t i = i_count + 1; i <= L; ++i) {
+      pu[i] = pu[i_count];
+      pv[i] = pv[i_count];
     }
+    // A whole leaf in one loop on vector registers; a segment seen end on
+    // keeps its distance: its start is as close as any.
+    double fraction[L], gap2[L];
+    for (std::uint32_t i = 0; i < L; i += 2) {
+      const Pair au = Load(pu + i), av = Load(pv + i);
+      const Pair du = Load(pu + i + 1) - au, dv = Load(pv + i + 1) - av;
+      const Pair t = Min(Splat(1.0), Max(Splat(0.0), -(au * du + av * dv) / Max(du * du + dv * dv, Splat(DBL_MIN))));
+      const Pair x = au + t * du, y = av + t * dv;
+      Store(fraction + i, t);
+      Store(gap2 + i, x * x + y * y);
+    }
+    for (std::uint32_t i = 0; i < i_count; ++i) i_report(i_first + i, fraction[i], gap2[i]);
   }
 
  private:
@@ -135,29 +156,39 @@ class PointQuery {
  public:
   explicit PointQuery(const ZORMathPoint& i_point) : _p(i_point) { i_point.GetCoord(_c[0], _c[1], _c[2]); }
   void Bounds(const Group& i_group, double* o_bound2) const {
+    Pair sum[F / 2] = {};
+    for (int k = 0; k < 3; ++k) {
+      double low[F], high[F];
+      for (std::uint32_t c = 0; c < F; ++c) {
+        low[c] = i_group.low[k][c];
+        high[c] = i_group.high[k][c];
+      }
+      for (std::uint32_t c = 0; c < F; c += 2) {
+        const Pair d = Max(Splat(0.0), Max(Load(low + c) - Splat(_c[k]), Splat(_c[k]) - Load(high + c)));
+        sum[c / 2] += d * d;
+      }
+    }
+    for (std::uint32_t c = 0; c < F; c += 2) Store(o_bound2 + c, sum[c / 2]);
+  }
+  // The distance to the capsule segment a + t d, t in [0, 1], measured at
+  // the closest t (a square of differences rather than a difference of
+  // squares, which would lose the distance of a point close to it).
+  void Bounds(const CapsuleGroup& i_group, double* o_distance2) const {
+    double a[3][F], d[3][F], ad[F] = {}, dd[F] = {};
+    for (int k = 0; k < 3; ++k)
+      for (std::uint32_t c = 0; c < F; ++c) {
+        a[k][c] = double(i_group.a[k][c]) - _c[k];
+        d[k][c] = double(i_group.b[k][c]) - double(i_group.a[k][c]);
+        ad[c] += a[k][c] * d[k][c];
+        dd[c] += d[k][c] * d[k][c];
+      }
+    double t[F];
+    for (std::uint32_t c = 0; c < F; c += 2)
+      Store(t + c, Min(Splat(1.0), Max(Splat(0.0), -Load(ad + c) / Max(Load(dd + c), Splat(DBL_MIN)))));
     double sum[F] = {};
     for (int k = 0; k < 3; ++k)
-      for (std::uint32_t c = 0; c < F; ++c) {
-        const double below = double(i_group.low[k][c]) - _c[k], above = _c[k] - double(i_group.high[k][c]);
-        const double d = std::max(0.0, std::max(below, above));
-        sum[c] += d * d;
-      }
-    for (std::uint32_t c = 0; c < F; ++c) o_bound2[c] = sum[c];
-  }
-  void Bounds(const CapsuleGroup& i_group, double* o_distance2) const {
-    double ad[F] = {}, dd[F] = {}, aa[F] = {};
-    for (int k = 0; k < 3; ++k)
-      for (std::uint32_t c = 0; c < F; ++c) {
-        const double a = double(i_group.a[k][c]) - _c[k], d = double(i_group.b[k][c]) - double(i_group.a[k][c]);
-        ad[c] += a * d;
-        dd[c] += d * d;
-        aa[c] += a * a;
-      }
-    for (std::uint32_t c = 0; c < F; ++c) {
-      // |a + t d|^2 = aa + 2 t ad + t^2 dd, least at t = -ad / dd.
-      const double t = std::clamp(-ad[c] / std::max(dd[c], DBL_MIN), 0.0, 1.0);
-      o_distance2[c] = std::max(0.0, aa[c] + t * (2.0 * ad[c] + t * dd[c]));
-    }
+      for (std::uint32_t c = 0; c < F; ++c) sum[c] += Square(a[k][c] + t[c] * d[k][c]);
+    for (std::uint32_t c = 0; c < F; ++c) o_distance2[c] = sum[c];
   }
   template <class Report>
   void Leaf(const std::vector<ZORMathPoint>& i_points, std::uint32_t i_first, std::uint32_t i_count,
