@@ -6,6 +6,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // A run of chords while the index is built: its capsule in doubles, its
 // box, and where it came from.
 struct ZORGeoChordIndex::Run {
@@ -46,8 +50,13 @@ Pair Load(const double* i_values) {
   return pair;
 }
 void Store(double* o_values, Pair i_pair) { std::memcpy(o_values, &i_pair, sizeof i_pair); }
+#if defined(__SSE2__)
+Pair Max(Pair a, Pair b) { return _mm_max_pd(a, b); }
+Pair Min(Pair a, Pair b) { return _mm_min_pd(a, b); }
+#else
 Pair Max(Pair a, Pair b) { return a < b ? b : a; }
 Pair Min(Pair a, Pair b) { return a < b ? a : b; }
+#endif
 Pair Abs(Pair a) { return Max(a, -a); }
 Pair Splat(double i_value) { return Pair{i_value, i_value}; }
 
@@ -69,7 +78,7 @@ class LineQuery {
     const ZORMathVector d = i_line.GetDirection().GetVector();
     // Any vector not parallel to d, crossed with it, gives the first axis.
     ZORMathVector u = d.Cross(std::abs(d.GetX()) < 0.6 ? ZORMathVector(1, 0, 0) : ZORMathVector(0, 1, 0));
-    u = u / std::sqrt(u.SquareNorm());
+    u = u * (1.0 / std::sqrt(u.SquareNorm()));
     const ZORMathVector v = d.Cross(u);
     u.GetCoord(_u[0], _u[1], _u[2]);
     v.GetCoord(_v[0], _v[1], _v[2]);
