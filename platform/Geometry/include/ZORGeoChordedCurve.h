@@ -83,6 +83,7 @@ class ZORGeoChordedCurve : public ZORGeoCurve {
     bool hasDistanceAlong = false;
   };
   double _DistanceAlong(Candidate& io_candidate) const;
+  static std::vector<ZORGeoChordHit>& _Hits();
   bool _HasExactChords() const { return _params.empty(); }
 
   std::vector<ZORMathPoint> _points;

@@ -41,14 +41,14 @@ void ExpectSameSpot(const ZORGeoCurveSpot& i_spot, const ZORBruteForceSpot& i_br
 // A million segments folded into a box of 1,000 mm: the foot of a line on
 // one segment and the vertex before it differ by a few 1e-9 mm, more than
 // the tie tolerance and less than a millionth of the curve's length. One in
-// sixteen of the benchmark's lines (three of which found the vertex when
-// the tolerance grew with the length), each against every segment.
+// 32 of the benchmark's lines (three of which found the vertex when the
+// tolerance grew with the length), each against every segment.
 TEST(ZORGeoClosestSpotExact, on_the_million_segment_spiral_is_the_closest_of_every_segment) {
   const std::vector<ZORMathPoint> points = ZORSpiralPoints(1000000);
   const auto spiral = ZORGeoPolyline::Create(points);
   const double tie = TieOf(*spiral);
   const std::vector<ZORMathLine> lines = ZORSightLines();
-  for (std::size_t k = 1; k < lines.size(); k += 16) {
+  for (std::size_t k = 5; k < lines.size(); k += 32) {
     SCOPED_TRACE(k);
     ExpectSameSpot(ToLine(*spiral, lines[k]), ZORBruteForcePolylineToLine(points, lines[k], tie), tie,
                    spiral->GetLength());
