@@ -123,13 +123,17 @@ std::string CellText(ZORBaseUnknown* i_element, const ZORUnicodeString& i_column
   ZORSYPPropertyValue value;
   if (!reader.Read(i_element, value)) return std::string();
   switch (value.kind) {
-    case ZORSYPPropertyValue::Kind::Text: return std::string(value.TextView());
-    case ZORSYPPropertyValue::Kind::Int: return std::to_string(value.intValue);
-    case ZORSYPPropertyValue::Kind::Double: return ZORGalleryNumber(value.doubleValue);
+    case ZORSYPPropertyValue::Kind::Text:
+      return std::string(value.TextView());
+    case ZORSYPPropertyValue::Kind::Int:
+      return std::to_string(value.intValue);
+    case ZORSYPPropertyValue::Kind::Double:
+      return ZORGalleryNumber(value.doubleValue);
     case ZORSYPPropertyValue::Kind::Object:
       if (ZORICkeParm_var parm{value.object.get()}) return parm->GetValueText().Utf8();
       return ZORGalleryValueText(value.object).value_or(std::string());
-    default: return std::string();
+    default:
+      return std::string();
   }
 }
 
@@ -153,7 +157,8 @@ class GridViewPainter : public ZORGalleryPainter {
     if (ZORIVidMdl* model = grid.GetModel()) _PaintRows(io_canvas, grid, *model, model->GetRoot(), 0);
     html.Close().Close().Close();
     for (int child = 0; child < grid.GetChildCount(); ++child)
-      if (auto* popup = ZORSysDynamicCast<ZORVidCtlPopup>(grid.GetChild(child)); popup && !ZORGalleryCanvas::IsHidden(popup)) {
+      if (auto* popup = ZORSysDynamicCast<ZORVidCtlPopup>(grid.GetChild(child));
+          popup && !ZORGalleryCanvas::IsHidden(popup)) {
         html.Open("div").Attr("class", "zg-grid-popup").Attr("data-anchor", _AnchorOf(grid, *popup));
         io_canvas.Paint(popup);
         html.Close();
