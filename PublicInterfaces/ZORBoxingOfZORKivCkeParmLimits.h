@@ -46,6 +46,10 @@ class ZORBoxingOfZORKivCkeParmLimits : public ZORISYPValues {
   ZORKivCkeParmLimits _value;
 };
 
+// The error code of every failure of ZORSYPZORKivCkeParmLimitsFactory: the
+// attribute string does not describe limits (its message says why).
+inline constexpr int ZORKivCkeParmLimitsInvalidInput = 3;
+
 // C++ types cross these C-named functions: callers are C++ code that finds
 // them by name (dlsym) and knows their signatures.
 #if defined(__clang__)

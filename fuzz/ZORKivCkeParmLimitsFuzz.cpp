@@ -15,7 +15,9 @@
 #include <string_view>
 
 #include "ZORBoxingOfZORKivCkeParmLimits.h"
+#include "ZORStringViews.h"
 #include "ZORSysLocale.h"
+#include "ZORSysLocaleSeam.h"
 
 namespace {
 
@@ -85,7 +87,7 @@ void CheckRoundTrip(const ZORKivCkeParmLimits& i_limits) {
   Require(ZORSYPZORKivCkeParmLimitsSerializer(ZORBoxingOfZORKivCkeParmLimits::Box(i_limits), text) == S_OK);
   ZORSYPFactoryResult again = ZORSYPZORKivCkeParmLimitsFactory(text);
   if (const char* refused = RefusedMessage(i_limits)) {
-    Require(!again.IsSuccess() && again.GetMessage().View() == refused);
+    Require(!again.IsSuccess() && ZORView(again.GetMessage()) == refused);
     return;
   }
   Require(again.IsSuccess());
@@ -97,8 +99,8 @@ void CheckRoundTrip(const ZORKivCkeParmLimits& i_limits) {
 void FuzzText(std::string_view i_input) {
   ZORSYPFactoryResult result = ZORSYPZORKivCkeParmLimitsFactory(ZORUnicodeString(i_input));
   if (!result.IsSuccess()) {
-    Require(result.GetErrorCode() == ZORSYPFactoryResult::InvalidInput);
-    Require(IsListedMessage(result.GetMessage().View(), i_input));
+    Require(result.GetErrorCode() == ZORKivCkeParmLimitsInvalidInput);
+    Require(IsListedMessage(ZORView(result.GetMessage()), i_input));
     return;
   }
   ZORKivCkeParmLimits limits;

@@ -7,6 +7,7 @@
 #include "ZORBoxingOfZORV3DLay3DConstraints.h"
 #include "ZORCheck.h"
 #include "ZORKivIntrospection.h"
+#include "ZORKivLay3DConstraints.h"
 #include "ZORMathPlane.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
@@ -139,7 +140,9 @@ long ZORKivPointOnCurveCtlHandle::GetDirection(ZORMathVector& o_direction) const
 
 void ZORKivPointOnCurveCtlHandle::SetHandlePointOnCurveManipulatorConstraints(
     const ZORV3DLay3DConstraints& i_constraints) {
-  if (!i_constraints.IsFinite() || i_constraints == _constraints) return;
+  if (!ZORKivLay3DConstraints::AreFinite(i_constraints) ||
+      ZORKivLay3DConstraints::AreEqual(i_constraints, _constraints))
+    return;
   _constraints = i_constraints;
   ZORKivIntrospection::AnnounceProperty(this, ConstraintsProperty);
 }

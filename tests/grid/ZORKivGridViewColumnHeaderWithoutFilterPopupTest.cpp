@@ -11,6 +11,7 @@
 #include "ZORFrmLayout.h"
 #include "ZORGraphicWindow.h"
 #include "ZORKeybdEvent.h"
+#include "ZORKeybdEventCodes.h"
 #include "ZORKivCommonUIClosePopupNotif.h"
 #include "ZORKivGridViewColumnHeaderWithoutFilterPopup.h"
 #include "ZORVidLabel.h"
@@ -124,7 +125,7 @@ TEST_F(PopupTest, escape_pressed_hides_everything_and_ends_the_keyboard_subscrip
   popup->SetVisibleFlag(1);
   EXPECT_EQ(Shown(), "111");
   EXPECT_EQ(graphicWindow->GetKeyboardSubscriptionCount(), 1);
-  graphicWindow->PressKey(ZORKeybdEvent::EscapeKey);
+  graphicWindow->PressKey(ZORKeybdEventCodes::EscapeKey);
   EXPECT_EQ(Shown(), "000");
   EXPECT_FALSE(popup->HasKeyboardCallback());
   EXPECT_EQ(graphicWindow->GetKeyboardSubscriptionCount(), 0);
@@ -150,10 +151,10 @@ TEST_P(OtherKeyTest, any_other_key_does_nothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, OtherKeyTest,
-    ::testing::Values(KeyCase{"letter_pressed", 'a', ZORKeybdEvent::Pressed},
-                      KeyCase{"escape_released", ZORKeybdEvent::EscapeKey, ZORKeybdEvent::Released},
-                      KeyCase{"escape_repeated", ZORKeybdEvent::EscapeKey, ZORKeybdEvent::Repeated},
-                      KeyCase{"return_pressed", ZORKeybdEvent::ReturnKey, ZORKeybdEvent::Pressed},
+    ::testing::Values(KeyCase{"letter_pressed", 'a', ZORKeybdEventCodes::Pressed},
+                      KeyCase{"escape_released", ZORKeybdEventCodes::EscapeKey, ZORKeybdEventCodes::Released},
+                      KeyCase{"escape_repeated", ZORKeybdEventCodes::EscapeKey, ZORKeybdEventCodes::Repeated},
+                      KeyCase{"return_pressed", ZORKeybdEventCodes::ReturnKey, ZORKeybdEventCodes::Pressed},
                       KeyCase{"code_zero", 0, 0}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
@@ -266,7 +267,7 @@ TEST_F(PopupTest, a_popup_destroyed_while_shown_leaves_no_subscription_and_its_w
   // Until the flush the popup may still hide itself: nobody is told.
   ASSERT_TRUE(control.IsAlive());
   EXPECT_TRUE(control.Get()->ClickOutside());
-  graphicWindow->PressKey(ZORKeybdEvent::EscapeKey);
+  graphicWindow->PressKey(ZORKeybdEventCodes::EscapeKey);
   EXPECT_EQ(listener->heard, "");
   ZORDelayedDestruction::Flush();
   EXPECT_FALSE(control.IsAlive());

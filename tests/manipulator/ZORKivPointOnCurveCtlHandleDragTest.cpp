@@ -7,6 +7,7 @@
 #include "ZOREsbGeometricalServices.h"
 #include "ZORKivHandleFixture.h"
 #include "ZORSYPEventHandler.h"
+#include "ZORV3DLay3DConstraintsValues.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST_P(ZORKivPointOnCurveBadMove, sends_no_drag_and_stores_no_nan) {
       c.nanMouse ? ZORMathPoint2Df(std::numeric_limits<float>::quiet_NaN(), 10.0f) : view.MouseOver({100, 42, 0});
   Move(c.translation, mouse, viewer);
   EXPECT_EQ(spy->Take(), "");
-  EXPECT_TRUE(handle->GetLay3DConstraints().IsFinite());
+  EXPECT_TRUE(ZORV3DAreFinite(handle->GetLay3DConstraints()));
   EXPECT_TRUE(Origin().IsFinite());
   if (std::string(c.where) == "stays")
     EXPECT_EQ(Origin(), before);
@@ -150,7 +151,7 @@ TEST_F(ZORKivPointOnCurveDrag, a_search_that_answers_nan_moves_nothing) {
       });
   Move({4, 0, 0}, view.MouseOver({100, 42, 0}), view.Viewer());
   EXPECT_EQ(Origin(), ZORMathPoint(30, 0, 0));
-  EXPECT_TRUE(handle->GetLay3DConstraints().IsFinite());
+  EXPECT_TRUE(ZORV3DAreFinite(handle->GetLay3DConstraints()));
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // The point-on-curve handle as it is made: creation, template, axis rule,
 // constraints property, visibility and refreshing from the info.
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "ZORBoxingOfZORV3DLay3DConstraints.h"
 #include "ZORCheckLogCapture.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORKivHandleFixture.h"
 #include "ZORSYPMetaClass.h"
+#include "ZORStringViews.h"
+#include "ZORV3DLay3DConstraintsValues.h"
 
 namespace {
 
@@ -23,16 +27,16 @@ TEST(ZORKivPointOnCurveCtlHandle, is_not_made_without_an_info_or_a_father) {
 TEST(ZORKivPointOnCurveCtlHandle, declares_its_surface_to_introspection) {
   const ZORSYPMetaClass* meta = ZORSYPMetaClass::Find("ZORKivPointOnCurveCtlHandle");
   ASSERT_NE(meta, nullptr);
-  EXPECT_EQ(meta->GetBaseName().Str(), "ZORV3DCtlHandle");
+  EXPECT_EQ(ZORStr(meta->GetBaseName()), "ZORV3DCtlHandle");
   const ZORSYPPropertyDecl* property = meta->FindProperty("HandlePointOnCurveManipulatorConstraints");
   ASSERT_NE(property, nullptr);
-  EXPECT_EQ(property->typeName.Str(), "ZORV3DLay3DConstraints");
+  EXPECT_EQ(ZORStr(property->typeName), "ZORV3DLay3DConstraints");
   EXPECT_FALSE(property->readOnly);
   EXPECT_STREQ(ZORKivPointOnCurveCtlHandle::MetaObject()->GetFramework(), "ZORKivCommonUI");
   const ZORSYPEvent* drag = ZORKivPointOnCurveCtlHandle::DragPointOnCurveManipulator();
-  EXPECT_EQ(drag->GetName().Str(), "DragPointOnCurveManipulator");
+  EXPECT_EQ(ZORStr(drag->GetName()), "DragPointOnCurveManipulator");
   EXPECT_EQ(drag->GetPropagationMode(), 1);
-  EXPECT_EQ(drag->GetOwnerClass().Str(), "ZORKivPointOnCurveCtlHandle");
+  EXPECT_EQ(ZORStr(drag->GetOwnerClass()), "ZORKivPointOnCurveCtlHandle");
 }
 
 TEST_F(ZORKivPointOnCurveCtlHandleTest, stands_at_the_point_along_the_tangent_visible_and_enabled) {
@@ -137,17 +141,36 @@ TEST_F(ZORKivHandleConstraintsProperty, equal_constraints_report_nothing) {
 }
 
 TEST_F(ZORKivHandleConstraintsProperty, each_compared_field_reports_the_property) {
-  auto px = value;
-  px.SetPxFlag(1);
-  auto limits = value;
-  limits.SetXAngleAbsoluteLimits(-0.5, 0.25);
-  auto third = value;
-  third.SetAxis(ZORMathAxis({1, 2, 3}, {1, 0, 0}, {0, 1, 0}, {0, 0, -1}));
-  for (const auto& changed : {px, limits, third}) {
+  const ZORMathPoint o(1, 2, 3);
+  const ZORMathVector x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+  std::vector<std::pair<const char*, ZORV3DLay3DConstraints>> changes;
+  auto change = [&](const char* i_name, auto i_edit) {
+    auto c = value;
+    i_edit(c);
+    changes.emplace_back(i_name, c);
+  };
+  change("origin", [&](auto& c) { c.SetAxis(ZORMathAxis({1, 2, 4}, x, y, z)); });
+  change("first", [&](auto& c) { c.SetAxis(ZORMathAxis(o, {1, 0, 1e-300}, y, z)); });
+  change("second", [&](auto& c) { c.SetAxis(ZORMathAxis(o, x, {0, 2, 0}, z)); });
+  change("third", [&](auto& c) { c.SetAxis(ZORMathAxis(o, x, y, {0, 0, -1})); });
+  change("radius", [](auto& c) { c.SetBoundingSphereRadiusInMM(-1.0); });
+  change("lower_limit", [](auto& c) { c.SetXAngleAbsoluteLimits(-0.25, 0.5); });
+  change("upper_limit", [](auto& c) { c.SetXAngleAbsoluteLimits(-0.5, 0.25); });
+  change("orientation", [](auto& c) { c.SetOrientation(ZORV3DOrientation(3)); });
+  change("px_flag", [](auto& c) { c.SetPxFlag(1); });
+  for (const auto& [name, changed] : changes) {
+    SCOPED_TRACE(name);
     Set(changed);
     EXPECT_EQ(spy->Take(), "Changed(HandlePointOnCurveManipulatorConstraints);");
-    EXPECT_EQ(handle->GetHandlePointOnCurveManipulatorConstraints(), changed);
+    EXPECT_TRUE(ZORV3DAreEqual(handle->GetHandlePointOnCurveManipulatorConstraints(), changed));
+    Set(value);
+    spy->Take();
   }
+  // Doubles compare exactly: -0.0 is 0.0.
+  auto negativeZero = value;
+  negativeZero.SetBoundingSphereRadiusInMM(-0.0);
+  Set(negativeZero);
+  EXPECT_EQ(spy->Take(), "");
   // The property is the handle's own: the widget's constraints stay.
   EXPECT_EQ(handle->GetLay3DConstraints().GetAxis().GetOrigin(), ZORMathPoint(30, 0, 0));
 }
@@ -159,7 +182,7 @@ TEST_F(ZORKivHandleConstraintsProperty, a_wrong_box_or_a_nan_changes_nothing) {
   auto nan = value;
   nan.SetBoundingSphereRadiusInMM(std::numeric_limits<double>::quiet_NaN());
   Set(nan);
-  EXPECT_EQ(handle->GetHandlePointOnCurveManipulatorConstraints(), value);
+  EXPECT_TRUE(ZORV3DAreEqual(handle->GetHandlePointOnCurveManipulatorConstraints(), value));
   EXPECT_EQ(spy->Take(), "");
 }
 
@@ -197,7 +220,7 @@ TEST_F(ZORKivPointOnCurveCtlHandleTest, a_failing_tangent_query_leaves_the_manip
   const auto before = handle->GetLay3DConstraints();
   EXPECT_EQ(handle->UpdatePointOnCurveManipulatorDirection({60, 0, 0}), E_FAIL);
   EXPECT_EQ(Origin(), ZORMathPoint(30, 0, 0));
-  EXPECT_EQ(handle->GetLay3DConstraints(), before);
+  EXPECT_TRUE(ZORV3DAreEqual(handle->GetLay3DConstraints(), before));
   EXPECT_EQ(handle->UpdateManipulatorVisualization(), E_FAIL);
 }
 

@@ -25,6 +25,7 @@
 #include "ZORKivPointOnCurveInfo.h"
 #include "ZORKivPointOnCurveLengthEditor.h"
 #include "ZORSYPEvent.h"
+#include "ZORStringViews.h"
 #include "ZORV3DCtlHandleTranslation.h"
 #include "ZORVidParameterEditor.h"
 #include "ZORVidPushButton.h"
@@ -206,7 +207,7 @@ std::vector<ZORMathPoint2Df> PlayDrags(ZORKivDemoNarrator& io_narrator, RouteSce
                    " moves each: at each drag the handle sends BeginDragPointOnCurveManipulator, " +
                    "DragPointOnCurveManipulator at each move and EndDragPointOnCurveManipulator, following the " +
                    "spot of the route closest to the line of sight under the mouse; the application reads each " +
-                   "point and values the info, whose label ends at \"" + application.label.Utf8() + "\".");
+                   "point and values the info, whose label ends at \"" + ZORUtf8(application.label) + "\".");
   io_narrator.Expect(application.failures == 0, "a point of the drag is off the route");
   const double dragged = application.distances.empty() ? -1.0 : application.distances.back();
   io_narrator.Expect(dragged > 2000.0 + 500.0 * std::numbers::pi, "the drags did not reach the spline");
@@ -238,8 +239,8 @@ ZORMathPoint PlayLengthEditor(ZORKivDemoNarrator& io_narrator, RouteScene& io_sc
   for (ZORSYPEvent* event :
        {ZORKivPointOnCurveLengthEditor::LengthChanged(), ZORKivPointOnCurveLengthEditor::EditingFinished()})
     editor->AddHandler(event, io_scene.log->Handler());
-  const std::string shown = field->GetFieldText().Utf8();
-  io_narrator.ExpectText("the length editor's field", shown, lengthParm->GetValueText().Utf8());
+  const std::string shown = ZORUtf8(field->GetFieldText());
+  io_narrator.ExpectText("the length editor's field", shown, ZORUtf8(lengthParm->GetValueText()));
 
   io_narrator.Expect(field->Type(ZORUnicodeString(kTyped)) && field->PressReturn(), "the typed length was refused");
   auto* ok = ZORSysDynamicCast<ZORVidPushButton>(editor->TryRetrieveSypNamedObject("OKButton"));

@@ -25,9 +25,12 @@ std::vector<int> AppendSelected(ZORVidCtlBasicList& i_source, ZORIVidMdlSelectio
   return moved;
 }
 
+// The selection model gives the source's data model. One whose rows are
+// not the source's entries (a selection over some other model) is not
+// reset: the rows are then taken out one by one.
 void RemoveRows(ZORVidCtlBasicList& io_source, ZORIVidMdlSelectionModel& i_selection, const std::vector<int>& i_rows) {
   ZORIVidMdl* model = i_selection.GetModel();
-  if (model && model == io_source.GetModel()) {
+  if (model && model->GetRowCount(ZORVidMdlIndex()) == io_source.GetSize()) {
     ZORListValZORUnicodeString kept;
     for (int row = 0; row < io_source.GetSize(); ++row)
       if (const ZORVidCtlBasicListItem* item = io_source.GetItem(row))

@@ -19,9 +19,9 @@ std::vector<int> AppendSelected(ZORVidCtlBasicList& i_source, ZORIVidMdlSelectio
                                 ZORVidCtlBasicList& io_target, int i_limit = -1);
 
 // Takes the given rows out of the source, keeping the others in their
-// order: the data model of the selection is reset and the kept texts
-// appended again when it is the source's own model; otherwise the rows
-// are removed one by one.
+// order: the data model that the selection gives is reset and the kept
+// texts appended again when its rows are the source's entries (as many);
+// otherwise, or when it cannot be reset, the rows are removed one by one.
 void RemoveRows(ZORVidCtlBasicList& io_source, ZORIVidMdlSelectionModel& i_selection, const std::vector<int>& i_rows);
 
 }  // namespace ZORKivDoubleListMoves

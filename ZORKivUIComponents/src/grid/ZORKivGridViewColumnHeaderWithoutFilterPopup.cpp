@@ -3,6 +3,7 @@
 #include "ZORFrmLayout.h"
 #include "ZORKeybdEvent.h"
 #include "ZORKivCommonUIClosePopupNotif.h"
+#include "ZORKivKeybdKeys.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
 #include "ZORVidCreateDialog.h"
@@ -124,7 +125,7 @@ void ZORKivGridViewColumnHeaderWithoutFilterPopup::_RemoveKeyboardCallback() {
 void ZORKivGridViewColumnHeaderWithoutFilterPopup::ManageKeyBoardCB(const char*, void*, ZORNotification* i_notification,
                                                                     void*, int) {
   const auto* key = ZORSysDynamicCast<ZORKeybdEvent>(i_notification);
-  if (key && key->GetKeyCode() == ZORKeybdEvent::EscapeKey && key->GetKeyState() == ZORKeybdEvent::Pressed)
+  if (key && key->GetKeyCode() == ZORKivKeybdKeys::EscapeKey && key->GetKeyState() == ZORKivKeybdKeys::Pressed)
     SetVisibleFlag(0);
 }
 

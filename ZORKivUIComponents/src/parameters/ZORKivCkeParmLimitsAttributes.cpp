@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "ZORBoxingOfZORKivCkeParmLimits.h"
 #include "ZORLists.h"
@@ -15,7 +16,7 @@ constexpr const char* UnsupportedPrefix = "Unsuported attribute to initialize a 
 constexpr const char* UnsupportedSuffix = ". Accepted values are min, max, step, minReachable, maxReachable.";
 
 ZORSYPFactoryResult Failure(const ZORUnicodeString& i_message) {
-  return ZORSYPFactoryResult(0, ZORSYPFactoryResult::InvalidInput, i_message);
+  return ZORSYPFactoryResult(0, ZORKivCkeParmLimitsInvalidInput, i_message);
 }
 
 // One known attribute: its name, and how its value text lands in the limits.
@@ -25,7 +26,38 @@ struct KnownAttribute {
   const char* failure;
 };
 
-bool ReadNumber(const ZORUnicodeString& i_text, double& o_value) { return i_text.ConvertToNum(&o_value, "%le") == 1; }
+// Whether the text is one whole decimal number, spaces around it aside:
+// a sign, digits with the locale's decimal character, and an exponent
+// with its digits; or "inf", "infinity", "nan". The host's conversion
+// takes "1e" for 1, dropping the cut exponent; such a text is malformed.
+bool IsNumberText(std::string_view i_text, char i_decimal) {
+  const auto digits = [&](std::size_t& io_at) {
+    const std::size_t from = io_at;
+    while (io_at < i_text.size() && i_text[io_at] >= '0' && i_text[io_at] <= '9') ++io_at;
+    return io_at - from;
+  };
+  const std::size_t first = i_text.find_first_not_of(" \t"), last = i_text.find_last_not_of(" \t");
+  if (first == std::string_view::npos) return false;
+  std::string_view number = i_text.substr(first, last - first + 1);
+  if (number.front() == '+' || number.front() == '-') number.remove_prefix(1);
+  std::string lower(number);
+  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  if (lower == "inf" || lower == "infinity" || lower == "nan") return true;
+  i_text = number;
+  std::size_t at = 0;
+  std::size_t count = digits(at);
+  if (at < i_text.size() && i_text[at] == i_decimal) count += digits(++at);
+  if (count == 0) return false;
+  if (at < i_text.size() && (i_text[at] == 'e' || i_text[at] == 'E')) {
+    if (++at < i_text.size() && (i_text[at] == '+' || i_text[at] == '-')) ++at;
+    if (digits(at) == 0) return false;
+  }
+  return at == i_text.size();
+}
+
+bool ReadNumber(const ZORUnicodeString& i_text, double& o_value) {
+  return IsNumberText(i_text.ConvertToChar(), ZORSysGetLocalDecimalChar()) && i_text.ConvertToNum(&o_value, "%le") == 1;
+}
 
 bool ReadFlag(const ZORUnicodeString& i_text, unsigned char& o_flag) {
   if (i_text == ZORUnicodeString("TRUE"))
@@ -73,22 +105,24 @@ constexpr KnownAttribute KnownAttributes[] = {
 
 // "%g" where "%g" is exact (so "0.5", "10", "1e-05" keep their usual text),
 // otherwise the shortest text that reads back to the same double.
-std::string NumberText(double i_value) {
+ZORUnicodeString NumberText(double i_value) {
   char buffer[64];
-  auto written = std::to_chars(buffer, buffer + sizeof buffer, i_value, std::chars_format::general, 6);
+  char* const end = buffer + sizeof buffer - 1;  // room for the terminating zero
+  auto written = std::to_chars(buffer, end, i_value, std::chars_format::general, 6);
   double readBack = 0.0;
   const auto read = std::from_chars(buffer, written.ptr, readBack);
   // -0 must read back as -0: the sign is compared too.
   const bool exact = read.ec == std::errc() && read.ptr == written.ptr && readBack == i_value &&
                      std::signbit(readBack) == std::signbit(i_value);
-  if (!exact) written = std::to_chars(buffer, buffer + sizeof buffer, i_value);
-  return std::string(buffer, written.ptr);
+  if (!exact) written = std::to_chars(buffer, end, i_value);
+  *written.ptr = '\0';
+  return ZORUnicodeString(buffer);
 }
 
-void AppendPair(std::string& io_text, const char* i_name, const std::string& i_value) {
-  if (!io_text.empty()) io_text += ' ';
+void AppendPair(ZORUnicodeString& io_text, const char* i_name, const ZORUnicodeString& i_value) {
+  if (!io_text.IsEmpty()) io_text += " ";
   io_text += i_name;
-  io_text += '=';
+  io_text += "=";
   io_text += i_value;
 }
 }  // namespace
@@ -98,7 +132,8 @@ ZORSYPFactoryResult ZORSYPZORKivCkeParmLimitsFactory(const ZORUnicodeString& i_a
   // The numbers are read in the user's locale; a "." typed (or written by
   // the serializer) stands for its decimal character.
   ZORUnicodeString text = i_attributes;
-  text.ReplaceAll(".", ZORUnicodeString(std::string(1, ZORSysGetLocalDecimalChar())));
+  const char decimal[2] = {ZORSysGetLocalDecimalChar(), '\0'};
+  text.ReplaceAll(".", decimal);
 
   ZORListValZORUnicodeString names, values;
   ParseAttributeString(text, " ", names, values);
@@ -127,7 +162,7 @@ HRESULT ZORSYPZORKivCkeParmLimitsSerializer(const ZORBaseUnknown_var& i_value, Z
   ZORKivCkeParmLimits limits;
   const HRESULT unboxed = ZORBoxingOfZORKivCkeParmLimits::Unbox(i_value, limits);
   if (FAILED(unboxed)) return unboxed;
-  std::string text;
+  ZORUnicodeString text;
   if (limits.HasMinValue()) {
     AppendPair(text, "min", NumberText(limits.GetMinValue()));
     if (!limits.GetMinReachableFlag()) text += " minReachable=FALSE";
@@ -137,6 +172,6 @@ HRESULT ZORSYPZORKivCkeParmLimitsSerializer(const ZORBaseUnknown_var& i_value, Z
     if (!limits.GetMaxReachableFlag()) text += " maxReachable=FALSE";
   }
   if (limits.HasStepValue()) AppendPair(text, "step", NumberText(limits.GetStepValue()));
-  o_attributes = ZORUnicodeString(std::move(text));
+  o_attributes = text;
   return S_OK;
 }

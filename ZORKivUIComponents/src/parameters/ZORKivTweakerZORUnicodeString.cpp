@@ -1,5 +1,6 @@
 #include "ZORKivTweakerZORUnicodeString.h"
 
+#include "ZORKivColorCopy.h"
 #include "ZORKivIntrospection.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
@@ -18,7 +19,7 @@ ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORKivTweakerZORUnicodeString, BuildZORKivTw
 
 ZORKivTweakerZORUnicodeString::ZORKivTweakerZORUnicodeString() { SetStyleSheetName("ZORKivCommonUITweakers.sypstyle"); }
 
-ZORVidColor ZORKivTweakerZORUnicodeString::GetColor() const { return _color.Published(); }
+ZORVidColor ZORKivTweakerZORUnicodeString::GetColor() const { return ZORKivColorCopy(_color); }
 
 void ZORKivTweakerZORUnicodeString::SetColor(ZORVidColor& i_color) {
   _color = i_color;

@@ -4,6 +4,7 @@
 #include "ZORCallbackManager.h"
 #include "ZORCkeSharedServices.h"
 #include "ZORIVidParameterEditor.h"
+#include "ZORKivColorCopy.h"
 #include "ZORKivIntrospection.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
@@ -114,7 +115,7 @@ void ZORKivVidCtlTweakerZORICkeParm::SetAllowUnsetFlag(const unsigned char& i_fl
   ZORSYPModifyEditedProperties();
 }
 
-ZORVidColor ZORKivVidCtlTweakerZORICkeParm::GetColor() const { return _color.Published(); }
+ZORVidColor ZORKivVidCtlTweakerZORICkeParm::GetColor() const { return ZORKivColorCopy(_color); }
 
 void ZORKivVidCtlTweakerZORICkeParm::SetColor(ZORVidColor& i_color) {
   _color = i_color;

@@ -58,17 +58,6 @@ class ZORVidColor {
   void SetIntensity(float i_intensity) { _intensity = i_intensity; }
   void SetPaletteIndex(int i_index) { _paletteIndex = i_index; }
   void SetPaletteRole(int i_role) { _paletteRole = i_role; }
-  // True while the colour is its RGB value (no palette entry).
-  bool IsExplicit() const { return _paletteIndex == 0 && _paletteRole == 0; }
-  // The colour as editors hand it out: every field, but a palette colour
-  // carries the red, green and blue of a new ZORVidRGB, since its own are
-  // not meaningful.
-  ZORVidColor Published() const {
-    ZORVidColor copy = *this;
-    if (!IsExplicit()) copy.SetRGB(ZORVidRGB());
-    return copy;
-  }
-
   friend bool operator==(const ZORVidColor&, const ZORVidColor&) = default;
 
  private:

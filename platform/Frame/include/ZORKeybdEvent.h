@@ -5,7 +5,7 @@
 // character ('a' is 0x61); the special keys have codes from 0xE00000 on,
 // Escape being 0xE00000 itself. Key states: 1 released, 2 pressed, 3
 // repeated while held down. So Escape pressed is code 0xE00000 (14680064)
-// in state 2.
+// in state 2. The codes are numbers: their users name them.
 #pragma once
 
 #include "ZORNotification.h"
@@ -13,9 +13,6 @@
 class ZORKeybdEvent : public ZORNotification {
   ZOR_DECLARE_CLASS(ZORKeybdEvent)
  public:
-  enum KeyCode : int { EscapeKey = 0xE00000, ReturnKey = 0xE00001, TabKey = 0xE00002, DeleteKey = 0xE00003 };
-  enum KeyState : int { Released = 1, Pressed = 2, Repeated = 3 };
-
   ZORKeybdEvent() = default;
   ZORKeybdEvent(int i_keyCode, int i_keyState) : _keyCode(i_keyCode), _keyState(i_keyState) {}
 

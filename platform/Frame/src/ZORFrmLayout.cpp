@@ -3,6 +3,7 @@
 #include "ZORCallbackManager.h"
 #include "ZORGraphicWindow.h"
 #include "ZORKeybdEvent.h"
+#include "ZORKeybdEventCodes.h"
 
 ZOR_IMPLEMENT_CLASS(ZORFrmLayout, ZORBaseUnknown, "ZORNull")
 ZOR_IMPLEMENT_CLASS(ZORFrmWindow, ZORBaseUnknown, "ZORNull")
@@ -34,8 +35,8 @@ void ZORGraphicWindow::SendKeyEvent(int i_keyCode, int i_keyState) {
 }
 
 void ZORGraphicWindow::PressKey(int i_keyCode) {
-  SendKeyEvent(i_keyCode, ZORKeybdEvent::Pressed);
-  SendKeyEvent(i_keyCode, ZORKeybdEvent::Released);
+  SendKeyEvent(i_keyCode, ZORKeybdEventCodes::Pressed);
+  SendKeyEvent(i_keyCode, ZORKeybdEventCodes::Released);
 }
 
 int ZORGraphicWindow::GetKeyboardSubscriptionCount() {

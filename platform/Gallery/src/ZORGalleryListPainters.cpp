@@ -7,8 +7,8 @@
 #include "ZORGalleryProperties.h"
 #include "ZORGalleryRenderer.h"
 #include "ZORICkeParm.h"
+#include "ZORISYPIntrospectable.h"
 #include "ZORIVidMdlSelectionModel.h"
-#include "ZORSYPPropertyReader.h"
 #include "ZORVidCtlAbstractItemsView.h"
 #include "ZORVidCtlBasicListItem.h"
 #include "ZORVidCtlPopup.h"
@@ -119,22 +119,11 @@ class ColumnHeaderPainter : public ZORGalleryPainter {
 };
 
 std::string CellText(ZORBaseUnknown* i_element, const ZORUnicodeString& i_column) {
-  ZORSYPPropertyReader reader(i_column.Utf8());
-  ZORSYPPropertyValue value;
-  if (!reader.Read(i_element, value)) return std::string();
-  switch (value.kind) {
-    case ZORSYPPropertyValue::Kind::Text:
-      return std::string(value.TextView());
-    case ZORSYPPropertyValue::Kind::Int:
-      return std::to_string(value.intValue);
-    case ZORSYPPropertyValue::Kind::Double:
-      return ZORGalleryNumber(value.doubleValue);
-    case ZORSYPPropertyValue::Kind::Object:
-      if (ZORICkeParm_var parm{value.object.get()}) return parm->GetValueText().Utf8();
-      return ZORGalleryValueText(value.object).value_or(std::string());
-    default:
-      return std::string();
-  }
+  ZORISYPIntrospectable_var introspectable(i_element);
+  if (!introspectable) return std::string();
+  const ZORBaseUnknown_var value = introspectable->GetProperty(i_column.Utf8());
+  if (ZORICkeParm_var parm{value.get()}) return parm->GetValueText().Utf8();
+  return ZORGalleryValueText(value).value_or(std::string());
 }
 
 // The grid: its header controls and the rows of its model, depth first, a

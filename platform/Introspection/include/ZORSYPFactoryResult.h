@@ -11,10 +11,6 @@
 
 class ZORSYPFactoryResult {
  public:
-  // Error codes of a failure.
-  static constexpr int NoError = 0;
-  static constexpr int InvalidInput = 3;  // the attribute string does not describe a value
-
   // A failure without message.
   ZORSYPFactoryResult() = default;
   // A success carrying the boxed value (a null value is a failure).
@@ -25,11 +21,12 @@ class ZORSYPFactoryResult {
 
   bool IsSuccess() const { return _value.get() != nullptr; }
   const ZORBaseUnknown_var& GetValue() const { return _value; }
-  int GetErrorCode() const { return IsSuccess() ? NoError : _errorCode; }
+  // 0 for a success; a failure's code is its factory's.
+  int GetErrorCode() const { return IsSuccess() ? 0 : _errorCode; }
   const ZORUnicodeString& GetMessage() const { return _message; }
 
  private:
   ZORBaseUnknown_var _value;
-  int _errorCode = InvalidInput;
+  int _errorCode = 3;  // a failure made without a code: the text describes no value
   ZORUnicodeString _message;
 };

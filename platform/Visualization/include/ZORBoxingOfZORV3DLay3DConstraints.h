@@ -5,6 +5,10 @@
 #include "ZORSYPValueTraits.h"
 #include "ZORV3DLay3DConstraints.h"
 
+// Two boxes are equal when their constraints are, field by field.
+template <>
+int ZORSYPBox<ZORV3DLay3DConstraints>::Equals(const ZORBaseUnknown_var& i_other);
+
 ZOR_DECLARE_BOXING(ZORBoxingOfZORV3DLay3DConstraints, ZORV3DLay3DConstraints, "ZORV3DLay3DConstraints")
 
 template <>

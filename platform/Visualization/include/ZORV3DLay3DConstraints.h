@@ -5,8 +5,7 @@
 // axis direction (radians; both 0: none), its orientation and its Px flag
 // (1: sizes in pixels rather than millimetres).
 //
-// A plain value: equality compares every field exactly. IsFinite tells
-// whether every number in it is finite; 3D controls refuse the others.
+// A plain value of its fields, compared and checked by its users.
 #pragma once
 
 #include "ZORMathAxis.h"
@@ -32,10 +31,6 @@ class ZORV3DLay3DConstraints {
   void SetOrientation(const ZORV3DOrientation& i_orientation) { _orientation = i_orientation; }
   int GetPxFlag() const { return _pxFlag; }
   void SetPxFlag(int i_flag) { _pxFlag = i_flag; }
-
-  bool IsFinite() const;
-
-  friend bool operator==(const ZORV3DLay3DConstraints& a, const ZORV3DLay3DConstraints& b) = default;
 
  private:
   ZORMathAxis _axis;

@@ -9,6 +9,7 @@
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORV3DCtlHandle.h"
+#include "ZORV3DLay3DConstraintsValues.h"
 
 ZOR_IMPLEMENT_CLASS(ZORV3DWidget, ZORVidWidget, "ZORNull")
 ZOR_IMPLEMENT_CLASS(ZORV3DCtl, ZORV3DWidget, "ZORNull")
@@ -54,8 +55,8 @@ HRESULT ZORV3DCtl::SetStyle(const ZORString& i_file, const ZORString& i_style, c
 }
 
 HRESULT ZORV3DCtl::SetLay3DConstraints(const ZORV3DLay3DConstraints& i_constraints) {
-  if (!i_constraints.IsFinite()) return E_INVALIDARG;
-  if (i_constraints == _constraints) return S_OK;
+  if (!ZORV3DAreFinite(i_constraints)) return E_INVALIDARG;
+  if (ZORV3DAreEqual(i_constraints, _constraints)) return S_OK;
   _constraints = i_constraints;
   ZOR_ANNOUNCE_PROPERTY(this, "Lay3DConstraints");
   return S_OK;

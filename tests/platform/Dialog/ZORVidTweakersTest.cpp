@@ -8,6 +8,7 @@
 #include "ZORSYPEventArgs.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORSYPMetaClass.h"
+#include "ZORStringViews.h"
 #include "ZORVidColor.h"
 #include "ZORVidContentHolder.h"
 #include "ZORVidCtlTweakerZORUnicodeString.h"
@@ -21,7 +22,7 @@ class ZORTweakerEventSpy : public ZORBaseUnknown {
   // Logs the event and the tweaker it came from (the sender is the sheet).
   void OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
     auto* origin = ZORSysDynamicCast<ZORCommand>(i_args->GetOrigin());
-    log += std::string(i_args->GetEvent()->GetName().c_str()) + "(" + (origin ? origin->GetName().Str() : "?") + ");";
+    log += std::string(i_args->GetEvent()->GetName().c_str()) + "(" + (origin ? ZORStr(origin->GetName()) : "?") + ");";
   }
   std::string log;
 };
@@ -67,7 +68,7 @@ TEST_F(ZORVidTweakers, string_tweaker_reports_an_edit_through_its_bound_handler)
   EXPECT_EQ(spy->log, "InternalValueChanged(Name);EditedPropertiesModified(Name);");
   ZORUnicodeString data;
   ASSERT_EQ(ZORBoxingOfZORUnicodeString::Unbox(tweaker->GetData(), data), S_OK);
-  EXPECT_EQ(data.Utf8(), "P1");
+  EXPECT_EQ(ZORUtf8(data), "P1");
   EXPECT_EQ(tweaker->SetData(ZORBoxingOfint::Box(2)), E_FAIL);
 }
 
@@ -78,13 +79,14 @@ TEST_F(ZORVidTweakers, colours_box_by_value) {
   ZORVidColor out;
   ASSERT_TRUE(ZORSYPValueTraits<ZORVidColor>::Unbox(box, out));
   EXPECT_EQ(out, color);
-  EXPECT_FALSE(out.IsExplicit());
+  EXPECT_EQ(out.GetPaletteRole(), 5);
   EXPECT_EQ(ZORISYPValues_var(box)->Equals(ZORBoxingOfZORVidColor::Box(color)), 1);
   EXPECT_EQ(ZORISYPValues_var(box)->Equals(ZORBoxingOfZORVidRGB::Box(ZORVidRGB(1, 2, 3))), 0);
   EXPECT_STREQ(ZORISYPValues_var(box)->GetType(), "ZORVidColor");
   const ZORVidColor fresh;
   EXPECT_EQ(fresh.GetIntensity(), 1.0f);
-  EXPECT_TRUE(fresh.IsExplicit());
+  EXPECT_EQ(fresh.GetPaletteIndex(), 0);
+  EXPECT_EQ(fresh.GetPaletteRole(), 0);
   EXPECT_EQ(fresh.GetRGB(), ZORVidRGB());
 }
 
@@ -93,7 +95,7 @@ TEST_F(ZORVidTweakers, label_properties_by_name) {
   ZORISYPIntrospectable_var properties(label.get());
   ASSERT_EQ(properties->SetProperty("Title", ZORBoxingOfZORUnicodeString::Box("Not here")), S_OK);
   ASSERT_EQ(properties->SetProperty("CropPolicy", ZORBoxingOfint::Box(2)), S_OK);
-  EXPECT_EQ(label->GetTitle().Utf8(), "Not here");
+  EXPECT_EQ(ZORUtf8(label->GetTitle()), "Not here");
   EXPECT_EQ(label->GetCropPolicy(), 2);
   EXPECT_EQ(label->GetStyle(), 1);
 }

@@ -7,6 +7,7 @@
 #include "ZORFrmLayout.h"
 #include "ZORGraphicWindow.h"
 #include "ZORKeybdEvent.h"
+#include "ZORKeybdEventCodes.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ TEST(ZORGraphicWindow, key_events_reach_the_keyboard_subscribers) {
   const ZORCallback id =
       GetDefaultCallbackManager(window)->AddCallback(spy.get(), &KeySpy::OnKey, ZORGraphicWindow::KEYBD_EVENT);
   EXPECT_EQ(window->GetKeyboardSubscriptionCount(), 1);
-  window->PressKey(ZORKeybdEvent::EscapeKey);
-  window->SendKeyEvent('a', ZORKeybdEvent::Repeated);
+  window->PressKey(ZORKeybdEventCodes::EscapeKey);
+  window->SendKeyEvent('a', ZORKeybdEventCodes::Repeated);
   EXPECT_EQ(spy->heard, "KEYBD_EVENT:14680064/2;KEYBD_EVENT:14680064/1;KEYBD_EVENT:97/3;");
   EXPECT_TRUE(GetDefaultCallbackManager(window)->RemoveCallback(id));
   EXPECT_EQ(window->GetKeyboardSubscriptionCount(), 0);

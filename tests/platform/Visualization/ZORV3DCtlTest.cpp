@@ -14,7 +14,9 @@
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 #include "ZORScopedEnvironment.h"
+#include "ZORStringViews.h"
 #include "ZORV3DCtlHandleTranslation.h"
+#include "ZORV3DLay3DConstraintsValues.h"
 #include "ZORV3DTranslationEventArgs.h"
 
 namespace {
@@ -25,7 +27,7 @@ class ChangeSpy : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ChangeSpy)
  public:
   void OnChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs* i_args) {
-    for (const auto& property : i_args->GetModifiedProperties()) g_log += "changed:" + property.Utf8() + ";";
+    for (const auto& property : i_args->GetModifiedProperties()) g_log += "changed:" + ZORUtf8(property) + ";";
   }
 };
 ZOR_IMPLEMENT_CLASS(ChangeSpy, ZORBaseUnknown, "ZORNull")
@@ -76,7 +78,7 @@ class ZORV3DCtlTest : public ::testing::Test {
 
 TEST_F(ZORV3DCtlTest, constraints_are_stored_and_announced_when_they_change) {
   ASSERT_EQ(control->SetLay3DConstraints(Placed(5)), S_OK);
-  EXPECT_EQ(control->GetLay3DConstraints(), Placed(5));
+  EXPECT_TRUE(ZORV3DAreEqual(control->GetLay3DConstraints(), Placed(5)));
   control->SetLay3DConstraints(Placed(5));
   EXPECT_EQ(g_log, "changed:Lay3DConstraints;");
 }
@@ -88,7 +90,7 @@ TEST_F(ZORV3DCtlTest, constraints_with_a_number_that_is_not_finite_are_refused) 
   bad.SetXAngleAbsoluteLimits(0.0, std::numeric_limits<double>::quiet_NaN());
   EXPECT_EQ(control->SetLay3DConstraints(bad), E_INVALIDARG);
   EXPECT_EQ(control->SetLay3DConstraints(Placed(std::numeric_limits<double>::infinity())), E_INVALIDARG);
-  EXPECT_EQ(control->GetLay3DConstraints(), Placed(5));
+  EXPECT_TRUE(ZORV3DAreEqual(control->GetLay3DConstraints(), Placed(5)));
   EXPECT_EQ(g_log, "");
 }
 
@@ -96,9 +98,9 @@ TEST_F(ZORV3DCtlTest, constraints_travel_by_name_in_their_box_and_nothing_else) 
   ASSERT_EQ(Properties()->SetProperty("Lay3DConstraints", ZORBoxingOfZORV3DLay3DConstraints::Box(Placed(2))), S_OK);
   ZORV3DLay3DConstraints read;
   ASSERT_EQ(ZORBoxingOfZORV3DLay3DConstraints::Unbox(Properties()->GetProperty("Lay3DConstraints"), read), S_OK);
-  EXPECT_EQ(read, Placed(2));
+  EXPECT_TRUE(ZORV3DAreEqual(read, Placed(2)));
   EXPECT_EQ(Properties()->SetProperty("Lay3DConstraints", ZORBoxingOfint::Box(2)), E_INVALIDARG);
-  EXPECT_EQ(control->GetLay3DConstraints(), Placed(2));
+  EXPECT_TRUE(ZORV3DAreEqual(control->GetLay3DConstraints(), Placed(2)));
   EXPECT_EQ(g_log, "changed:Lay3DConstraints;");
 }
 
