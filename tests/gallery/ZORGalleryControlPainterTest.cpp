@@ -125,7 +125,8 @@ TEST_F(ControlPainterTest, hidden_parts_are_left_out_and_presented_content_is_dr
 }
 
 TEST_F(ControlPainterTest, layout_file_arranges_the_parts_and_stacks_the_others_after) {
-  for (const char* name : {"Title", "Left", "Button", "Right", "Extra"}) ZORNew<ZORVidLabel>(form.get(), name)->SetText(name);
+  for (const char* name : {"Title", "Left", "Button", "Right", "Extra"})
+    ZORNew<ZORVidLabel>(form.get(), name)->SetText(name);
   renderer.SetLayoutSource([](std::string_view i_class) {
     return i_class == "ZORVidCtl" ? std::string("# two rows\nTitle\n> Left | Button | Right\n") : std::string();
   });

@@ -155,8 +155,8 @@ TEST_F(ViewPainterTest, panel_shows_its_title_close_button_and_the_current_tab_p
   ASSERT_TRUE(tab->SwitchToPage(1));
   renderer.SetRoot("Settings", panel.get());
   const Probe page(renderer.Render(panel.get()));
-  EXPECT_EQ(page.Texts(), (std::vector<std::string>{"Visualisation Settings", "\u00d7", "Routing", "Colours",
-                                                    "Colours options"}));
+  EXPECT_EQ(page.Texts(),
+            (std::vector<std::string>{"Visualisation Settings", "\u00d7", "Routing", "Colours", "Colours options"}));
   EXPECT_EQ(Probe::Attr(page.Tags("role=\"tab\"")[1], "aria-selected"), "true");
   EXPECT_EQ(Probe::Attr(page.Tag("data-act=\"close\""), "aria-label"), "Close");
   EXPECT_EQ(page.Tags("data-path=\"Settings/ColoursPage/Text\"").size(), 1u);
@@ -178,12 +178,11 @@ TEST_P(LimitsTextTest, limits_are_told_as_an_interval) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LimitsTextTest,
-    ::testing::Values(
-        LimitsCase{"both_bounds_the_maximum_not_reached", "min=0 max=500 maxReachable=FALSE step=0.5",
-                   "0 \u2264 value < 500, step 0.5"},
-        LimitsCase{"minimum_only_not_reached", "min=2 minReachable=FALSE", "2 < value"},
-        LimitsCase{"no_bound", "step=1", "any value, step 1"},
-        LimitsCase{"malformed_text_is_shown_as_it_is", "min=0 junk", "min=0 junk"}),
+    ::testing::Values(LimitsCase{"both_bounds_the_maximum_not_reached", "min=0 max=500 maxReachable=FALSE step=0.5",
+                                 "0 \u2264 value < 500, step 0.5"},
+                      LimitsCase{"minimum_only_not_reached", "min=2 minReachable=FALSE", "2 < value"},
+                      LimitsCase{"no_bound", "step=1", "any value, step 1"},
+                      LimitsCase{"malformed_text_is_shown_as_it_is", "min=0 junk", "min=0 junk"}),
     [](const ::testing::TestParamInfo<LimitsCase>& i_info) { return std::string(i_info.param.name); });
 
 }  // namespace

@@ -57,8 +57,8 @@ TEST_F(GalleryServerTest, an_oversized_request_is_refused) {
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->status, 413);
   // A request within the bound is read and answered.
-  const httplib::Result small =
-      local->Post("/api/act", {{"Origin", "http://" + Host()}}, "session=none&kind=press", "application/x-www-form-urlencoded");
+  const httplib::Result small = local->Post("/api/act", {{"Origin", "http://" + Host()}}, "session=none&kind=press",
+                                            "application/x-www-form-urlencoded");
   ASSERT_TRUE(small);
   EXPECT_EQ(small->status, 410);
 }
@@ -68,9 +68,13 @@ TEST_F(GalleryServerTest, a_host_other_than_the_loopback_address_is_refused) {
   const struct {
     std::string host;
     int status;
-  } cases[] = {{"127.0.0.1:" + port, 200}, {"localhost:" + port, 200}, {"evil.example", 403},
-               {"evil.example:" + port, 403}, {"127.0.0.1:" + std::to_string(server.Port() + 1), 403},
-               {"127.0.0.1.evil.example:" + port, 403}, {"", 403}};
+  } cases[] = {{"127.0.0.1:" + port, 200},
+               {"localhost:" + port, 200},
+               {"evil.example", 403},
+               {"evil.example:" + port, 403},
+               {"127.0.0.1:" + std::to_string(server.Port() + 1), 403},
+               {"127.0.0.1.evil.example:" + port, 403},
+               {"", 403}};
   for (const auto& c : cases) {
     const httplib::Result answer = local->Get("/", {{"Host", c.host}});
     ASSERT_TRUE(answer) << c.host;
@@ -107,16 +111,19 @@ TEST_F(GalleryServerTest, each_page_load_acts_on_a_session_of_its_own) {
   const std::string first = Session("chooser"), second = Session("chooser");
   ASSERT_EQ(first.size(), 32u);
   ASSERT_NE(first, second);
-  const httplib::Result pick = Post("/api/act", {{"session", first}, {"kind", "clickRow"}, {"path", "Chooser/LeftList"}, {"index", "2"}});
+  const httplib::Result pick =
+      Post("/api/act", {{"session", first}, {"kind", "clickRow"}, {"path", "Chooser/LeftList"}, {"index", "2"}});
   ASSERT_TRUE(pick);
   EXPECT_EQ(pick->status, 200);
-  const httplib::Result press = Post("/api/act", {{"session", first}, {"kind", "press"}, {"path", "Chooser/ExchangeButton"}});
+  const httplib::Result press =
+      Post("/api/act", {{"session", first}, {"kind", "press"}, {"path", "Chooser/ExchangeButton"}});
   ASSERT_TRUE(press);
   EXPECT_NE(press->body.find("\"taken\":true"), std::string::npos);
   EXPECT_NE(press->body.find("\"heard\":\"ListUpdated\""), std::string::npos);
   // The second page still shows the lists as they were built: nothing is
   // picked there, so its button cannot be pressed.
-  const httplib::Result other = Post("/api/act", {{"session", second}, {"kind", "press"}, {"path", "Chooser/ExchangeButton"}});
+  const httplib::Result other =
+      Post("/api/act", {{"session", second}, {"kind", "press"}, {"path", "Chooser/ExchangeButton"}});
   ASSERT_TRUE(other);
   EXPECT_NE(other->body.find("\"taken\":false"), std::string::npos);
   const struct {

@@ -158,20 +158,20 @@ void BarScene::_Draw(ZORGalleryHtmlWriter& io_html) {
 
 std::vector<ZORKivGalleryStep> BarScene::Road() const {
   const std::string content = "Settings/ZORKivElecVisuSettingsPanelContent";
-  return {{"The user checks Wires in the bar: the toggle is saved in the preference file, then the application "
-           "hears ActionChecked.",
-           {{"toolbar", "Bar", "ShowWireFilter"}}},
-          {"The user checks Bundles too.", {{"toolbar", "Bar", "ShowBundleFilter"}}},
-          {"Settings opens the settings dialog, with the application's two pages as tabs.",
-           {{"toolbar", "Bar", "ElecVisuSettings"}}},
-          {"The user switches to the Colours page and checks its first option.",
-           {{"switchTab", content + "/ElecVisuTabs", "", 1},
-            {"click", "Settings/coloursTabPage/Colours/ColourByHarness"}}},
-          {"Apply applies both pages, and the application hears ActionSettingsChanged.",
-           {{"press", content + "/ApplyButton"}}},
-          {"The user unchecks the option again and presses Cancel: the pages are cancelled (the option comes back "
-           "as applied) and the dialog hides.",
-           {{"click", "Settings/coloursTabPage/Colours/ColourByHarness"}, {"press", content + "/CancelButton"}}}};
+  return {
+      {"The user checks Wires in the bar: the toggle is saved in the preference file, then the application "
+       "hears ActionChecked.",
+       {{"toolbar", "Bar", "ShowWireFilter"}}},
+      {"The user checks Bundles too.", {{"toolbar", "Bar", "ShowBundleFilter"}}},
+      {"Settings opens the settings dialog, with the application's two pages as tabs.",
+       {{"toolbar", "Bar", "ElecVisuSettings"}}},
+      {"The user switches to the Colours page and checks its first option.",
+       {{"switchTab", content + "/ElecVisuTabs", "", 1}, {"click", "Settings/coloursTabPage/Colours/ColourByHarness"}}},
+      {"Apply applies both pages, and the application hears ActionSettingsChanged.",
+       {{"press", content + "/ApplyButton"}}},
+      {"The user unchecks the option again and presses Cancel: the pages are cancelled (the option comes back "
+       "as applied) and the dialog hides.",
+       {{"click", "Settings/coloursTabPage/Colours/ColourByHarness"}, {"press", content + "/CancelButton"}}}};
 }
 
 }  // namespace

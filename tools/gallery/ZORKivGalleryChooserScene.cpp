@@ -35,13 +35,14 @@ class ChooserScene : public ZORKivGalleryScene {
   }
 
   std::vector<ZORKivGalleryStep> Road() const override {
-    return {{"The user clicks Status in the left list.", {{"clickRow", "Chooser/LeftList", "", 2}}},
-            {"The user ctrl-clicks Length: two entries picked, the exchange button points right.",
-             {{"ctrlClickRow", "Chooser/LeftList", "", 3}}},
-            {"The user presses the exchange button: both go to the end of the right list, in pick order, "
-             "Length twice, as two entries.",
-             {{"press", "Chooser/ExchangeButton"}}},
-            {"A double-click on To in the right list takes it back.", {{"doubleClickRow", "Chooser/RightList", "", 2}}}};
+    return {
+        {"The user clicks Status in the left list.", {{"clickRow", "Chooser/LeftList", "", 2}}},
+        {"The user ctrl-clicks Length: two entries picked, the exchange button points right.",
+         {{"ctrlClickRow", "Chooser/LeftList", "", 3}}},
+        {"The user presses the exchange button: both go to the end of the right list, in pick order, "
+         "Length twice, as two entries.",
+         {{"press", "Chooser/ExchangeButton"}}},
+        {"A double-click on To in the right list takes it back.", {{"doubleClickRow", "Chooser/RightList", "", 2}}}};
   }
 
  private:

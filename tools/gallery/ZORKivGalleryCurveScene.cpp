@@ -132,8 +132,9 @@ class CurveScene : public ZORKivGalleryScene {
     io_html.Raw(_Paint(_view.get()));
     io_html.Open("div").Attr("class", "zg-side").Raw(_Paint(_panel.get()));
     _Tell(io_html, "The info's label", label.Utf8());
-    _Tell(io_html, "Along the route", ZORKivDemoNumber(_application->distance / 1000.0, 3) + " m of " +
-                                          ZORKivDemoNumber(_application->route->GetLength() / 1000.0, 3) + " m");
+    _Tell(io_html, "Along the route",
+          ZORKivDemoNumber(_application->distance / 1000.0, 3) + " m of " +
+              ZORKivDemoNumber(_application->route->GetLength() / 1000.0, 3) + " m");
     io_html.Close().Close();
   }
   ZORMathPoint2Df _Seen(double i_distance) const;

@@ -99,7 +99,8 @@ class FilterScene : public ZORKivGalleryScene {
   void _AddColumn(const ZORKivDemoColumn& i_column) {
     auto header = ZORNew<ZORKivGridViewColumnHeader>(ZORUnicodeString(i_column.title), ZORUnicodeString());
     header->SetColumnId(i_column.id);
-    for (ZORSYPEvent* event : {ZORKivGridViewColumnHeader::FilterClicked(), ZORKivGridViewColumnHeader::FilterPopupAutoHide()})
+    for (ZORSYPEvent* event :
+         {ZORKivGridViewColumnHeader::FilterClicked(), ZORKivGridViewColumnHeader::FilterPopupAutoHide()})
       header->AddHandler(event, _log->Handler());
     _log->ListenToProperties(ZORISYPIntrospectable_var(header.get()));
     _application->Watch(header.get());
@@ -138,17 +139,16 @@ std::vector<ZORKivGalleryStep> FilterScene::Road() const {
     return static_cast<int>(std::find(origins.begin(), origins.end(), i_value) - origins.begin());
   };
   const std::string values = "Grid/Popup/Values/FilterPopupVidCtlListView";
-  return {
-      {"The user clicks the filter button of \"From\": the header raises FilterClicked and the application fills "
-       "the popup from the proxy with the column's values, all checked.",
-       {{"press", "Grid/FromHeader/FilterButton"}}},
-      {"The user unchecks \"Field box J1\" and \"Field box J2\": the \"all\" box turns mixed.",
-       {{"pressRow", values, "", row("Field box J1")}, {"pressRow", values, "", row("Field box J2")}}},
-      {"Then types \"panel\": the list narrows to the panels, exactly those checked.",
-       {{"type", "Grid/Popup/Values/FilterPopupFilterEditor", "panel"}}},
-      {"A click outside hides the popup: the application hands the values to the proxy, which filters again "
-       "(LayoutChanged), and sets FilterOn: the filter icon turns on.",
-       {{"clickOutside", "Grid/Popup"}}}};
+  return {{"The user clicks the filter button of \"From\": the header raises FilterClicked and the application fills "
+           "the popup from the proxy with the column's values, all checked.",
+           {{"press", "Grid/FromHeader/FilterButton"}}},
+          {"The user unchecks \"Field box J1\" and \"Field box J2\": the \"all\" box turns mixed.",
+           {{"pressRow", values, "", row("Field box J1")}, {"pressRow", values, "", row("Field box J2")}}},
+          {"Then types \"panel\": the list narrows to the panels, exactly those checked.",
+           {{"type", "Grid/Popup/Values/FilterPopupFilterEditor", "panel"}}},
+          {"A click outside hides the popup: the application hands the values to the proxy, which filters again "
+           "(LayoutChanged), and sets FilterOn: the filter icon turns on.",
+           {{"clickOutside", "Grid/Popup"}}}};
 }
 
 }  // namespace

@@ -6,13 +6,25 @@ std::string ZORKivGalleryJsonString(std::string_view i_text) {
   std::string json = "\"";
   for (const char c : i_text) {
     switch (c) {
-      case '"': json += "\\\""; break;
-      case '\\': json += "\\\\"; break;
-      case '\n': json += "\\n"; break;
-      case '\r': json += "\\r"; break;
-      case '\t': json += "\\t"; break;
+      case '"':
+        json += "\\\"";
+        break;
+      case '\\':
+        json += "\\\\";
+        break;
+      case '\n':
+        json += "\\n";
+        break;
+      case '\r':
+        json += "\\r";
+        break;
+      case '\t':
+        json += "\\t";
+        break;
       // "<" too, so that no answer can close a script element it is put in.
-      case '<': json += "\\u003c"; break;
+      case '<':
+        json += "\\u003c";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           char escaped[8];

@@ -68,7 +68,8 @@ std::string ZORKivGalleryIndexPage(bool i_live) {
                                       : "Each page plays the demo's road of the component, act by act."));
   html.Close().Open("ul").Attr("class", "zg-cards");
   for (const ZORKivGallerySceneInfo& scene : ZORKivGalleryScenes()) {
-    html.Open("li").Open("a").Attr("href", i_live ? "/c/" + std::string(scene.name) : std::string(scene.name) + ".html");
+    html.Open("li").Open("a").Attr("href",
+                                   i_live ? "/c/" + std::string(scene.name) : std::string(scene.name) + ".html");
     html.Element("strong", "", scene.title).Element("span", "", scene.summary).Close().Close();
   }
   return html.Take();
@@ -89,8 +90,9 @@ std::string ZORKivGalleryStaticPage(const ZORKivGallerySceneInfo& i_scene, const
                                     const std::vector<ZORKivGalleryPlayedStep>& i_steps) {
   ZORGalleryHtmlWriter html;
   OpenPage(html, i_scene.title, "static", false, i_scene.name);
-  Intro(html, i_scene, "The demo's road, played act by act: the state before and after each step, and what the "
-                       "application heard.");
+  Intro(html, i_scene,
+        "The demo's road, played act by act: the state before and after each step, and what the "
+        "application heard.");
   html.Open("section").Attr("class", "zg-step");
   html.Element("h2", "", "As the application builds it");
   State(html, "Start", i_initial);

@@ -116,8 +116,8 @@ ZORBaseUnknown* ZORKivGalleryPlayer::Find(const std::string& i_path, const Roots
   for (std::size_t at = slash; object && at != std::string::npos;) {
     const std::size_t next = i_path.find('/', at + 1);
     auto* command = As<ZORCommand>(object);
-    object = command ? ChildAt(*command, i_path.substr(at + 1, next == std::string::npos ? next : next - at - 1))
-                     : nullptr;
+    object =
+        command ? ChildAt(*command, i_path.substr(at + 1, next == std::string::npos ? next : next - at - 1)) : nullptr;
     at = next;
   }
   return object;

@@ -36,15 +36,16 @@ std::string WhyNotBindable(int i_port) {
   ::close(probe);
   if (bound == 0) return std::string();
   if (error == EADDRINUSE)
-    return "port " + std::to_string(i_port) + " on 127.0.0.1 is taken by another program; choose another one with "
+    return "port " + std::to_string(i_port) +
+           " on 127.0.0.1 is taken by another program; choose another one with "
            "--port N (or --port 0 for any free port)";
   if (error == EACCES) return "port " + std::to_string(i_port) + " needs privileges; choose one above 1023";
   return std::strerror(error);
 }
 
 ZORKivGalleryRequest RequestOf(const httplib::Request& i_request) {
-  ZORKivGalleryRequest request{i_request.method, i_request.path, i_request.get_header_value("Host"),
-                               i_request.get_header_value("Origin"), {}};
+  ZORKivGalleryRequest request{
+      i_request.method, i_request.path, i_request.get_header_value("Host"), i_request.get_header_value("Origin"), {}};
   for (const auto& [name, value] : i_request.params) request.params.emplace(name, value);
   return request;
 }

@@ -10,9 +10,9 @@
 
 namespace {
 
-const char* const kKinds[] = {"press",    "click",          "rightClick", "type",      "return",
-                              "escape",   "clickRow",       "ctrlClickRow", "doubleClickRow", "pressRow",
-                              "switchTab", "close",         "clickOutside", "toolbar",  "drag"};
+const char* const kKinds[] = {"press",     "click",    "rightClick",   "type",           "return",
+                              "escape",    "clickRow", "ctrlClickRow", "doubleClickRow", "pressRow",
+                              "switchTab", "close",    "clickOutside", "toolbar",        "drag"};
 
 ZORKivGalleryResponse Answer(int i_status, std::string i_type, std::string i_body) {
   return {i_status, std::move(i_type), std::move(i_body)};
@@ -95,7 +95,8 @@ ZORKivGalleryResponse ZORKivGalleryService::_OpenSession(const ZORKivGalleryRequ
   const std::string id = _sessions.Open(Param(i_request, "scene"), "/assets/");
   ZORKivGalleryScene* scene = id.empty() ? nullptr : _sessions.Find(id);
   if (!scene) return Error(404, "no such component");
-  return Answer(200, "application/json", ZORKivGalleryJsonObject().Text("session", id).Text("html", scene->Render()).Str());
+  return Answer(200, "application/json",
+                ZORKivGalleryJsonObject().Text("session", id).Text("html", scene->Render()).Str());
 }
 
 ZORKivGalleryResponse ZORKivGalleryService::_Act(const ZORKivGalleryRequest& i_request) {

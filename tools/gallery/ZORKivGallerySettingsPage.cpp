@@ -54,7 +54,8 @@ void ZORKivGallerySettingsPage::AddField(const char* i_name, const char* i_text)
 }
 
 void ZORKivGallerySettingsPage::Apply() {
-  for (int index = 0; index < GetChildCount(); ++index) _applied[GetChild(index)->GetName().Str()] = StateOf(GetChild(index));
+  for (int index = 0; index < GetChildCount(); ++index)
+    _applied[GetChild(index)->GetName().Str()] = StateOf(GetChild(index));
 }
 
 void ZORKivGallerySettingsPage::Cancel() {

@@ -89,9 +89,9 @@ class TweakerScene : public ZORKivGalleryScene {
   void _AfterAct() override { _ReadBack(); }
   void _ReadBack() {
     const ZORICkeParm_var published(ZORISYPIntrospectable_var(_tweaker.get())->GetProperty("CkeParm"));
-    _published = !published ? "nothing"
+    _published = !published                         ? "nothing"
                  : published.get() == _length.get() ? "the cable's own parameter (nothing published yet)"
-                                                     : "a new parameter of " + published->GetValueText().Utf8();
+                                                    : "a new parameter of " + published->GetValueText().Utf8();
     _label = ZORGalleryProperties(_nameTweaker.get()).Text("TweakerData");
   }
 

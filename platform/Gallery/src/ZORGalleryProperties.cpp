@@ -121,11 +121,16 @@ std::string ZORGalleryDescribeLimits(std::string_view i_attributes) {
   std::string others;
   for (int k = 1; k <= names.Size(); ++k) {
     const std::string name = names[k].Utf8(), value = values[k].Utf8();
-    if (name == "min") min = Bound{value};
-    else if (name == "max") max = Bound{value};
-    else if (name == "minReachable") minReachable = !IsFalse(value);
-    else if (name == "maxReachable") maxReachable = !IsFalse(value);
-    else others += ", " + name + " " + value;
+    if (name == "min")
+      min = Bound{value};
+    else if (name == "max")
+      max = Bound{value};
+    else if (name == "minReachable")
+      minReachable = !IsFalse(value);
+    else if (name == "maxReachable")
+      maxReachable = !IsFalse(value);
+    else
+      others += ", " + name + " " + value;
   }
   if (min) min->reachable = minReachable;
   if (max) max->reachable = maxReachable;

@@ -160,8 +160,8 @@ class View3DPainter : public ZORGalleryPainter {
 std::optional<ZORV3DLay3DConstraints> ConstraintsOf(ZORV3DCtl& i_control) {
   ZORV3DLay3DConstraints constraints;
   const ZORISYPIntrospectable_var properties(&i_control);
-  if (!properties || FAILED(ZORBoxingOfZORV3DLay3DConstraints::Unbox(properties->GetProperty("Lay3DConstraints"),
-                                                                      constraints)))
+  if (!properties ||
+      FAILED(ZORBoxingOfZORV3DLay3DConstraints::Unbox(properties->GetProperty("Lay3DConstraints"), constraints)))
     return std::nullopt;
   return constraints;
 }

@@ -38,7 +38,8 @@ class WindowPainter : public ZORGalleryPainter {
     html.Close().Close();
   }
   void CollectPresented(ZORBaseUnknown& i_object, std::vector<ZORBaseUnknown*>& o_presented) const override {
-    if (auto* panel = ZORSysDynamicCast<ZORVidFraPanel>(&i_object)) o_presented.push_back(panel->GetApplicativeWidget());
+    if (auto* panel = ZORSysDynamicCast<ZORVidFraPanel>(&i_object))
+      o_presented.push_back(panel->GetApplicativeWidget());
   }
 };
 
@@ -131,7 +132,11 @@ class TweakerPainter : public ZORGalleryPainter {
     if (const std::optional<ZORVidColor> color = properties.Color("Color")) _PaintSwatch(html, *color);
     if (auto* command = ZORSysDynamicCast<ZORCommand>(&i_object)) io_canvas.PaintParts(*command);
     if (const std::string limits = properties.Text("Limits"); !limits.empty())
-      html.Open("span").Attr("class", "zg-limits").Attr("data-limits", limits).Text(ZORGalleryDescribeLimits(limits)).Close();
+      html.Open("span")
+          .Attr("class", "zg-limits")
+          .Attr("data-limits", limits)
+          .Text(ZORGalleryDescribeLimits(limits))
+          .Close();
     html.Close();
   }
 
