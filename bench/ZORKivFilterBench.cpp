@@ -14,6 +14,7 @@
 #include <string>
 
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORKivGridViewColumnFilterPopupContent.h"
 #include "ZORKivTreeSortFilterProxy.h"
 #include "ZORSYPMetaClassBuilder.h"
@@ -205,9 +206,9 @@ void W2PopupText(benchmark::State& io_state) {
   }
   for ([[maybe_unused]] auto _ : io_state) {
     io_state.PauseTiming();
-    editor->Type("");
+    ZORDialogUser::Type(*editor, "");
     io_state.ResumeTiming();
-    editor->Type("row12");
+    ZORDialogUser::Type(*editor, "row12");
   }
   Report(io_state, rows, popup->GetSourceModel()->GetRowCount(ZORVidMdlIndex()));
   io_state.counters["popup_bytes_per_row"] = static_cast<double>(liveHeapBytes - heapBefore) / rows;

@@ -5,6 +5,7 @@
 #include "ZORAKivVisualisationBarManager.h"
 #include "ZORAKivVisualisationBarSettings.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZOREKivVisualisationBarManager.h"
 #include "ZORFrmEditor.h"
 #include "ZORIID.h"
@@ -114,13 +115,13 @@ TEST_F(BarManagerTest, hide_bar_hides_the_dialog_too_and_show_bar_shows_the_tool
   ASSERT_EQ(manager->CreateBar("ElecVisuTestBar", kVisuGroups, kVisuActions), S_OK);
   ZORUXToolkitImmersiveMiniToolbar* toolbar = LastToolbar();
   ASSERT_TRUE(toolbar->LaunchAction("ElecVisuSettings"));
-  ASSERT_NE(ZORVidFraWindow::FindShownWindow("Visualisation Settings"), nullptr);
+  ASSERT_NE(ZORDialogUser::FindShownWindow("Visualisation Settings"), nullptr);
   manager->HideBar();
   EXPECT_FALSE(toolbar->IsShown());
-  EXPECT_EQ(ZORVidFraWindow::FindShownWindow("Visualisation Settings"), nullptr);
+  EXPECT_EQ(ZORDialogUser::FindShownWindow("Visualisation Settings"), nullptr);
   manager->ShowBar();
   EXPECT_TRUE(toolbar->IsShown());
-  EXPECT_EQ(ZORVidFraWindow::FindShownWindow("Visualisation Settings"), nullptr);
+  EXPECT_EQ(ZORDialogUser::FindShownWindow("Visualisation Settings"), nullptr);
 }
 
 TEST_F(BarManagerTest, two_editors_have_independent_bars_that_share_the_stored_states) {

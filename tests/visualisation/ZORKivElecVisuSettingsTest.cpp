@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORKivEleVisuSettingsController.h"
 #include "ZORKivElecVisuSettingsPanelContent.h"
@@ -58,7 +59,7 @@ class VisuSettingsTest : public ZORVisuTest {
   }
   bool Press(const char* i_button) const {
     auto* button = ZORSysDynamicCast<ZORVidPushButton>(TheContent()->TryRetrieveSypNamedObject(i_button));
-    return button && button->Press();
+    return button && ZORDialogUser::Press(*button);
   }
   // Two pages of the application, the dialog open.
   void TwoPagesShown() {
@@ -221,7 +222,7 @@ class CancelTest : public VisuSettingsTest, public ::testing::WithParamInterface
 TEST_P(CancelTest, cancel_and_closing_the_window_cancel_every_page_and_hide_it_without_an_event) {
   TwoPagesShown();
   spy->heard.clear();
-  ASSERT_TRUE(GetParam().closeButton ? Dialog()->CloseByUser() : Press("CancelButton"));
+  ASSERT_TRUE(GetParam().closeButton ? ZORDialogUser::CloseByUser(*Dialog()) : Press("CancelButton"));
   EXPECT_EQ(g_visuPageJournal, "Wires.Cancel;Ratio.Cancel;");
   EXPECT_EQ(spy->heard, "");
   EXPECT_EQ(contentSpy->heard, GetParam().contentHeard);
@@ -258,7 +259,7 @@ TEST_F(VisuSettingsTest, the_users_page_switch_selects_the_page_and_raises_page_
   ZORISYPIntrospectable_var introspectable(TheContent());
   introspectable->AddHandler(ZORISYPIntrospectable::PropertiesChanged(),
                              ZORSYPEventHandler::Create(contentSpy.get(), &ContentSpy::OnChanged));
-  ASSERT_TRUE(Tabs()->SwitchToPage(1));
+  ASSERT_TRUE(ZORDialogUser::SwitchToPage(*Tabs(), 1));
   EXPECT_EQ(TheContent()->GetSelectedPageIndex(), 1);
   EXPECT_EQ(contentSpy->heard, "SelectedPageIndex;PageSwitch;");
   int index = -1;
@@ -299,7 +300,8 @@ TEST_F(VisuSettingsTest, without_a_bar_ok_still_applies_the_pages_and_hides_the_
   auto* dialog = ZORSysDynamicCast<ZORVidFraPanel>(alone->FindChild("ZORKivElecVisuSettingsDialog"));
   dialog->SetVisibleFlag(1);
   auto* content = ZORSysDynamicCast<ZORVidWidget>(dialog->GetApplicativeWidget());
-  ASSERT_TRUE(ZORSysDynamicCast<ZORVidPushButton>(content->TryRetrieveSypNamedObject("OKButton"))->Press());
+  ASSERT_TRUE(
+      ZORDialogUser::Press(*ZORSysDynamicCast<ZORVidPushButton>(content->TryRetrieveSypNamedObject("OKButton"))));
   EXPECT_EQ(g_visuPageJournal, "Wires.Apply;");
   EXPECT_EQ(dialog->GetVisibleFlag(), 0);
   EXPECT_EQ(spy->heard, "");

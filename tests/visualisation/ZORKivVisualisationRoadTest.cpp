@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogInspector.h"
+#include "ZORDialogUser.h"
 #include "ZOREsbSettingSeam.h"
 #include "ZOREsbSettingServices.h"
+#include "ZORFrameInspector.h"
 #include "ZORFrmEditor.h"
 #include "ZORIKivVisualisationBarManager.h"
 #include "ZORStringViews.h"
@@ -91,13 +94,13 @@ class VisualisationRoadTest : public ZORVisuTest {
   }
   ZORIKivVisualisationBarManager_var Manager() const { return ZORIKivVisualisationBarManager_var(editor.get()); }
   ZORVidFraPanel* SettingsWindow() const {
-    return ZORSysDynamicCast<ZORVidFraPanel>(ZORVidFraWindow::FindShownWindow("Visualisation Settings"));
+    return ZORSysDynamicCast<ZORVidFraPanel>(ZORDialogUser::FindShownWindow("Visualisation Settings"));
   }
   static bool Press(ZORVidFraPanel* i_window, const char* i_button) {
     auto* content = i_window ? i_window->GetApplicativeWidget() : nullptr;
     auto* button =
         content ? ZORSysDynamicCast<ZORVidPushButton>(content->TryRetrieveSypNamedObject(i_button)) : nullptr;
-    return button && button->Press();
+    return button && ZORDialogUser::Press(*button);
   }
 
   ZORFrmEditor_var editor;
@@ -194,7 +197,7 @@ TEST_F(VisualisationRoadTest, the_settings_dialog_opens_with_the_pages_and_valid
   ASSERT_TRUE(toolbar->LaunchAction("ElecVisuSettings"));
   ASSERT_TRUE(Press(SettingsWindow(), "CancelButton"));
   ASSERT_TRUE(toolbar->LaunchAction("ElecVisuSettings"));
-  ASSERT_TRUE(SettingsWindow()->CloseByUser());
+  ASSERT_TRUE(ZORDialogUser::CloseByUser(*SettingsWindow()));
   EXPECT_EQ(g_visuPageJournal, "Wires.Cancel;Ratio.Cancel;Wires.Cancel;Ratio.Cancel;");
   EXPECT_EQ(application->heard,
             "ActionLaunched(ElecVisuSettings)[not stored];ActionLaunched(ElecVisuSettings)[not stored];");
@@ -208,8 +211,8 @@ TEST_F(VisualisationRoadTest, the_settings_dialog_opens_with_the_pages_and_valid
 // controller, the dialog and every handler between them; an event that the
 // toolkit still sends afterwards reaches nobody.
 TEST_F(VisualisationRoadTest, destroying_the_editor_releases_everything_and_later_events_reach_nobody) {
-  const int windowsBefore = static_cast<int>(ZORVidFraWindow::GetLiveWindows().size());
-  const int editorsBefore = ZORFrmEditor::GetLiveCount();
+  const int windowsBefore = static_cast<int>(ZORDialogInspector::GetLiveWindows().size());
+  const int editorsBefore = ZORFrameInspector::GetLiveEditorCount();
   OpenApplication();
   ASSERT_TRUE(toolbar->LaunchAction("ElecVisuSettings"));
   ZORWeakRef<ZORElecVisuEventEmitter> emitter(ZORElecVisuEventEmitter_var::Adopt(Manager()->GetEventEmitter()).get());
@@ -221,8 +224,8 @@ TEST_F(VisualisationRoadTest, destroying_the_editor_releases_everything_and_late
   ZORDelayedDestruction::Flush();
   EXPECT_FALSE(emitter.IsAlive());
   EXPECT_FALSE(window.IsAlive());
-  EXPECT_EQ(static_cast<int>(ZORVidFraWindow::GetLiveWindows().size()), windowsBefore);
-  EXPECT_EQ(ZORFrmEditor::GetLiveCount(), editorsBefore);
+  EXPECT_EQ(static_cast<int>(ZORDialogInspector::GetLiveWindows().size()), windowsBefore);
+  EXPECT_EQ(ZORFrameInspector::GetLiveEditorCount(), editorsBefore);
   EXPECT_EQ(NewToolbarCount(), 0);  // off the layer; only this test still holds it
 
   auto args = ZORNew<ZORUXToolkitEventArgs>(ZORUXToolkitEvent::ActionChecked(), "ShowWireFilter");

@@ -15,6 +15,7 @@
 
 #include "ZORAKivVisualisationBarSettings.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORElecVisuEventEmitter.h"
 #include "ZORElecVisuSYPEventArgs.h"
 #include "ZORFrmEditor.h"
@@ -211,13 +212,14 @@ bool ZORKivDemoVisuRoad(ZORKivDemoSession& io_session) {
 
     // The settings dialog, opened from its action; the page applied.
     narrator.Expect(toolbar->LaunchAction("ElecVisuSettings"), "the settings action could not be launched");
-    auto* window = ZORSysDynamicCast<ZORVidFraPanel>(ZORVidFraWindow::FindShownWindow("Visualisation Settings"));
+    auto* window = ZORSysDynamicCast<ZORVidFraPanel>(ZORDialogUser::FindShownWindow("Visualisation Settings"));
     auto* content = window ? window->GetApplicativeWidget() : nullptr;
     auto* apply =
         content ? ZORSysDynamicCast<ZORVidPushButton>(content->TryRetrieveSypNamedObject("ApplyButton")) : nullptr;
     auto* ok = content ? ZORSysDynamicCast<ZORVidPushButton>(content->TryRetrieveSypNamedObject("OKButton")) : nullptr;
     if (narrator.Expect(apply && ok, "the settings dialog did not open with its buttons")) {
-      narrator.Expect(apply->Press() && ok->Press(), "the dialog's buttons could not be pressed");
+      narrator.Expect(ZORDialogUser::Press(*apply) && ZORDialogUser::Press(*ok),
+                      "the dialog's buttons could not be pressed");
       const std::string settings = listener->Take();
       narrator.Tell("Launching the settings action opens the settings dialog; the user presses Apply, then OK: each " +
                     std::string("applies the application's Routing page and the application hears ") + settings + ".");
@@ -225,7 +227,7 @@ bool ZORKivDemoVisuRoad(ZORKivDemoSession& io_session) {
                           "ActionLaunched(ElecVisuSettings), ActionSettingsChanged(ActionSettingsChanged), "
                           "ActionSettingsChanged(ActionSettingsChanged)");
       narrator.Expect(page->applied == 2, "the page was applied " + std::to_string(page->applied) + " times");
-      narrator.Expect(ZORVidFraWindow::FindShownWindow("Visualisation Settings") == nullptr, "the dialog stays open");
+      narrator.Expect(ZORDialogUser::FindShownWindow("Visualisation Settings") == nullptr, "the dialog stays open");
     }
     emitter = nullptr;
     page = nullptr;
