@@ -14,6 +14,7 @@
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 #include "ZORStringViews.h"
+#include "ZORUXToolkitUser.h"
 #include "ZORVidCtlTab.h"
 #include "ZORVidCtlTabPage.h"
 #include "ZORVidFraPanel.h"
@@ -65,7 +66,7 @@ class VisuSettingsTest : public ZORVisuTest {
   void TwoPagesShown() {
     ASSERT_EQ(controller->AddSettingsPage(wires, "Wires", "wires"), S_OK);
     ASSERT_EQ(controller->AddSettingsPage(ratio, "Filling ratio", "ratio"), S_OK);
-    ASSERT_TRUE(LastToolbar()->LaunchAction("ElecVisuSettings"));
+    ASSERT_TRUE(ZORUXToolkitUser::LaunchAction(*LastToolbar(), "ElecVisuSettings"));
     ASSERT_EQ(Dialog()->GetVisibleFlag(), 1);
   }
 
@@ -179,13 +180,13 @@ TEST_F(VisuSettingsTest, only_launching_the_settings_action_opens_the_dialog) {
   send(ZORElecVisuEventEmitter::ActionLaunched(), "ShowWireFilter");
   send(ZORElecVisuEventEmitter::ActionChecked(), "ElecVisuSettings");
   send(ZORElecVisuEventEmitter::ActionSettingsChanged(), "ElecVisuSettings");
-  EXPECT_TRUE(LastToolbar()->ClickAction("ShowWireFilter"));
+  EXPECT_TRUE(ZORUXToolkitUser::ClickAction(*LastToolbar(), "ShowWireFilter"));
   EXPECT_EQ(Dialog()->GetVisibleFlag(), 0);
   // Plain arguments cannot name the action: reported and ignored.
   emitter->Dispatch(ZORNew<ZORSYPEventArgs>(ZORElecVisuEventEmitter::ActionLaunched()).get());
   EXPECT_EQ(_checks.Reported(), "pBarArgs");
   EXPECT_EQ(Dialog()->GetVisibleFlag(), 0);
-  EXPECT_TRUE(LastToolbar()->LaunchAction("ElecVisuSettings"));
+  EXPECT_TRUE(ZORUXToolkitUser::LaunchAction(*LastToolbar(), "ElecVisuSettings"));
   EXPECT_EQ(Dialog()->GetVisibleFlag(), 1);
 }
 
@@ -228,7 +229,7 @@ TEST_P(CancelTest, cancel_and_closing_the_window_cancel_every_page_and_hide_it_w
   EXPECT_EQ(contentSpy->heard, GetParam().contentHeard);
   EXPECT_EQ(Dialog()->GetVisibleFlag(), 0);
   ZORDelayedDestruction::Flush();
-  ASSERT_TRUE(LastToolbar()->LaunchAction("ElecVisuSettings"));  // kept to be opened again
+  ASSERT_TRUE(ZORUXToolkitUser::LaunchAction(*LastToolbar(), "ElecVisuSettings"));  // kept to be opened again
   EXPECT_EQ(Dialog()->GetVisibleFlag(), 1);
 }
 
@@ -288,7 +289,7 @@ TEST_F(VisuSettingsTest, a_page_added_as_selected_becomes_the_selected_index) {
 }
 
 TEST_F(VisuSettingsTest, hide_settings_dialog_hides_it) {
-  ASSERT_TRUE(LastToolbar()->LaunchAction("ElecVisuSettings"));
+  ASSERT_TRUE(ZORUXToolkitUser::LaunchAction(*LastToolbar(), "ElecVisuSettings"));
   controller->HideSettingsDialog();
   EXPECT_EQ(Dialog()->GetVisibleFlag(), 0);
 }
@@ -316,7 +317,7 @@ TEST_F(VisuSettingsTest, a_controller_that_goes_takes_its_dialog_and_leaves_the_
   ZORDelayedDestruction::Flush();
   EXPECT_FALSE(dialog.IsAlive());
   EXPECT_FALSE(page.IsAlive());
-  EXPECT_TRUE(LastToolbar()->LaunchAction("ElecVisuSettings"));  // heard by nobody but the spy
+  EXPECT_TRUE(ZORUXToolkitUser::LaunchAction(*LastToolbar(), "ElecVisuSettings"));  // heard by nobody but the spy
   EXPECT_EQ(spy->heard, "ActionLaunched(ElecVisuSettings);");
   EXPECT_EQ(_checks.Reported(), "");
 }

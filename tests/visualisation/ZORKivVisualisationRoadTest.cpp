@@ -19,6 +19,7 @@
 #include "ZORStringViews.h"
 #include "ZORUXToolkitEvent.h"
 #include "ZORUXToolkitEventArgs.h"
+#include "ZORUXToolkitUser.h"
 #include "ZORVidCtlTab.h"
 #include "ZORVidFraPanel.h"
 #include "ZORVidPushButton.h"
@@ -89,7 +90,7 @@ class VisualisationRoadTest : public ZORVisuTest {
     ZORElecVisuEventEmitter_var emitter = ZORElecVisuEventEmitter_var::Adopt(manager->GetEventEmitter());
     application->ListenTo(emitter.get());
     application->preferenceFile = PreferenceFile();
-    toolbar = ZORUXToolkitImmersiveMiniToolbar::FindShownToolbar("ShowWireFilter");
+    toolbar = ZORUXToolkitUser::FindShownToolbar("ShowWireFilter");
     ASSERT_NE(toolbar, nullptr);
   }
   ZORIKivVisualisationBarManager_var Manager() const { return ZORIKivVisualisationBarManager_var(editor.get()); }
@@ -112,7 +113,7 @@ TEST_F(VisualisationRoadTest, the_users_choices_are_stored_at_once_and_restored_
   OpenApplication();
   // The user checks and unchecks; the file holds each value before the application hears of it.
   for (const char* id : {"ShowWireFilter", "ShowBundleFilter", "ShowBundleFilter", "ElecVisuFilters"})
-    ASSERT_TRUE(toolbar->ClickAction(id)) << id;
+    ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, id)) << id;
   EXPECT_EQ(application->heard,
             "ActionChecked(ShowWireFilter)[ShowWireFilter = 1];ActionChecked(ShowBundleFilter)[ShowBundleFilter = 1];"
             "ActionUnchecked(ShowBundleFilter)[ShowBundleFilter = 0];"
@@ -161,11 +162,11 @@ INSTANTIATE_TEST_SUITE_P(Settings, RoadHostSettingTest,
 
 TEST_F(VisualisationRoadTest, a_value_that_another_process_saved_meanwhile_is_kept_by_this_ones_save) {
   OpenApplication();
-  ASSERT_TRUE(toolbar->ClickAction("ShowWireFilter"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "ShowWireFilter"));
   // Another process, while this one runs, checks an action of its own bar.
   const Session other = RunSession({"ShowBundleFilter"});
   ASSERT_TRUE(WIFEXITED(other.status) && WEXITSTATUS(other.status) == 0) << other.output;
-  ASSERT_TRUE(toolbar->ClickAction("ElecVisuFilters"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "ElecVisuFilters"));
   EXPECT_EQ(StoredLine("ShowBundleFilter"), "ShowBundleFilter = 1");
   EXPECT_EQ(StoredLine("ShowWireFilter"), "ShowWireFilter = 1");
   EXPECT_EQ(StoredLine("ElecVisuFilters"), "ElecVisuFilters = 0");
@@ -174,7 +175,7 @@ TEST_F(VisualisationRoadTest, a_value_that_another_process_saved_meanwhile_is_ke
 TEST_F(VisualisationRoadTest, the_settings_dialog_opens_with_the_pages_and_validates_or_cancels_them_all) {
   OpenApplication();
   ASSERT_EQ(SettingsWindow(), nullptr);
-  ASSERT_TRUE(toolbar->LaunchAction("ElecVisuSettings"));
+  ASSERT_TRUE(ZORUXToolkitUser::LaunchAction(*toolbar, "ElecVisuSettings"));
   ZORVidFraPanel* window = SettingsWindow();
   ASSERT_NE(window, nullptr);
   auto* tabs =
@@ -194,16 +195,16 @@ TEST_F(VisualisationRoadTest, the_settings_dialog_opens_with_the_pages_and_valid
 
   g_visuPageJournal.clear();
   application->heard.clear();
-  ASSERT_TRUE(toolbar->LaunchAction("ElecVisuSettings"));
+  ASSERT_TRUE(ZORUXToolkitUser::LaunchAction(*toolbar, "ElecVisuSettings"));
   ASSERT_TRUE(Press(SettingsWindow(), "CancelButton"));
-  ASSERT_TRUE(toolbar->LaunchAction("ElecVisuSettings"));
+  ASSERT_TRUE(ZORUXToolkitUser::LaunchAction(*toolbar, "ElecVisuSettings"));
   ASSERT_TRUE(ZORDialogUser::CloseByUser(*SettingsWindow()));
   EXPECT_EQ(g_visuPageJournal, "Wires.Cancel;Ratio.Cancel;Wires.Cancel;Ratio.Cancel;");
   EXPECT_EQ(application->heard,
             "ActionLaunched(ElecVisuSettings)[not stored];ActionLaunched(ElecVisuSettings)[not stored];");
 
   EXPECT_EQ(Manager()->CreateBar("ElecVisuTestBar", kVisuGroups, kVisuActions), E_FAIL);
-  EXPECT_EQ(ZORUXToolkitImmersiveMiniToolbar::FindShownToolbar("ShowWireFilter"), toolbar);
+  EXPECT_EQ(ZORUXToolkitUser::FindShownToolbar("ShowWireFilter"), toolbar);
   EXPECT_EQ(NewToolbarCount(), 1);
 }
 
@@ -214,7 +215,7 @@ TEST_F(VisualisationRoadTest, destroying_the_editor_releases_everything_and_late
   const int windowsBefore = static_cast<int>(ZORDialogInspector::GetLiveWindows().size());
   const int editorsBefore = ZORFrameInspector::GetLiveEditorCount();
   OpenApplication();
-  ASSERT_TRUE(toolbar->LaunchAction("ElecVisuSettings"));
+  ASSERT_TRUE(ZORUXToolkitUser::LaunchAction(*toolbar, "ElecVisuSettings"));
   ZORWeakRef<ZORElecVisuEventEmitter> emitter(ZORElecVisuEventEmitter_var::Adopt(Manager()->GetEventEmitter()).get());
   ZORWeakRef<ZORVidFraPanel> window(SettingsWindow());
   ZORUXToolkitImmersiveMiniToolbar_var keptToolbar(toolbar);  // as a toolkit might still hold it

@@ -25,6 +25,7 @@
 #include "ZORSYPEvent.h"
 #include "ZORStringViews.h"
 #include "ZORUXToolkitImmersiveMiniToolbar.h"
+#include "ZORUXToolkitUser.h"
 #include "ZORVidFraPanel.h"
 #include "ZORVidPushButton.h"
 
@@ -166,7 +167,7 @@ int ZORKivDemoRestoreBar(std::ostream& io_out) {
     auto editor = ZORNew<ZORFrmEditor>("Cables.CATProduct");
     ZORIKivVisualisationBarManager_var manager(editor.get());
     if (manager) created = manager->CreateBar(ZORUnicodeString(kBar), Groups(), Actions());
-    if (auto* toolbar = ZORUXToolkitImmersiveMiniToolbar::FindShownToolbar("ShowWireFilter")) states = States(*toolbar);
+    if (auto* toolbar = ZORUXToolkitUser::FindShownToolbar("ShowWireFilter")) states = States(*toolbar);
   }
   ZORDelayedDestruction::Flush();
   io_out << "states=" << states << "\n";
@@ -191,7 +192,7 @@ bool ZORKivDemoVisuRoad(ZORKivDemoSession& io_session) {
     if (!narrator.Expect(static_cast<bool>(emitter), "the bar has no event emitter")) return narrator.RoadAsExpected();
     listener->ListenTo(emitter.get());
     listener->preferenceFile = PreferenceFile(io_session.configFolder);
-    ZORUXToolkitImmersiveMiniToolbar* toolbar = ZORUXToolkitImmersiveMiniToolbar::FindShownToolbar("ShowWireFilter");
+    ZORUXToolkitImmersiveMiniToolbar* toolbar = ZORUXToolkitUser::FindShownToolbar("ShowWireFilter");
     if (!narrator.Expect(toolbar != nullptr, "the bar is not shown")) return narrator.RoadAsExpected();
     const std::string built = States(*toolbar);
     narrator.Tell("The editor's bar manager builds the bar from the stored preferences, none yet: " + built +
@@ -201,7 +202,8 @@ bool ZORKivDemoVisuRoad(ZORKivDemoSession& io_session) {
                         "unchecked and disabled");
 
     // Two toggles; each is in the file before the application hears of it.
-    for (const char* id : kToggled) narrator.Expect(toolbar->ClickAction(id), std::string("no action ") + id);
+    for (const char* id : kToggled)
+      narrator.Expect(ZORUXToolkitUser::ClickAction(*toolbar, id), std::string("no action ") + id);
     const std::string toggled = listener->Take();
     narrator.Tell("The user checks " + std::string(kToggled[0]) + " and " + kToggled[1] + ": the application hears " +
                   toggled + ", each already saved in the preference file when it comes.");
@@ -211,7 +213,8 @@ bool ZORKivDemoVisuRoad(ZORKivDemoSession& io_session) {
                         std::string(kToggled[0]) + " = 1, " + kToggled[1] + " = 1");
 
     // The settings dialog, opened from its action; the page applied.
-    narrator.Expect(toolbar->LaunchAction("ElecVisuSettings"), "the settings action could not be launched");
+    narrator.Expect(ZORUXToolkitUser::LaunchAction(*toolbar, "ElecVisuSettings"),
+                    "the settings action could not be launched");
     auto* window = ZORSysDynamicCast<ZORVidFraPanel>(ZORDialogUser::FindShownWindow("Visualisation Settings"));
     auto* content = window ? window->GetApplicativeWidget() : nullptr;
     auto* apply =
