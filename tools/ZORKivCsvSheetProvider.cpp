@@ -54,8 +54,8 @@ bool ZORKivCsvSheetProvider::_LoadRow(int i_row) {
   if (!_reader || i_row != _loadedRow + 1) _reader.emplace(_source->ReaderAt(static_cast<std::size_t>(i_row)));
   _loadedRow = i_row;
   ZORKivCsvError error;
-  _loadedRowIsGood =
-      _reader->Next(_fields, error) && _reader->FitToWidth(_fields, _source->GetIndex().header.size(), error);
+  _loadedRowIsGood = _reader->Next(_fields, error);
+  _fields.resize(_source->GetIndex().header.size());
   if (!_loadedRowIsGood) {
     _reader.reset();
     if (_readError.empty())

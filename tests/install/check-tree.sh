@@ -119,6 +119,18 @@ for page in zorkiv-report zorkiv-demo; do
   warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null) || fail "man $page failed"
   [ -z "$warnings" ] || fail "man $page: $warnings"
 done
+# Failures that only the check log sees reach standard error: with the
+# resources gone, the tools tell each failed check, and so does any
+# application under ZOR_CHECK_LOG=stderr.
+rm -r "$prefix/share/ZORKivCommonUI/resources"
+if "$demo" --quiet --out "$work/demo-without-resources" >/dev/null 2>"$work/demo-without-resources.err"; then
+  fail "zorkiv-demo ended well without its resources"
+fi
+grep -q '^zorkiv-demo: internal check failed: failure style file "ZORKivDoubleListWidget.sypstyle" is not on the resource path' \
+  "$work/demo-without-resources.err" || { cat "$work/demo-without-resources.err"; fail "zorkiv-demo did not tell the missing style"; }
+ZOR_CHECK_LOG=stderr "$work/consumer-build/consumer" >/dev/null 2>"$work/consumer.err" || true
+grep -q '^consumer: internal check failed: ' "$work/consumer.err" ||
+  { cat "$work/consumer.err"; fail "ZOR_CHECK_LOG=stderr told the application nothing"; }
 echo "check-tree: $prefix holds version $version, both consumers built and ran, the tools ran"
 EOF
 run_hidden "$work/inside.sh" "$@"

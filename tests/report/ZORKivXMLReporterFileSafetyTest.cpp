@@ -146,4 +146,64 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"interactive_base_name_climbs_out", nullptr, "../../x", "____x_20240131_154502.xml"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
+struct LongNameCase {
+  const char* name;
+  std::string logName;  // empty: interactive
+  std::string baseName;
+  std::string expected;  // the file name in the folder
+};
+// Shown by its row name in test listings.
+void PrintTo(const LongNameCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
+
+class ReportLongNameTest : public ReportNameTest, public ::testing::WithParamInterface<LongNameCase> {};
+
+// Given a base name too long for a file name once the time (or the log
+// name and the number) is added, the base name is cut, never inside a
+// character, so that the whole name fits the folder's 255 bytes, and the
+// report is written under it.
+TEST_P(ReportLongNameTest, the_base_name_is_cut_to_fit_and_the_report_is_written) {
+  const LongNameCase& c = GetParam();
+  if (!c.logName.empty()) {
+    _env.Set("WEV_TOJ_OUT", _folder.Path());
+    _env.Set("TOJ_LOG_NAME", c.logName);
+  }
+  const std::string path = ZORKivXMLReporter::GetFilePath(ZORUnicodeString(c.baseName.c_str()), 12).ConvertToChar();
+  EXPECT_EQ(path, _folder / c.expected);
+  ZORIKivUIReportDataProvider_var provider(SmallTable().get());
+  EXPECT_EQ(ZORKivXMLReporter::Report(ZORUnicodeString(path.c_str()), 0, provider), S_OK);
+  EXPECT_EQ(ZORXmlReadBack(path).Text("/ss:Workbook/ss:Worksheet/@ss:Name"), "safe");
+}
+
+const std::string kTime = "_20240131_154502";
+const std::string kE = "\xC3\xA9";  // two bytes, one character
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ReportLongNameTest,
+    ::testing::Values(
+        // 229 bytes of base, 16 of time, 6 kept for "_2".. and 4 of ".xml".
+        LongNameCase{"interactive_of_229_bytes_stays_whole", "", std::string(229, 'c'),
+                     std::string(229, 'c') + kTime + ".xml"},
+        LongNameCase{"interactive_of_236_bytes", "", std::string(236, 'c'), std::string(229, 'c') + kTime + ".xml"},
+        LongNameCase{"interactive_of_400_bytes", "", std::string(400, 'c'), std::string(229, 'c') + kTime + ".xml"},
+        LongNameCase{"interactive_not_cut_inside_a_character", "",
+                     std::string(2, 'c') +
+                         [] {
+                           std::string e;
+                           for (int i = 0; i < 150; ++i) e += kE;
+                           return e;
+                         }(),
+                     std::string(2, 'c') +
+                         [] {
+                           std::string e;
+                           for (int i = 0; i < 113; ++i) e += kE;
+                           return e;
+                         }() +
+                         kTime + ".xml"},
+        // "L_" 2, then the base, "_EXPORT_12.xml" 14: 239 bytes of base.
+        LongNameCase{"unattended_of_300_bytes", "L", std::string(300, 'b'),
+                     "L_" + std::string(239, 'b') + "_EXPORT_12.xml"},
+        LongNameCase{"unattended_with_a_log_name_too_long", std::string(300, 'l'), "base",
+                     std::string(240, 'l') + "__EXPORT_12.xml"}),
+    [](const auto& i_info) { return std::string(i_info.param.name); });
+
 }  // namespace

@@ -42,7 +42,7 @@ ZORSYPEvent* const* SourceEvents() {
 constexpr int kSourceEventCount = 5;
 }  // namespace
 
-ZORVidMdlCompletionProxy::ZORVidMdlCompletionProxy() = default;
+ZORVidMdlCompletionProxy::ZORVidMdlCompletionProxy() : _blockText(std::make_unique<ZORSYPDataBlockTextReader>()) {}
 
 ZORVidMdlCompletionProxy::~ZORVidMdlCompletionProxy() { _Detach(); }
 
@@ -102,7 +102,7 @@ bool ZORVidMdlCompletionProxy::FilterAcceptsRow(const ZORVidMdlIndex& i_sourceIn
 bool ZORVidMdlCompletionProxy::_MatchesCompletion(ZORBaseUnknown* i_element) {
   // The toolkit's own records are read in place.
   if (auto* block = ZORSysDynamicCast<ZORSYPDataBlock>(i_element))
-    if (const ZORUnicodeString* text = ZORSYPDataBlockStandin::FindText(*block, _propertyName))
+    if (const ZORUnicodeString* text = _blockText->Read(*block))
       return ContainsIgnoringAsciiCase(ZORView(*text), _needle);
   ZORISYPIntrospectable_var introspectable(i_element);
   if (!introspectable) return false;
@@ -141,6 +141,7 @@ void ZORVidMdlCompletionProxy::_Rebuild() {
   if (!_source) return;
   // Names and the search text are resolved once per pass, not per row.
   _propertyName = ZORView(GetFilteredPropertyName());
+  _blockText->SetName(_propertyName);
   _needle.clear();
   for (char c : ZORView(_completion)) _needle.push_back(AsciiLower(c));
   _MapChildren(_source->GetRoot());

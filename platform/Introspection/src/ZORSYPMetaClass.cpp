@@ -1,5 +1,6 @@
 #include "ZORSYPMetaClass.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,15 @@ const ZORSYPMetaClass* ZORSYPMetaClass::Find(std::string_view i_className) {
 const ZORSYPMetaClass* ZORSYPMetaClass::Of(ZORBaseUnknown* i_object) {
   if (!i_object) return nullptr;
   const ZORMetaClass* objectClass = i_object->GetMetaObject();
-  if (const auto found = ByObjectClass().find(objectClass); found != ByObjectClass().end()) return found->second;
+  // Objects of one class are often asked in a row (the rows of a model).
+  static const ZORMetaClass* lastClass = nullptr;
+  static const ZORSYPMetaClass* lastMeta = nullptr;
+  if (objectClass == lastClass) return lastMeta;
+  if (const auto found = ByObjectClass().find(objectClass); found != ByObjectClass().end()) {
+    lastClass = objectClass;
+    lastMeta = found->second;
+    return lastMeta;
+  }
   const ZORSYPMetaClass* meta = nullptr;
   for (const ZORMetaClass* c = objectClass; c && !meta; c = c->GetBase()) meta = Find(c->GetName());
   ByObjectClass()[objectClass] = meta;
@@ -49,8 +58,13 @@ const ZORSYPMetaClass* ZORSYPMetaClass::GetBase() const {
 }
 
 const ZORSYPPropertyDecl* ZORSYPMetaClass::FindProperty(std::string_view i_name) const {
+  for (const RecentProperty& recent : _recent)
+    if (recent.property && recent.name == i_name) return recent.property;
   for (const ZORSYPMetaClass* meta = this; meta; meta = meta->GetBase())
-    if (const auto found = meta->_propertyIndex.find(i_name); found != meta->_propertyIndex.end()) return found->second;
+    if (const auto found = meta->_propertyIndex.find(i_name); found != meta->_propertyIndex.end()) {
+      _recent[_nextRecent++ % std::size(_recent)] = {ZORView(found->second->name), found->second};
+      return found->second;
+    }
   return nullptr;
 }
 

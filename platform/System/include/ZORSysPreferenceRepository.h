@@ -12,22 +12,31 @@
 //
 // Writes change the repository in memory; SaveRepository writes the file:
 // - whole, to a temporary file in the same folder, flushed to disk and
-//   renamed over the old one (ZORAtomicFile), so a crash or a full disk
-//   never leaves a part of a file under the real name; a new file, its
-//   lock and the folders made for it are the user's alone (0600, 0700);
+//   renamed over the old one, so a crash or a full disk never leaves a
+//   part of a file under the real name; the file, its lock and the folders
+//   made for it are the user's alone (0600, 0700): a file found open to
+//   other users (0666, say) is saved 0600 and reported once, by that save;
+// - temporary files that killed saves left in the folder (the user's own,
+//   unchanged for ten minutes, held by no save) are removed by the next;
 // - merged under a lock (an flock on "<name>.prefs.lock"): the file is read
 //   again, the keys written here since the last save replace theirs, and
 //   the keys that another process saved meanwhile are kept. The last
 //   writer of a key wins; nobody loses a key they did not write.
 // A save that fails is reported in the check log with its cause; the
-// repository keeps its unsaved changes for the next save.
+// repository keeps its unsaved changes for the next save. A save past the
+// process's file-size limit fails with "File too large" like any write
+// error only where SIGXFSZ is ignored or handled: a host that keeps its
+// default action is ended by the kernel instead.
 //
-// A damaged or truncated file (see the format in ZORSysPreferenceFile.h)
-// is reported in the check log and set aside as "<name>.prefs.damaged-
-// <date>-<time>" before anything is written, so that nobody's stored
-// values are overwritten without a trace; a file that cannot be read, or
-// a damaged one that cannot be set aside, makes saves fail rather than
-// replace it.
+// Only a regular file of at most 64 MiB is read, opened without blocking:
+// a FIFO, a device or a larger file at the path is unusable, never waited
+// for nor read into memory. A damaged or truncated file (see the format in
+// ZORSysPreferenceFile.h), or an unusable one, is reported in the check
+// log and set aside as "<name>.prefs.damaged-<date>-<time>" before
+// anything is written, so that nobody's stored values are overwritten
+// without a trace; a file that cannot be read (a folder there, no
+// permission), or one that cannot be set aside, makes saves fail rather
+// than replace it.
 //
 // (The stand-in's seam for tests: ZORSysPreferenceRepositorySeam.h.)
 //
@@ -77,7 +86,7 @@ class ZORSysPreferenceRepository {
   // Reads the file into o_values; false (reported) when it is there and
   // cannot be read, or is damaged and cannot be set aside.
   bool _ReadForMerge(std::map<std::string, std::vector<int>>& o_values);
-  bool _SetAside(const std::string& i_problem);
+  bool _SetAside(const std::string& i_unusable);
   void _Report(const std::string& i_problem) const;
 
   ZORString _name;

@@ -4,13 +4,16 @@
 // The default reader takes them from the setting's file,
 // "<product configuration folder>/Settings/<setting>.settings" (see
 // ZORSysConfigFolder.h: $XDG_CONFIG_HOME/ZORPlatform/Settings by default),
-// a UTF-8 text of one "Attribute = value" per line:
+// a UTF-8 text (a byte-order mark at its start is skipped) of one
+// "Attribute = value" per line:
 //   - blank lines and lines starting with '#' are skipped;
 //   - the attribute and the value are trimmed of spaces and tabs;
 //   - the value is a decimal 32-bit integer, written whole ("1", "-3");
 //   - a later line of the same attribute wins.
 // A missing file or attribute, a value that is no integer, or a line
-// without '=' for the attribute asked make the read fail.
+// without '=' for the attribute asked make the read fail; so does a file
+// that is not a regular file (a FIFO, a device: never waited for, opened
+// without blocking) or is larger than 1 MiB.
 //
 // SetReader replaces the reader (a test fills settings, or makes every read
 // fail); an empty function brings the file reader back.

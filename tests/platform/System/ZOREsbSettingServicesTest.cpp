@@ -50,6 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingCase{"one_among_others", "# wires\nOther = 5\n\n  ComputeFromWire\t=\t1  \n", S_OK, 1},
                       SettingCase{"negative_without_new_line", "ComputeFromWire=-3", S_OK, -3},
                       SettingCase{"the_later_line_wins", "ComputeFromWire = 1\nComputeFromWire = 0\n", S_OK, 0},
+                      // As editors that mark UTF-8 save it: the first line still counts.
+                      SettingCase{"after_a_byte_order_mark",
+                                  "\xEF\xBB\xBF"
+                                  "ComputeFromWire = 1\n",
+                                  S_OK, 1},
                       SettingCase{"no_file", nullptr, E_FAIL, -1},
                       SettingCase{"no_such_attribute", "ComputeFromWires = 1\n", E_FAIL, -1},
                       SettingCase{"commented_out", "# ComputeFromWire = 1\n", E_FAIL, -1},
