@@ -4,6 +4,7 @@
 
 #include "ZORCheckLogCapture.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORKivGridViewColumnHeader.h"
 #include "ZORSYPBoxing.h"
@@ -173,7 +174,7 @@ class HeaderPassOnTest : public ColumnHeaderTest, public ::testing::WithParamInt
 TEST_P(HeaderPassOnTest, template_click_is_passed_on_with_fresh_arguments) {
   auto button = ZORNew<ZORVidPushButton>();
   button->AddHandler(ZORVidPushButton::Activated(), Bound(GetParam().handler));
-  ASSERT_TRUE(button->Press());
+  ASSERT_TRUE(ZORDialogUser::Press(*button));
   EXPECT_EQ(spy->heard, std::string(GetParam().event) + ";");
   EXPECT_EQ(spy->lastOrigin, header.get());
   EXPECT_EQ(checks.Reported(), "");

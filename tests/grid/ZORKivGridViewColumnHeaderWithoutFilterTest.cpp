@@ -8,6 +8,7 @@
 #include "ZORCallbackManager.h"
 #include "ZORCheckLogCapture.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORISYPIntrospectableProvider.h"
 #include "ZORKivCommonUIClosePopupNotif.h"
 #include "ZORKivCommonUIHeaderRightClickNotification.h"
@@ -242,11 +243,11 @@ class HeaderTemplateTest : public HeaderWithoutFilterTest {
 TEST_F(HeaderTemplateTest, a_right_click_announces_header_clicked_then_sends_one_notification) {
   ASSERT_NE(Part<ZORVidCtlClickArea>("HeaderFace"), nullptr);
   EXPECT_EQ(Part<ZORVidLabel>("HeaderLabel")->GetText(), ZORUnicodeString("Type"));
-  ASSERT_TRUE(Part<ZORVidCtlClickArea>("HeaderFace")->RightClick());
+  ASSERT_TRUE(ZORDialogUser::RightClick(*Part<ZORVidCtlClickArea>("HeaderFace")));
   EXPECT_EQ(listener->heard,
             "HeaderClicked;ZORKivCommonUIHeaderRightClickNotification(ZORKivCommonUIHeaderRightClickNotification);");
-  ASSERT_TRUE(Part<ZORVidCtlClickArea>("HeaderFace")->Click());
-  ASSERT_TRUE(Part<ZORVidCtlClickArea>("HeaderFace")->RightClick());
+  ASSERT_TRUE(ZORDialogUser::Click(*Part<ZORVidCtlClickArea>("HeaderFace")));
+  ASSERT_TRUE(ZORDialogUser::RightClick(*Part<ZORVidCtlClickArea>("HeaderFace")));
   EXPECT_EQ(listener->heard,
             "HeaderClicked;ZORKivCommonUIHeaderRightClickNotification(ZORKivCommonUIHeaderRightClickNotification);"
             "HeaderClicked;ZORKivCommonUIHeaderRightClickNotification(ZORKivCommonUIHeaderRightClickNotification);");
@@ -257,10 +258,10 @@ TEST_F(HeaderTemplateTest, the_check_box_follows_its_flag_and_its_click_changes_
   auto* box = Part<ZORVidCheckBox>("FilterColumnCheckBox");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->GetVisibleFlag(), 1);
-  ASSERT_TRUE(box->Click());
+  ASSERT_TRUE(ZORDialogUser::Click(*box));
   header->SetFilterColumnCheckBoxVisibleFlag(0);
   EXPECT_EQ(box->GetVisibleFlag(), 0);
-  EXPECT_FALSE(box->Click());
+  EXPECT_FALSE(ZORDialogUser::Click(*box));
   header->SetLabel("Status");
   EXPECT_EQ(Part<ZORVidLabel>("HeaderLabel")->GetText(), ZORUnicodeString("Status"));
   EXPECT_EQ(listener->heard, "FilterColumnCheckBoxVisibleFlag;Label;");

@@ -15,7 +15,10 @@
 #include <vector>
 
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZOREsbGeometricalServices.h"
+#include "ZORFrameInspector.h"
+#include "ZORFrameUser.h"
 #include "ZORGeoCompositeCurve.h"
 #include "ZORKivDemoEventLog.h"
 #include "ZORKivDemoRoute.h"
@@ -30,6 +33,8 @@
 #include "ZORVidParameterEditor.h"
 #include "ZORVidPushButton.h"
 #include "ZORViewer.h"
+#include "ZORViewerSeam.h"
+#include "ZORVisualizationUser.h"
 
 namespace {
 
@@ -195,8 +200,9 @@ std::vector<ZORMathPoint2Df> PlayDrags(ZORKivDemoNarrator& io_narrator, RouteSce
       mice.emplace_back(from.GetX() + share * (to.GetX() - from.GetX()),
                         from.GetY() + share * (to.GetY() - from.GetY()));
     }
-    io_narrator.Expect(io_scene.translation->DragByUser(io_scene.viewer.get(), from, to, kDragSteps),
-                       "a drag could not be made");
+    io_narrator.Expect(
+        ZORVisualizationUser::DragByUser(*io_scene.translation, io_scene.viewer.get(), from, to, kDragSteps),
+        "a drag could not be made");
     expected += std::string(expected.empty() ? "" : ", ") + "BeginDragPointOnCurveManipulator";
     for (int k = 0; k < kDragSteps; ++k) expected += ", DragPointOnCurveManipulator";
     expected += ", EndDragPointOnCurveManipulator";
@@ -239,12 +245,13 @@ ZORMathPoint PlayLengthEditor(ZORKivDemoNarrator& io_narrator, RouteScene& io_sc
   for (ZORSYPEvent* event :
        {ZORKivPointOnCurveLengthEditor::LengthChanged(), ZORKivPointOnCurveLengthEditor::EditingFinished()})
     editor->AddHandler(event, io_scene.log->Handler());
-  const std::string shown = ZORUtf8(field->GetFieldText());
+  const std::string shown = ZORUtf8(ZORFrameInspector::GetFieldText(*field));
   io_narrator.ExpectText("the length editor's field", shown, ZORUtf8(lengthParm->GetValueText()));
 
-  io_narrator.Expect(field->Type(ZORUnicodeString(kTyped)) && field->PressReturn(), "the typed length was refused");
+  io_narrator.Expect(ZORFrameUser::Type(*field, ZORUnicodeString(kTyped)) && ZORFrameUser::PressReturn(*field),
+                     "the typed length was refused");
   auto* ok = ZORSysDynamicCast<ZORVidPushButton>(editor->TryRetrieveSypNamedObject("OKButton"));
-  io_narrator.Expect(ok && ok->Press(), "the length editor's OK button could not be pressed");
+  io_narrator.Expect(ok && ZORDialogUser::Press(*ok), "the length editor's OK button could not be pressed");
   const std::string heard = io_scene.log->Take();
   io_scene.handle->GetOrigin(origin);
   double distance = -1.0;

@@ -8,6 +8,8 @@
 // cable's own parameter keeps its value.
 #include "ZORBoxingOfZORKivCkeParmLimits.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORFrameInspector.h"
+#include "ZORFrameUser.h"
 #include "ZORICkeParm.h"
 #include "ZORKivDemoEventLog.h"
 #include "ZORKivDemoSession.h"
@@ -76,14 +78,14 @@ bool ZORKivDemoTweakerRoad(ZORKivDemoSession& io_session) {
   auto* holder = ZORSysDynamicCast<ZORVidContentHolder>(tweaker->TryRetrieveSypNamedObject("ParamEditorHolder"));
   auto* editor = holder ? ZORSysDynamicCast<ZORVidParameterEditor>(holder->GetContent()) : nullptr;
   if (!narrator.Expect(editor != nullptr, "the tweaker's template shows no parameter editor")) return false;
-  narrator.ExpectText("the editor's field", ZORUtf8(editor->GetFieldText()), originalText);
+  narrator.ExpectText("the editor's field", ZORUtf8(ZORFrameInspector::GetFieldText(*editor)), originalText);
   log->Take();
 
   // The user types each text and presses Return.
   std::string refused;
   for (const Attempt& attempt : kAttempts) {
-    editor->Type(ZORUnicodeString(attempt.typed));
-    const bool accepted = editor->PressReturn();
+    ZORFrameUser::Type(*editor, ZORUnicodeString(attempt.typed));
+    const bool accepted = ZORFrameUser::PressReturn(*editor);
     const std::string heard = log->Take();
     ZORICkeParm_var published = PublishedParameter(*tweaker);
     narrator.Expect(
@@ -92,8 +94,8 @@ bool ZORKivDemoTweakerRoad(ZORKivDemoSession& io_session) {
     if (!accepted) {
       refused += (refused.empty() ? "" : ", then ") + std::string(attempt.typed) + " (" + attempt.why + ")";
       narrator.ExpectText(std::string("heard on ") + attempt.typed, heard, "nothing");
-      narrator.ExpectText(std::string("the field after ") + attempt.typed, ZORUtf8(editor->GetFieldText()),
-                          originalText);
+      narrator.ExpectText(std::string("the field after ") + attempt.typed,
+                          ZORUtf8(ZORFrameInspector::GetFieldText(*editor)), originalText);
       narrator.Expect(published.get() == length.get(), std::string(attempt.typed) + " published a parameter");
       continue;
     }
