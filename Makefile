@@ -1,14 +1,21 @@
 # A thin layer over the CMake presets.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+LOGS := build/logs
 
-.PHONY: demo test sanitize bench build clean
+.PHONY: demo test sanitize bench build package docs clean
 
 build:
 	cmake --preset default >/dev/null
 	cmake --build --preset default -j $(JOBS)
 
-demo: build
-	./build/default/tools/zorkiv-demo
+# The tour, built quietly: only the library and the demo, the build's output
+# kept in build/logs (shown, without its progress lines, when it fails).
+demo:
+	@[ -x build/default/tools/zorkiv-demo ] || \
+	  echo "Building ZORKivCommonUI and its demo (the first time takes a few minutes; output in $(LOGS))..."
+	@cmake/quiet-build.sh $(LOGS)/configure.log cmake --preset default
+	@cmake/quiet-build.sh $(LOGS)/demo-build.log cmake --build --preset default -j $(JOBS) --target zorkiv-demo
+	@./build/default/tools/zorkiv-demo
 
 test: build
 	ctest --preset default -j $(JOBS)
@@ -20,6 +27,13 @@ sanitize:
 
 bench: build
 	@for b in build/default/bench/zorkiv-bench-*; do [ -x "$$b" ] && "$$b"; done
+
+# The Debian package, from a packager's plain Release build (no tests, no
+# benchmarks, no warnings as errors): build/release/zorkivcommonui_*.deb.
+package:
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZOR_BUILD_TESTS=OFF -DZOR_BUILD_BENCH=OFF >/dev/null
+	cmake --build build/release -j $(JOBS)
+	cd build/release && cpack -G DEB
 
 clean:
 	rm -rf build

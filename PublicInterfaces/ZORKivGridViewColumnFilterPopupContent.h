@@ -4,29 +4,30 @@
 //
 // The owner fills it with InitFilterPopupRowItems (one row per value
 // descriptor; a new fill replaces the rows and clears the filter text of
-// the previous one) and reads
-// the user's choice back with RetrieveFilterPopupRowItems (every value, in
-// the order given, with its row's check state). Its template (style file
+// the previous one) and reads the user's choice back with
+// RetrieveFilterPopupRowItems (every value, in the order given, with its
+// row's check state). Its template (style file
 // "ZORKivGridViewColumnFilterPopupContent.sypstyle", style "Default")
 // shows "SourceModel" in the list view "FilterPopupVidCtlListView", binds
 // the "all" box to "AllCheckState" / "AllMixedState" and the text field to
 // "CompletionString", and calls "OnFilterTextChanged" when the user types.
 //
-// Rows are records with "Index" (from 1), "CheckState", "IconVisibility",
-// "Icon" and "TextLabel"; pressing a row in the list toggles its check
-// state. Each row is held once, by the list model, and carries the value
-// it stands for: the values given back are read from the rows. The filter
-// text shows only the rows whose "TextLabel" contains it (ASCII case
-// ignored) and leaves exactly those checked. The "all" states are those of
-// the shown rows; setting them changes the shown rows only. A change of
-// many rows at once (the "all" box, a filter text) announces the "all"
-// states once, at its end.
+// Rows are records made by a data-block factory, with "Index" (from 1),
+// "CheckState", "IconVisibility", "Icon" and "TextLabel", and the handler
+// "OnRowItemPressed" that the list view connects: pressing a row toggles
+// its check state. The values given back are the ones given, with the
+// rows' check states. The filter text shows only the rows whose
+// "TextLabel" matches it (the list proxy's rule) and leaves exactly those
+// checked. The "all" states are those of the shown rows; setting them
+// changes the shown rows only. A change of many rows at once (the "all"
+// box, a filter text) announces the "all" states once, at its end.
 //
 // Not supported: sorting the values; several columns in one popup.
 #pragma once
 
-#include "ZORISYPIntrospectable.h"  // the rows that "SourceModel" shows are read through it
 #include "ZORKivGridViewColumnUniquePropValueDescriptor.h"
+#include "ZORLists.h"
+#include "ZORSYPDataBlock.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORVidCtl.h"
 #include "ZORVidCtlListView.h"
@@ -34,7 +35,6 @@
 #include "ZORVidMdlStandardList.h"
 #include "ZORWeakRef.h"
 
-class ZORKivGridViewColumnFilterPopupRow;
 class ZORSYPPropertiesChangedEventArgs;
 
 class ZORKivGridViewColumnFilterPopupContent : public ZORVidCtl {
@@ -46,10 +46,11 @@ class ZORKivGridViewColumnFilterPopupContent : public ZORVidCtl {
   ~ZORKivGridViewColumnFilterPopupContent() override;
 
   // E_FAIL when there are values and "SourceModel" was never read (no list
-  // model yet); no row is kept then.
+  // model yet), or a row cannot be made; no value is kept then.
   HRESULT InitFilterPopupRowItems(const Descriptors& i_values);
-  // Every row's value in the order given, with the row's check state;
-  // S_OK (the rows and their values are one, so they always agree).
+  // Every value in the order given, with its row's check state; E_FAIL
+  // when the rows and the values kept differ in number (output empty) or
+  // a row has no "CheckState" (output: the values, states read so far).
   HRESULT RetrieveFilterPopupRowItems(Descriptors& o_values);
 
   ZORIVidMdl_var GetSourceModel();
@@ -70,17 +71,16 @@ class ZORKivGridViewColumnFilterPopupContent : public ZORVidCtl {
   ZORString GetResourceFilename(int i_level) const override;
 
  private:
-  using Row = ZORKivGridViewColumnFilterPopupRow;
   void _Init();
+  HRESULT _AddRow(const ZORKivGridViewColumnUniquePropValueDescriptor& i_value);
+  // The rows of an earlier fill leave the popup and no longer reach it.
   void _RemoveRows();
   void _ApplyFilter();
-  int _RowCount() const;
-  // The row at a position of the list model (not of the proxy), or null.
-  Row* _RowAt(int i_row) const;
-  // Visits the rows that the list proxy shows, in order, while the visitor
-  // returns true.
+  // Visits the "CheckState" of the rows that the list proxy shows, in
+  // order, while the visitor returns true.
   template <class Visit>
   void _ForEachVisibleRow(Visit&& i_visit);
+  static int _CheckStateOf(ZORISYPIntrospectable& i_row);
   // Sets the check state of every row the proxy shows.
   void _SetVisibleCheckStates(int i_state);
   // Many-row changes: row changes inside are announced once at the end.
@@ -88,12 +88,14 @@ class ZORKivGridViewColumnFilterPopupContent : public ZORVidCtl {
   void _EndUpdate();
   void _AnnounceAllStates();
 
-  ZORVidMdlStandardList_var _listModel;  // the rows, each held here only
+  ZORUnicodeString _completionString;
+  ZORVidMdlStandardList_var _listModel;
   ZORVidMdlSortFilterProxy_var _listProxy;
   ZORWeakRef<ZORVidCtlListView> _listView;
+  ZORSYPDataBlockFactory_var _rowFactory;
   ZORSYPEventHandler_var _rowChangedHandler;
-  ZORSYPEventHandler_var _rowPressedHandler;
-  ZORUnicodeString _completionString;
+  ZORListValZORBaseUnknown_var _rowItems;
+  Descriptors _descriptors;
   bool _isUpdating = false;
   bool _rowsChangedWhileUpdating = false;
 };

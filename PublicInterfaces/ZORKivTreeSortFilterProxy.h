@@ -17,9 +17,9 @@
 // ApplyFilterForColumn takes the popup's list back; a list with nothing
 // unchecked (or no list) removes the column's filter.
 //
-// Filtering reads two properties per filtered column and row, with names
-// resolved once per pass, and looks the value key up in a hash set of the
-// column's distinct checked values. Not supported: sorting.
+// Filtering reads two properties per filtered column and row by name and
+// looks the value key up in a hash set of the column's distinct checked
+// values. Not supported: sorting.
 #pragma once
 
 #include <memory>
@@ -52,9 +52,6 @@ class ZORKivTreeSortFilterProxy : public ZORVidMdlSortFilterProxy {
   bool FilterAcceptsRow(const ZORVidMdlIndex& i_index, const ZORUnicodeString& i_completion,
                         unsigned char& o_handled) override;
 
- protected:
-  void _BeginFilterPass() override;
-
  private:
   struct NameHash {
     using is_transparent = void;
@@ -62,10 +59,12 @@ class ZORKivTreeSortFilterProxy : public ZORVidMdlSortFilterProxy {
   };
   using KeySet = ZORKivValueKeySet;
   using KeySets = std::unordered_map<std::string, std::unique_ptr<KeySet>, NameHash, std::equal_to<>>;
-  // What one filtered column needs during a pass: its key reader and its
+  // What one filtered column needs to judge rows: its key reader and its
   // checked keys.
   struct PassColumn;
-  bool _IsIntrospectable(ZORBaseUnknown* i_element);
+  // The filtered columns that judge rows, made again whenever the filter
+  // state changes.
+  void _MakePassColumns();
   void _ApplyFilter();
   template <class Visit>
   void _GetAllPropValuesForColumn(const ZORUnicodeString& i_columnId, Visit&& i_visit);
@@ -76,9 +75,6 @@ class ZORKivTreeSortFilterProxy : public ZORVidMdlSortFilterProxy {
   KeySets _listedValues;
   KeySets _checkedValues;
   std::vector<PassColumn> _passColumns;
-  bool _passStale = true;
-  const ZORMetaClass* _lastClass = nullptr;
-  bool _lastIntrospectable = false;
 };
 
 using ZORKivTreeSortFilterProxy_var = ZORVar<ZORKivTreeSortFilterProxy>;

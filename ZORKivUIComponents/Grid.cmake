@@ -4,7 +4,6 @@ target_sources(ZORKivCommonUI PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/grid/ZORKivTreeSortFilterProxy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/grid/ZORKivColumnValueKey.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/grid/ZORKivValueKeySet.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/grid/ZORKivGridViewColumnFilterPopupRow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/grid/ZORKivGridViewColumnFilterPopupContent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/grid/ZORKivGridViewColumnHeader.cpp
 )

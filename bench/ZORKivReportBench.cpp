@@ -1,10 +1,13 @@
 // W1: a table report of R rows and 10 columns written through a provider
-// by ZORKivXMLReporter::Report (provider calls, strings, writer, file).
-// Bytes processed: the size of the workbook; items: the cells.
+// by ZORKivXMLReporter::Report (provider calls, strings, writer, file),
+// beside its floor: the same bytes from memory to a new file. Times are
+// wall times, as a user waits for them. Bytes processed: the size of the
+// workbook; items: the cells.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +18,7 @@
 #include "ZORIXMLPPFactory.h"
 #include "ZORKivXMLReporter.h"
 #include "ZORProcess.h"
+#include "ZORStringViews.h"
 #include "ZORXMLPPByteOutput.h"
 #include "ZORXMLPPSeams.h"
 
@@ -34,13 +38,13 @@ class W1Provider : public ZORAKivUIReportDataProvider {
   explicit W1Provider(int i_rows = 0) : _rows(i_rows) {}
 
   HRESULT GetSheetName(ZORUnicodeString& o_name) override {
-    o_name.Assign("W1");
+    ZORAssignUtf8(o_name, "W1");
     return S_OK;
   }
   int GetNbColumns() override { return 10; }
   int GetNbRows() override { return _rows; }
   HRESULT GetColumnProperties(int i_column, ZORUnicodeString& o_title, int& o_width, unsigned char& o_hidden) override {
-    o_title.Assign("Col").AppendUtf8(std::to_string(i_column));
+    ZORAppendUtf8(ZORAssignUtf8(o_title, "Col"), std::to_string(i_column));
     o_width = 60 + 5 * i_column;
     o_hidden = i_column == 4 ? 1 : 0;
     return S_OK;
@@ -51,7 +55,7 @@ class W1Provider : public ZORAKivUIReportDataProvider {
   HRESULT GetCellValue(int i_row, int i_column, ZORUnicodeString& o_text) override {
     if (i_column < 1 || i_column > 10) return E_FAIL;
     if (i_row != _row) BuildRow(i_row);
-    o_text.Assign(std::string_view(_texts + _starts[i_column - 1], _starts[i_column] - _starts[i_column - 1]));
+    ZORAssignUtf8(o_text, std::string_view(_texts + _starts[i_column - 1], _starts[i_column] - _starts[i_column - 1]));
     return S_OK;
   }
   unsigned char IsRowSelected(int i_row) override { return i_row % 5 == 0 ? 1 : 0; }
@@ -107,28 +111,81 @@ double PeakResidentMiB() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+std::string BenchFile(const char* i_name, int i_run) {
+  return std::string(ZORView(ZORGetTempDirectory())) + "/zorkiv-bench-" + i_name + "-" + std::to_string(::getpid()) +
+         "-" + std::to_string(i_run) + ".xml";
+}
+
+// Writes one report into a new file; its size, or -1.
+std::int64_t WriteW1(const std::string& i_path, int i_rows) {
+  ZORIKivUIReportDataProvider_var provider(ZORNew<W1Provider>(i_rows).get());
+  if (FAILED(ZORKivXMLReporter::Report(ZORUnicodeString(i_path), kW1Theme, provider))) return -1;
+  return static_cast<std::int64_t>(std::filesystem::file_size(i_path));
+}
+
+// The report as a user's run sees it: wall time, a new file each run. A
+// first write of the same size, untimed, pays for the kernel's first touch
+// of new page-cache pages, which would otherwise weigh on the first run.
 void W1Report(benchmark::State& io_state) {
   const int rows = static_cast<int>(io_state.range(0));
-  const std::string path =
-      std::string(ZORGetTempDirectory().View()) + "/zorkiv-bench-w1-" + std::to_string(::getpid()) + ".xml";
-  std::int64_t bytes = 0;
+  const std::string warmUp = BenchFile("w1-warm-up", 0);
+  const std::int64_t size = WriteW1(warmUp, rows);
+  std::remove(warmUp.c_str());
+  if (size < 0) {
+    io_state.SkipWithError("the report could not be written");
+    return;
+  }
+  int run = 0;
   for ([[maybe_unused]] auto _ : io_state) {
-    io_state.PauseTiming();
-    std::remove(path.c_str());  // a new file each run: overwriting would drop its pages inside the timing
-    ZORIKivUIReportDataProvider_var provider(ZORNew<W1Provider>(rows).get());
-    io_state.ResumeTiming();
-    if (FAILED(ZORKivXMLReporter::Report(ZORUnicodeString(path), kW1Theme, provider))) {
+    const std::string path = BenchFile("w1", ++run);
+    if (WriteW1(path, rows) != size) {
       io_state.SkipWithError("the report could not be written");
       break;
     }
     io_state.PauseTiming();
-    bytes += static_cast<std::int64_t>(std::filesystem::file_size(path));
+    std::remove(path.c_str());
     io_state.ResumeTiming();
   }
-  std::remove(path.c_str());
-  io_state.SetBytesProcessed(bytes);
+  io_state.SetBytesProcessed(io_state.iterations() * size);
   io_state.SetItemsProcessed(io_state.iterations() * static_cast<std::int64_t>(rows) * 10);
   io_state.counters["peak_rss_MiB"] = PeakResidentMiB();
+}
+
+// The floor of W1: the same number of bytes, already in memory, written in
+// 1 MiB pieces to a new file, with the same warm-up. No report writer can
+// put its workbook on the disk faster.
+void W1Floor(benchmark::State& io_state) {
+  const int rows = static_cast<int>(io_state.range(0));
+  const std::string warmUp = BenchFile("w1-floor-size", 0);
+  const std::int64_t size = WriteW1(warmUp, rows);
+  std::remove(warmUp.c_str());
+  const std::string bytes(std::size_t{1} << 20, 'x');
+  auto write = [&](const std::string& i_path) {
+    std::FILE* file = std::fopen(i_path.c_str(), "wbx");
+    if (!file) return false;
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    bool ok = true;
+    for (std::int64_t left = size; ok && left > 0; left -= static_cast<std::int64_t>(bytes.size()))
+      ok = std::fwrite(bytes.data(), 1, std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(left)), file) > 0;
+    return std::fclose(file) == 0 && ok;
+  };
+  if (size < 0 || !write(warmUp)) {
+    io_state.SkipWithError("the floor's file could not be written");
+    return;
+  }
+  std::remove(warmUp.c_str());
+  int run = 0;
+  for ([[maybe_unused]] auto _ : io_state) {
+    const std::string path = BenchFile("w1-floor", ++run);
+    if (!write(path)) {
+      io_state.SkipWithError("the floor's file could not be written");
+      break;
+    }
+    io_state.PauseTiming();
+    std::remove(path.c_str());
+    io_state.ResumeTiming();
+  }
+  io_state.SetBytesProcessed(io_state.iterations() * size);
 }
 void W1ReportWithoutDisk(benchmark::State& io_state) {
   const int rows = static_cast<int>(io_state.range(0));
@@ -138,7 +195,7 @@ void W1ReportWithoutDisk(benchmark::State& io_state) {
   });
   DiscardOutput::written = 0;
   const std::string path =
-      std::string(ZORGetTempDirectory().View()) + "/zorkiv-bench-w1-discarded-" + std::to_string(::getpid()) + ".xml";
+      std::string(ZORView(ZORGetTempDirectory())) + "/zorkiv-bench-w1-discarded-" + std::to_string(::getpid()) + ".xml";
   for ([[maybe_unused]] auto _ : io_state) {
     ZORIKivUIReportDataProvider_var provider(ZORNew<W1Provider>(rows).get());
     // The bytes go to the discarding output; the file put in place is empty.
@@ -149,9 +206,12 @@ void W1ReportWithoutDisk(benchmark::State& io_state) {
   io_state.SetBytesProcessed(DiscardOutput::written);
   io_state.SetItemsProcessed(io_state.iterations() * static_cast<std::int64_t>(rows) * 10);
 }
-BENCHMARK(W1ReportWithoutDisk)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(W1ReportWithoutDisk)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK(W1Report)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+// Side by side, report and floor, at three sizes: growth and the share of
+// the disk's pace that the report reaches.
+BENCHMARK(W1Report)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(W1Floor)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

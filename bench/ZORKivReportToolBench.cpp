@@ -2,9 +2,11 @@
 // columns, column 3 of every tenth row on two lines, column 5 of every
 // 13th row with text to escape, a selection column "Sel" marking every
 // fifth row), run as a process: wall time and the process's peak resident
-// memory, which stays flat as R grows since the tool streams. Also a cell
-// of 80,000 lines, through the tool and through ZORKivXMLReporter::Report,
-// whose cost grows with the cell's length only.
+// memory. The rows are streamed, so the memory grows only by the index of
+// row starts that the tool's first pass keeps (8 bytes a row: about 8.4 MiB
+// at 100,000 rows, 17 MiB at 1,000,000). Also a cell of 80,000 lines,
+// through the tool and through ZORKivXMLReporter::Report, whose cost grows
+// with the cell's length only. Every run writes a new file.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,6 +21,7 @@
 #include "ZORAKivUIReportDataProvider.h"
 #include "ZORKivXMLReporter.h"
 #include "ZORProcess.h"
+#include "ZORStringViews.h"
 #include "ZORToolProcess.h"
 
 namespace {
@@ -26,7 +29,7 @@ namespace {
 constexpr const char* kWords[] = {"cable", "harness", "connector", "splice", "terminal", "wire", "bundle", "segment"};
 
 std::string BenchPath(const std::string& i_name) {
-  return std::string(ZORGetTempDirectory().View()) + "/zorkiv-bench-" + std::to_string(::getpid()) + "-" + i_name;
+  return std::string(ZORView(ZORGetTempDirectory())) + "/zorkiv-bench-" + std::to_string(::getpid()) + "-" + i_name;
 }
 
 // W1 as CSV; gives its size in bytes.
@@ -115,6 +118,9 @@ void ToolManyLineCell(benchmark::State& io_state) {
   std::ofstream(input, std::ios::binary) << "Id,Cores\n1,\"" << LinesOfCell(lines, "\n") << "\"\n";
   ToolRun run;
   for (auto _ : io_state) {
+    io_state.PauseTiming();
+    std::remove(output.c_str());  // a new file each run
+    io_state.ResumeTiming();
     run = RunTool({"-o", output, input});
     if (!run.ok) io_state.SkipWithError("zorkiv-report failed");
   }
@@ -130,7 +136,7 @@ class OneCellProvider : public ZORAKivUIReportDataProvider {
   OneCellProvider() = default;
   explicit OneCellProvider(std::string i_text) : _text(std::move(i_text)) {}
   HRESULT GetSheetName(ZORUnicodeString& o_name) override {
-    o_name.Assign("lines");
+    ZORAssignUtf8(o_name, "lines");
     return S_OK;
   }
   int GetNbColumns() override { return 2; }
@@ -140,7 +146,7 @@ class OneCellProvider : public ZORAKivUIReportDataProvider {
     return S_OK;
   }
   HRESULT GetCellValue(int, int i_column, ZORUnicodeString& o_text) override {
-    o_text.Assign(i_column == 2 ? std::string_view(_text) : std::string_view("1"));
+    ZORAssignUtf8(o_text, i_column == 2 ? std::string_view(_text) : std::string_view("1"));
     return S_OK;
   }
 
@@ -153,6 +159,9 @@ void ReportManyLineCell(benchmark::State& io_state) {
   const std::string text = LinesOfCell(static_cast<int>(io_state.range(0)), std::string(ZORKivReportLineSeparator));
   const std::string output = BenchPath("cell.xml");
   for (auto _ : io_state) {
+    io_state.PauseTiming();
+    std::remove(output.c_str());  // a new file each run
+    io_state.ResumeTiming();
     ZORIKivUIReportDataProvider_var provider(ZORNew<OneCellProvider>(text).get());
     if (FAILED(ZORKivXMLReporter::Report(ZORUnicodeString(output), 0, provider)))
       io_state.SkipWithError("the report could not be written");
@@ -160,7 +169,7 @@ void ReportManyLineCell(benchmark::State& io_state) {
   std::remove(output.c_str());
   io_state.SetItemsProcessed(io_state.iterations() * io_state.range(0));
 }
-BENCHMARK(ReportManyLineCell)->Arg(10000)->Arg(80000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReportManyLineCell)->Arg(10000)->Arg(80000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

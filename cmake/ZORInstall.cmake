@@ -16,7 +16,9 @@ install(EXPORT ZORKivCommonUITargets
 
 # The licence and the changes, where Debian keeps a package's documents.
 set(ZOR_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/zorkivcommonui)
-install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/CHANGELOG.md DESTINATION ${ZOR_INSTALL_DOCDIR})
+configure_file(${CMAKE_SOURCE_DIR}/cmake/copyright.in ${CMAKE_BINARY_DIR}/copyright COPYONLY)
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/CHANGELOG.md ${CMAKE_BINARY_DIR}/copyright
+  DESTINATION ${ZOR_INSTALL_DOCDIR})
 
 configure_package_config_file(
   ${CMAKE_SOURCE_DIR}/cmake/ZORKivCommonUIConfig.cmake.in

@@ -3,7 +3,8 @@
 // a report through the streaming provider, and the report is parsed back
 // with libxml2. Checked for every input:
 // - the index fails with a message that names the input, or succeeds;
-// - for text without a UTF-16 mark, the in-memory reader agrees with the
+// - for text without a UTF-16 mark, the in-memory reader, given the dialect
+//   that the source found from the name and first lines, agrees with the
 //   index on success and on the row count;
 // - an indexed input always gives a report, every row reads back as it was
 //   indexed, and the report is well-formed XML with the header row and at
@@ -81,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* i_data, std::size_t i_
   if (!utf16) {
     ZORKivCsvTable table;
     ZORKivCsvError csvError;
-    const bool read = ZORKivReadCsv(text, tsv ? '\t' : ',', table, csvError);
+    const bool read = ZORKivReadCsv(text, source->Dialect(), table, csvError);
     Require(read == indexed);
     Require(!read || table.rows.size() == source->GetIndex().rowOffsets.size());
   }

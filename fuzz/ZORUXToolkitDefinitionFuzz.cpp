@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "ZORCheck.h"
+#include "ZORCheckLog.h"
 #include "ZORDelayedDestruction.h"
 #include "ZORUXToolkitImmersiveMiniToolbar.h"
 #include "ZORUXToolkitInputGroup.h"

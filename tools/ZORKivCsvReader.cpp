@@ -17,12 +17,18 @@ std::string ByteText(unsigned char i_byte) {
 }  // namespace
 
 ZORKivCsvRecordReader::ZORKivCsvRecordReader(Source i_source, char i_separator)
-    : ZORKivCsvRecordReader(std::move(i_source), i_separator, 0, 1) {
+    : ZORKivCsvRecordReader(std::move(i_source), ZORKivCsvDialect{i_separator, true}, 0, 1) {
   if (_Peek() == '\xEF' && _Peek(1) == '\xBB' && _Peek(2) == '\xBF') _at += 3;
 }
 
-ZORKivCsvRecordReader::ZORKivCsvRecordReader(Source i_source, char i_separator, std::uint64_t i_offset, int i_line)
-    : _source(std::move(i_source)), _separator(i_separator), _buffer(kChunk), _base(i_offset), _line(i_line) {}
+ZORKivCsvRecordReader::ZORKivCsvRecordReader(Source i_source, ZORKivCsvDialect i_dialect, std::uint64_t i_offset,
+                                             int i_line)
+    : _source(std::move(i_source)),
+      _separator(i_dialect.separator),
+      _quoting(i_dialect.quoting),
+      _buffer(kChunk),
+      _base(i_offset),
+      _line(i_line) {}
 
 // Keeps at least i_needed bytes from _at on in the buffer, when the text
 // has them; false when it has not.
@@ -105,6 +111,8 @@ bool ZORKivCsvRecordReader::_Fail(ZORKivCsvError& o_error, int i_line, int i_col
   return false;
 }
 
+// Text after the closing quote, up to the separator, belongs to the field
+// too ("a"b reads as ab), as spreadsheet programs read it.
 bool ZORKivCsvRecordReader::_ReadQuotedField(std::string& o_field, ZORKivCsvError& o_error) {
   const int line = _line, column = _column;
   _Take();
@@ -123,15 +131,12 @@ bool ZORKivCsvRecordReader::_ReadQuotedField(std::string& o_field, ZORKivCsvErro
       o_field += _Take();
     }
   }
-  if (_AtEnd() || _Peek() == _separator || _AtLineEnd()) return true;
-  return _Fail(o_error, _line, _column, "unexpected text after a closing quote");
+  return _ReadPlainField(o_field);
 }
 
-bool ZORKivCsvRecordReader::_ReadPlainField(std::string& o_field, ZORKivCsvError& o_error) {
-  while (!_AtEnd() && _Peek() != _separator && !_AtLineEnd()) {
-    if (_Peek() == '"') return _Fail(o_error, _line, _column, "quote inside an unquoted field");
-    o_field += _Take();
-  }
+// Up to the separator or the line's end; a quote here is a character.
+bool ZORKivCsvRecordReader::_ReadPlainField(std::string& o_field) {
+  while (!_AtEnd() && _Peek() != _separator && !_AtLineEnd()) o_field += _Take();
   return true;
 }
 
@@ -141,7 +146,7 @@ bool ZORKivCsvRecordReader::_ReadRecord(std::vector<std::string>& o_fields, ZORK
     o_fields[field].clear();
     _fieldColumns.push_back(_column);
     const bool read =
-        _Peek() == '"' ? _ReadQuotedField(o_fields[field], o_error) : _ReadPlainField(o_fields[field], o_error);
+        _quoting && _Peek() == '"' ? _ReadQuotedField(o_fields[field], o_error) : _ReadPlainField(o_fields[field]);
     if (!read) return false;
     if (_AtEnd() || _AtLineEnd()) {
       if (!_AtEnd()) _TakeLineEnd();
@@ -170,17 +175,6 @@ bool ZORKivCsvRecordReader::Next(std::vector<std::string>& o_fields, ZORKivCsvEr
   return true;
 }
 
-bool ZORKivCsvRecordReader::FitToWidth(std::vector<std::string>& io_fields, std::size_t i_width,
-                                       ZORKivCsvError& o_error) const {
-  if (io_fields.size() > i_width) {
-    o_error = {_recordLine, _fieldColumns[i_width],
-               "row has " + std::to_string(io_fields.size()) + " fields, the header " + std::to_string(i_width)};
-    return false;
-  }
-  io_fields.resize(i_width);
-  return true;
-}
-
 ZORKivCsvRecordReader::Source ZORKivCsvMemorySource(std::string_view i_text) {
   return [i_text](char* o_bytes, std::size_t i_capacity, bool&) mutable {
     const std::size_t count = std::min(i_capacity, i_text.size());
@@ -190,17 +184,23 @@ ZORKivCsvRecordReader::Source ZORKivCsvMemorySource(std::string_view i_text) {
   };
 }
 
-bool ZORKivReadCsv(std::string_view i_text, char i_separator, ZORKivCsvTable& o_table, ZORKivCsvError& o_error) {
+bool ZORKivReadCsv(std::string_view i_text, ZORKivCsvDialect i_dialect, ZORKivCsvTable& o_table,
+                   ZORKivCsvError& o_error) {
   o_table = ZORKivCsvTable();
-  ZORKivCsvRecordReader reader(ZORKivCsvMemorySource(i_text), i_separator);
+  const bool marked = i_text.substr(0, 3) == "\xEF\xBB\xBF";
+  if (marked) i_text.remove_prefix(3);
+  ZORKivCsvRecordReader reader(ZORKivCsvMemorySource(i_text), i_dialect, marked ? 3 : 0, 1);
   if (!reader.Next(o_table.header, o_error)) {
     if (o_error.message.empty()) o_error = {1, 1, "no header line"};
     return false;
   }
+  std::size_t width = o_table.header.size();
   std::vector<std::string> fields;
   while (reader.Next(fields, o_error)) {
-    if (!reader.FitToWidth(fields, o_table.header.size(), o_error)) return false;
+    width = std::max(width, fields.size());
     o_table.rows.push_back(fields);
   }
+  o_table.header.resize(width);
+  for (auto& row : o_table.rows) row.resize(width);
   return o_error.message.empty();
 }

@@ -2,23 +2,26 @@
 // source of bytes that it pulls in chunks, so that a file of any size is
 // read in constant memory.
 //
-// Supports RFC 4180 quoting (fields in double quotes, "" for a quote,
-// separators and line breaks inside quotes), LF, CRLF and CR-only line
+// Supports RFC 4180 quoting (a field that begins with a double quote is
+// quoted: "" for a quote, separators and line breaks inside it are text),
+// read leniently as spreadsheet programs read it: a quote elsewhere in a
+// field is a character, and text after a closing quote is added to the
+// field. Quoting may be off (tab-separated text as databases write it:
+// every character up to the next tab is text). LF, CRLF and CR-only line
 // ends (a CR alone ends a line as old spreadsheet programs write it), an
-// optional UTF-8 byte-order mark, and any one-byte separator (',' for
-// CSV, a tab for TSV, which takes the same quoting). A line break inside a
-// quoted field is kept as "\n". Blank lines are skipped. The first record
-// is the header; shorter records are padded with empty fields.
+// optional UTF-8 byte-order mark at the start of a text, and any one-byte
+// separator (ZORKivCsvDialect). A line break inside a quoted field is
+// kept as "\n". Blank lines are skipped. The first record is the header;
+// records of other lengths are the caller's to fit.
 //
 // The text must be UTF-8: a byte sequence that is not (and a NUL byte,
 // which UTF-16 or UTF-32 text without its byte-order mark shows) is an
 // error. Errors name the line and column (both from 1, the column in
-// characters) where the fault starts: a quote inside an unquoted field,
-// text after a closing quote, a quote left open, a record longer than the
-// header, no header at all, text that is not UTF-8.
+// characters) where the fault starts: a quote left open at the end of the
+// text, no header at all, text that is not UTF-8.
 //
 // Not supported: other encodings (ZORKivTextEncoding turns UTF-16 into
-// UTF-8 first), comment lines, per-file separator sniffing.
+// UTF-8 first), comment lines.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +30,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ZORKivCsvDialect.h"
 
 struct ZORKivCsvTable {
   std::vector<std::string> header;
@@ -45,11 +50,14 @@ class ZORKivCsvRecordReader {
   // that fails sets o_failed (and gives 0).
   using Source = std::function<std::size_t(char* o_bytes, std::size_t i_capacity, bool& o_failed)>;
 
-  // Reads from the start of a text: a UTF-8 byte-order mark is skipped.
+  // Reads from the start of a text, with quoting: a UTF-8 byte-order mark
+  // is skipped.
   ZORKivCsvRecordReader(Source i_source, char i_separator);
-  // Reads from a record start found earlier (Offset and Line of a reader
-  // at that record); the source gives the bytes from there.
-  ZORKivCsvRecordReader(Source i_source, char i_separator, std::uint64_t i_offset, int i_line);
+  // Reads from i_offset of a text, at line i_line: a record start found
+  // earlier (Offset and Line of a reader at that record), or the start of
+  // a text after its mark. The source gives the bytes from there; no mark
+  // is skipped.
+  ZORKivCsvRecordReader(Source i_source, ZORKivCsvDialect i_dialect, std::uint64_t i_offset, int i_line);
 
   // The next record, blank lines skipped. False at the end of the text
   // (o_error.message empty) or on an error (o_error says where and why).
@@ -59,10 +67,6 @@ class ZORKivCsvRecordReader {
   std::uint64_t RecordOffset() const { return _recordOffset; }
   int RecordLine() const { return _recordLine; }
   int FieldColumn(std::size_t i_field) const { return _fieldColumns[i_field]; }
-
-  // An error for a record longer than i_width fields; a shorter one is
-  // padded. False with o_error when it is too long.
-  bool FitToWidth(std::vector<std::string>& io_fields, std::size_t i_width, ZORKivCsvError& o_error) const;
 
  private:
   std::uint64_t _Offset() const { return _base + _at; }
@@ -78,11 +82,12 @@ class ZORKivCsvRecordReader {
   void _CheckUtf8(unsigned char i_byte);
   bool _Fail(ZORKivCsvError& o_error, int i_line, int i_column, std::string i_message);
   bool _ReadQuotedField(std::string& o_field, ZORKivCsvError& o_error);
-  bool _ReadPlainField(std::string& o_field, ZORKivCsvError& o_error);
+  bool _ReadPlainField(std::string& o_field);
   bool _ReadRecord(std::vector<std::string>& o_fields, ZORKivCsvError& o_error);
 
   Source _source;
   char _separator;
+  bool _quoting;
   std::vector<char> _buffer;
   std::size_t _at = 0;
   std::size_t _end = 0;
@@ -107,5 +112,10 @@ class ZORKivCsvRecordReader {
 ZORKivCsvRecordReader::Source ZORKivCsvMemorySource(std::string_view i_text);
 
 // Reads a whole text into a table: true and o_table filled, or false and
-// o_error says why. The header is checked against every record.
-bool ZORKivReadCsv(std::string_view i_text, char i_separator, ZORKivCsvTable& o_table, ZORKivCsvError& o_error);
+// o_error says why. Shorter records are padded with empty fields; a longer
+// one widens the table, the header padded with empty titles.
+bool ZORKivReadCsv(std::string_view i_text, ZORKivCsvDialect i_dialect, ZORKivCsvTable& o_table,
+                   ZORKivCsvError& o_error);
+inline bool ZORKivReadCsv(std::string_view i_text, char i_separator, ZORKivCsvTable& o_table, ZORKivCsvError& o_error) {
+  return ZORKivReadCsv(i_text, ZORKivCsvDialect{i_separator, true}, o_table, o_error);
+}

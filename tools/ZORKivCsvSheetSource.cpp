@@ -1,7 +1,9 @@
 #include "ZORKivCsvSheetSource.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -11,12 +13,9 @@
 #include <sstream>
 
 #include "ZORKivTextEncoding.h"
+#include "ZORProcess.h"
 
 namespace {
-
-bool EndsWith(const std::string& i_text, const std::string& i_end) {
-  return i_text.size() >= i_end.size() && i_text.compare(i_text.size() - i_end.size(), i_end.size(), i_end) == 0;
-}
 
 std::string BaseNameWithoutExtension(const std::string& i_path) {
   std::string name = i_path.substr(i_path.find_last_of('/') + 1);
@@ -52,28 +51,64 @@ CellMeasure Measure(const std::string& i_text) {
   return measure;
 }
 
-// A pipe, FIFO or terminal into an unnamed temporary file, for the two
-// passes; i_file is closed.
-std::FILE* CopyOfFile(std::FILE* i_file, const std::string& i_name, std::string& o_error) {
-  std::FILE* copy = std::tmpfile();
-  if (!copy) {
-    o_error = "cannot keep '" + i_name + "': " + std::strerror(errno);
-    std::fclose(i_file);
-    return nullptr;
+// An unnamed temporary file in the user's temporary folder (TMPDIR), for
+// the inputs read twice; null with errno when it cannot be made there.
+std::FILE* SpoolFile(const std::string& i_folder) {
+  int file = ::open(i_folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (file < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    std::string path = i_folder + "/.zorkiv-spool-XXXXXX";  // where O_TMPFILE is not known
+    file = ::mkostemp(path.data(), O_CLOEXEC);
+    if (file >= 0) ::unlink(path.c_str());
   }
+  if (file < 0) return nullptr;
+  std::FILE* spool = ::fdopen(file, "w+b");
+  if (!spool) ::close(file);
+  return spool;
+}
+
+// "cannot keep NAME in 'FOLDER': cause", for a spool that cannot be made
+// or written (its disk is full, say).
+std::string CannotKeep(const std::string& i_name, const std::string& i_folder, int i_error) {
+  return "cannot keep " + i_name + " in '" + i_folder + "': " + std::strerror(i_error);
+}
+
+// Copies i_read's chunks into a spool of the temporary folder; null with
+// o_error when reading or keeping them fails.
+template <class Read>
+std::FILE* Spool(const std::string& i_name, Read&& i_read, std::string& o_error) {
+  const std::string folder = ZORGetTempDirectory().CastToCharPtr();
+  std::FILE* copy = SpoolFile(folder);
+  if (!copy) return o_error = CannotKeep(i_name, folder, errno), nullptr;
   std::vector<char> chunk(1 << 16);
-  std::size_t got = 0;
-  bool written = true;
-  while (written && (got = std::fread(chunk.data(), 1, chunk.size(), i_file)) > 0)
-    written = std::fwrite(chunk.data(), 1, got, copy) == got;
-  const int error = std::ferror(i_file) || !written || std::fflush(copy) != 0 ? errno : 0;
-  std::fclose(i_file);
-  if (error) {
-    o_error = "cannot read '" + i_name + "': " + std::strerror(error);
+  int readError = 0;
+  for (std::size_t got; (got = i_read(chunk.data(), chunk.size(), readError)) > 0;) {
+    if (std::fwrite(chunk.data(), 1, got, copy) != got) {
+      o_error = CannotKeep(i_name, folder, errno);
+      std::fclose(copy);
+      return nullptr;
+    }
+  }
+  if (readError || std::fflush(copy) != 0) {
+    o_error = readError ? "cannot read " + i_name + ": " + std::strerror(readError) : CannotKeep(i_name, folder, errno);
     std::fclose(copy);
     return nullptr;
   }
   std::rewind(copy);
+  return copy;
+}
+
+// A pipe, FIFO, terminal or device into a spool, for the two passes;
+// i_file is closed.
+std::FILE* CopyOfFile(std::FILE* i_file, const std::string& i_name, std::string& o_error) {
+  std::FILE* copy = Spool(
+      "'" + i_name + "'",
+      [i_file](char* o_bytes, std::size_t i_capacity, int& o_readError) {
+        const std::size_t got = std::fread(o_bytes, 1, i_capacity, i_file);
+        if (got == 0 && std::ferror(i_file)) o_readError = errno ? errno : EIO;
+        return got;
+      },
+      o_error);
+  std::fclose(i_file);
   return copy;
 }
 
@@ -82,27 +117,17 @@ bool IsRegularFile(std::FILE* i_file) {
   return ::fstat(::fileno(i_file), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// Standard input into an unnamed temporary file, for the two passes.
+// Standard input into a spool, for the two passes.
 std::FILE* CopyOfStream(std::istream& i_in, std::string& o_error) {
-  std::FILE* copy = std::tmpfile();
-  if (!copy) return o_error = std::string("cannot keep standard input: ") + std::strerror(errno), nullptr;
-  std::vector<char> chunk(1 << 16);
-  while (i_in) {
-    i_in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-    const auto got = static_cast<std::size_t>(i_in.gcount());
-    if (got > 0 && std::fwrite(chunk.data(), 1, got, copy) != got) {
-      o_error = std::string("cannot keep standard input: ") + std::strerror(errno);
-      std::fclose(copy);
-      return nullptr;
-    }
-  }
-  if (i_in.bad() || std::fflush(copy) != 0) {
-    o_error = "cannot read standard input";
-    std::fclose(copy);
-    return nullptr;
-  }
-  std::rewind(copy);
-  return copy;
+  return Spool(
+      "standard input",
+      [&i_in](char* o_bytes, std::size_t i_capacity, int& o_readError) -> std::size_t {
+        if (!i_in) return 0;
+        i_in.read(o_bytes, static_cast<std::streamsize>(i_capacity));
+        if (i_in.bad()) o_readError = EIO;
+        return static_cast<std::size_t>(i_in.gcount());
+      },
+      o_error);
 }
 
 }  // namespace
@@ -117,7 +142,7 @@ bool ZORKivCsvSheetSource::_Fail(const std::string& i_message, std::string& o_er
 }
 
 bool ZORKivCsvSheetSource::Open(const std::string& i_name, std::istream& i_in, std::string& o_error) {
-  _separator = EndsWith(i_name, ".tsv") ? '\t' : ',';
+  _naming = ZORKivNamingOf(i_name);
   _shownName = i_name == "-" ? "<stdin>" : i_name;
   _sheetName = i_name == "-" ? "stdin" : BaseNameWithoutExtension(i_name);
   std::FILE* file = nullptr;
@@ -132,7 +157,7 @@ bool ZORKivCsvSheetSource::Open(const std::string& i_name, std::istream& i_in, s
 }
 
 bool ZORKivCsvSheetSource::OpenText(const std::string& i_text, const std::string& i_sheetName, std::string& o_error) {
-  _separator = ',';
+  ForceSeparator(',');
   _shownName = _sheetName = i_sheetName;
   std::istringstream in(i_text);
   std::FILE* file = CopyOfStream(in, o_error);
@@ -152,18 +177,34 @@ bool ZORKivCsvSheetSource::_Adopt(std::FILE* i_file, std::string& o_error) {
   if (encoding == ZORKivTextEncoding::Utf32LE || encoding == ZORKivTextEncoding::Utf32BE)
     return _Fail("UTF-32 text is not supported: save it as UTF-8 or UTF-16", o_error);
   if (encoding == ZORKivTextEncoding::Utf8) {
-    std::rewind(_file);
-    return true;
+    _textStart = got >= 3 && std::string_view(first, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    return _FindDialect(false, o_error);
   }
-  std::FILE* converted = std::tmpfile();
-  if (!converted) return _Fail(std::string("cannot convert UTF-16: ") + std::strerror(errno), o_error);
+  const std::string folder = ZORGetTempDirectory().CastToCharPtr();
+  std::FILE* converted = SpoolFile(folder);
+  if (!converted) return _Fail(CannotKeep("the converted text", folder, errno), o_error);
   ::fseeko(_file, static_cast<off_t>(ZORKivMarkLength(encoding)), SEEK_SET);
   std::string error;
   const bool ok = ZORKivConvertUtf16(_file, encoding == ZORKivTextEncoding::Utf16BE, converted, error);
   std::fclose(_file);
   _file = converted;
-  std::rewind(_file);
-  return ok || _Fail(error, o_error);
+  _textStart = 0;
+  if (!ok) return _Fail(error, o_error);
+  return _FindDialect(true, o_error);
+}
+
+// From the name and the first bytes of the text.
+bool ZORKivCsvSheetSource::_FindDialect(bool i_wasUtf16, std::string& o_error) {
+  std::string sample(kZORKivDialectSampleBytes, '\0');
+  ::fseeko(_file, static_cast<off_t>(_textStart), SEEK_SET);
+  sample.resize(std::fread(sample.data(), 1, sample.size(), _file));
+  if (std::ferror(_file)) {
+    const int error = errno;
+    return o_error = "cannot read '" + _shownName + "': " + std::strerror(error), false;
+  }
+  const bool whole = sample.size() < kZORKivDialectSampleBytes;
+  _dialect = ZORKivFindCsvDialect(sample, whole, {_forcedSeparator, _naming, i_wasUtf16});
+  return true;
 }
 
 ZORKivCsvRecordReader::Source ZORKivCsvSheetSource::_SourceFrom(std::uint64_t i_offset) {
@@ -178,12 +219,41 @@ ZORKivCsvRecordReader::Source ZORKivCsvSheetSource::_SourceFrom(std::uint64_t i_
 
 ZORKivCsvRecordReader ZORKivCsvSheetSource::ReaderAt(std::size_t i_row) {
   const std::uint64_t offset = _index.rowOffsets[i_row - 1];
-  return ZORKivCsvRecordReader(_SourceFrom(offset), _separator, offset, 0);
+  return ZORKivCsvRecordReader(_SourceFrom(offset), _dialect, offset, 0);
+}
+
+// The row's offset, selection and measures; false past the rows a report
+// can take.
+bool ZORKivCsvSheetSource::_IndexRecord(const ZORKivCsvRecordReader& i_reader,
+                                        const std::vector<std::string>& i_fields) {
+  if (_index.rowOffsets.size() == static_cast<std::size_t>(INT_MAX)) return false;
+  _index.rowOffsets.push_back(i_reader.RecordOffset());
+  if (_index.selectedColumn >= 0) {
+    const auto column = static_cast<std::size_t>(_index.selectedColumn);
+    _index.selected.push_back(column < i_fields.size() && MeansSelected(i_fields[column]));
+  }
+  if (i_fields.size() > _index.header.size()) {
+    if (_index.wideRecords++ == 0) {
+      _index.firstWideRecordLine = i_reader.RecordLine();
+      _index.firstWideRecordFields = i_fields.size();
+    }
+    _index.header.resize(i_fields.size());
+    _index.longestLines.resize(i_fields.size());
+  }
+  for (std::size_t column = 0; column < i_fields.size(); ++column) {
+    const CellMeasure measure = Measure(i_fields[column]);
+    _index.longestLines[column] = std::max(_index.longestLines[column], measure.longestLine);
+    if (measure.characters > kCellCharacterLimit && _index.longCells++ == 0) {
+      _index.firstLongCellLine = i_reader.RecordLine();
+      _index.firstLongCellColumn = _index.header[column];
+    }
+  }
+  return true;
 }
 
 bool ZORKivCsvSheetSource::Index(const std::string& i_selectedColumn, std::string& o_error) {
   _index = ZORKivCsvSheetIndex();
-  ZORKivCsvRecordReader reader(_SourceFrom(0), _separator);
+  ZORKivCsvRecordReader reader(_SourceFrom(_textStart), _dialect, _textStart, 1);
   ZORKivCsvError error;
   const auto fail = [&] {
     o_error = _shownName + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " + error.message;
@@ -194,26 +264,13 @@ bool ZORKivCsvSheetSource::Index(const std::string& i_selectedColumn, std::strin
     return fail();
   }
   const auto& header = _index.header;
+  _index.headerFields = header.size();
   const auto named = std::find(header.begin(), header.end(), i_selectedColumn);
   if (!i_selectedColumn.empty() && named != header.end())
     _index.selectedColumn = static_cast<int>(named - header.begin());
   for (const auto& title : header) _index.longestLines.push_back(Measure(title).longestLine);
   std::vector<std::string> fields;
-  while (reader.Next(fields, error)) {
-    if (!reader.FitToWidth(fields, header.size(), error)) return fail();
-    if (_index.rowOffsets.size() == static_cast<std::size_t>(INT_MAX))
-      return _Fail("more rows than a report can take", o_error);
-    _index.rowOffsets.push_back(reader.RecordOffset());
-    if (_index.selectedColumn >= 0)
-      _index.selected.push_back(MeansSelected(fields[static_cast<std::size_t>(_index.selectedColumn)]));
-    for (std::size_t column = 0; column < fields.size(); ++column) {
-      const CellMeasure measure = Measure(fields[column]);
-      _index.longestLines[column] = std::max(_index.longestLines[column], measure.longestLine);
-      if (measure.characters > kCellCharacterLimit && _index.longCells++ == 0) {
-        _index.firstLongCellLine = reader.RecordLine();
-        _index.firstLongCellColumn = header[column];
-      }
-    }
-  }
+  while (reader.Next(fields, error))
+    if (!_IndexRecord(reader, fields)) return _Fail("more rows than a report can take", o_error);
   return error.message.empty() || fail();
 }

@@ -1,13 +1,11 @@
 #include "ZORKivReportTool.h"
 
-#include <pthread.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -20,43 +18,11 @@
 #include "ZORKivDesktopOpener.h"
 #include "ZORKivReportToolOptions.h"
 #include "ZORKivXMLReporter.h"
+#include "ZORStringViews.h"
 
 namespace {
 
 using Sources = std::vector<std::unique_ptr<ZORKivCsvSheetSource>>;
-
-// The default report name, reserved by GetFilePath and not yet replaced by
-// the report: a signal handler removes it with the temporary file.
-struct PendingReservation {
-  volatile std::sig_atomic_t set = 0;
-  char path[4096] = {};
-};
-PendingReservation g_reservation;
-
-void RememberReservation(const std::string& i_path) {
-  if (i_path.size() >= sizeof g_reservation.path) return;
-  std::memcpy(g_reservation.path, i_path.c_str(), i_path.size() + 1);
-  g_reservation.set = 1;
-}
-
-// The default report name, reserved and remembered with signals held, so
-// that an interruption never leaves the reservation behind.
-ZORUnicodeString ReserveName(const std::string& i_baseName) {
-  sigset_t all, previous;
-  sigfillset(&all);
-  ::pthread_sigmask(SIG_BLOCK, &all, &previous);
-  const ZORUnicodeString path = ZORKivXMLReporter::GetFilePath(ZORUnicodeString(i_baseName), 0);
-  RememberReservation(path.Utf8());
-  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-  return path;
-}
-
-// Removes the reservation when the report did not replace it.
-void DropReservation(bool i_reportWritten) {
-  if (!g_reservation.set) return;
-  g_reservation.set = 0;
-  if (!i_reportWritten) ::unlink(g_reservation.path);
-}
 
 // A built-in cable list: multi-line cells, a hidden column, selected rows.
 const char* const kSampleCsv =
@@ -99,11 +65,25 @@ void WarnOfLongCells(const Sources& i_sources, std::ostream& o_err) {
   }
 }
 
+// Records longer than the header widen the sheet, as spreadsheet programs
+// widen a table; the user hears where the first one is.
+void WarnOfWideRecords(const Sources& i_sources, std::ostream& o_err) {
+  for (const auto& source : i_sources) {
+    const ZORKivCsvSheetIndex& index = source->GetIndex();
+    if (index.wideRecords == 0) continue;
+    o_err << "zorkiv-report: warning: " << source->ShownName() << ":" << index.firstWideRecordLine << ": "
+          << index.firstWideRecordFields << " fields, the header " << index.headerFields;
+    if (index.wideRecords > 1) o_err << " (and " << index.wideRecords - 1 << " more such records)";
+    o_err << "; the sheet is widened to " << index.header.size() << " columns\n";
+  }
+}
+
 // Why a report could not be written, from the system's error when the
 // result carries one: the report's own (its file handling) or the XML
 // output's (writing).
 std::string CauseOf(HRESULT i_result) {
-  if (const int error = ZORKivXMLReporter::SystemErrorOf(i_result)) return std::strerror(error);
+  if (const int error = ZORKivXMLReporter::SystemErrorOf(i_result))
+    return error == ENXIO ? std::string("no process reads it (") + std::strerror(error) + ")" : std::strerror(error);
   if (const int error = ZORErrnoOfResult(i_result)) return std::strerror(error);
   char code[16];
   std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned int>(i_result));
@@ -136,6 +116,24 @@ class ProgressBar {
   std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
   std::chrono::steady_clock::time_point _last{};
 };
+
+// An output that is one of the inputs (by name, through a link, a "..",
+// a hard link: the same file) would replace it: refused before anything
+// is read or written.
+bool CheckOutputIsNoInput(const ZORKivReportToolOptions& i_options, std::string& o_error) {
+  struct stat output {};
+  if (!i_options.outputPath || *i_options.outputPath == "-" || ::stat(i_options.outputPath->c_str(), &output) != 0)
+    return true;
+  for (const auto& file : i_options.files) {
+    struct stat input {};
+    if (file == "-" || ::stat(file.c_str(), &input) != 0) continue;
+    if (input.st_dev == output.st_dev && input.st_ino == output.st_ino)
+      return o_error = "the output '" + *i_options.outputPath + "' is the input '" + file +
+                       "': the report would replace it; choose another output",
+             false;
+  }
+  return true;
+}
 
 // Exit statuses, as both tools give them.
 constexpr int kFailure = 1;
@@ -174,6 +172,7 @@ bool LoadInputs(const ZORKivReportToolOptions& i_options, ZORKivReportToolStream
   }
   for (const auto& file : i_options.files) {
     o_sources.push_back(std::make_unique<ZORKivCsvSheetSource>());
+    if (i_options.separator) o_sources.back()->ForceSeparator(*i_options.separator);
     if (!o_sources.back()->Open(file, io_streams.in, o_error) ||
         !o_sources.back()->Index(i_options.selectedColumn, o_error))
       return false;
@@ -235,31 +234,32 @@ int ZORKivRunReportTool(const std::vector<std::string>& i_arguments, ZORKivRepor
       options.flags =
           ZORKivXMLReporter::ThemeAlternateRows | ZORKivXMLReporter::ThemeSelectedRows | ZORKivXMLReporter::ThemeBlue;
   }
+  if (!CheckOutputIsNoInput(options, error)) return Fail(io_streams, error);
   Sources sources;
   if (!LoadInputs(options, io_streams, sources, error) || !CheckColumnNames(options, sources, error))
     return Fail(io_streams, error);
   WarnOfLongCells(sources, io_streams.err);
+  WarnOfWideRecords(sources, io_streams.err);
 
   ProgressBar progress(io_streams.err, io_streams.errIsTerminal);
   const std::string firstSheet = sources.front()->SheetName();
   ZORListValZORBaseUnknown_var providers;
   const Sheets sheets = MakeSheets(sources, options, progress, providers);
   const ZORUnicodeString path = toStandardOutput     ? ZORUnicodeString(kStandardOutputPath)
-                                : options.outputPath ? ZORUnicodeString(*options.outputPath)
-                                                     : ReserveName(firstSheet);
-  const std::string shownPath = toStandardOutput ? "standard output" : "'" + path.Utf8() + "'";
+                                : options.outputPath ? ZORUnicodeString(options.outputPath->c_str())
+                                                     : ZORKivXMLReporter::GetFilePath(firstSheet.c_str(), 0);
+  const std::string shownPath = toStandardOutput ? "standard output" : "'" + ZORUtf8(path) + "'";
   const HRESULT written = ZORKivXMLReporter::Report(path, options.flags.value_or(0), providers);
-  DropReservation(SUCCEEDED(written));
+  // A reservation that the report did not fill goes; whatever was under
+  // the name before (an earlier run's report) stays.
+  if (FAILED(written)) ZORKivXMLReporter::RemoveUnfinishedFiles();
   if (FAILED(written)) return Fail(io_streams, "cannot write " + shownPath + ": " + CauseOf(written));
   for (const auto& sheet : sheets)
     if (!sheet->ReadError().empty()) return Fail(io_streams, sheet->ReadError());
-  if (toStandardOutput || NamesStandardOutput(path.Utf8())) return 0;
-  io_streams.out << path.Utf8() << "\n" << std::flush;
-  if (options.open) Open(path.Utf8(), io_streams);
+  if (toStandardOutput || NamesStandardOutput(ZORUtf8(path))) return 0;
+  io_streams.out << ZORUtf8(path) << "\n" << std::flush;
+  if (options.open) Open(ZORUtf8(path), io_streams);
   return 0;
 }
 
-void ZORKivRemoveUnfinishedOutputs() {
-  ZORKivXMLReporter::RemoveUnfinishedFiles();
-  if (g_reservation.set) ::unlink(g_reservation.path);
-}
+void ZORKivRemoveUnfinishedOutputs() { ZORKivXMLReporter::RemoveUnfinishedFiles(); }

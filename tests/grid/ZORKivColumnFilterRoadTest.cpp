@@ -14,6 +14,7 @@
 #include "ZORKivGridViewColumnHeader.h"
 #include "ZORKivTreeSortFilterProxy.h"
 #include "ZORSYPMetaClass.h"
+#include "ZORStringViews.h"
 #include "ZORVidCheckBox.h"
 #include "ZORVidCtlListView.h"
 #include "ZORVidEditor.h"
@@ -157,7 +158,7 @@ class ColumnFilterRoadTest : public ::testing::TestWithParam<RoadCase> {
     EXPECT_EQ(application->popup->RetrieveFilterPopupRowItems(values), S_OK);
     std::string listed;
     for (const auto& value : values)
-      listed += value.GetValueKey().Utf8() + "=" + std::to_string(value.checkState) + " ";
+      listed += ZORUtf8(value.GetValueKey()) + "=" + std::to_string(value.checkState) + " ";
     return listed;
   }
   ZORCheckLogCapture checks;

@@ -7,6 +7,7 @@
 #include "ZORKivGridViewColumnFilterPopupContent.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
+#include "ZORStringViews.h"
 #include "ZORVidCheckBox.h"
 #include "ZORVidCtlListView.h"
 #include "ZORVidEditor.h"
@@ -20,7 +21,7 @@ class AnnounceSpy : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(AnnounceSpy)
  public:
   void OnChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs* i_args) {
-    for (const auto& name : i_args->GetModifiedProperties()) heard += name.Utf8() + ";";
+    for (const auto& name : i_args->GetModifiedProperties()) heard += ZORUtf8(name) + ";";
   }
   std::string heard;
 };
@@ -52,7 +53,7 @@ class FilterPopupContentTest : public ::testing::Test {
     Descriptors values;
     EXPECT_EQ(content->RetrieveFilterPopupRowItems(values), S_OK);
     std::string states;
-    for (const auto& value : values) states += value.text.Utf8() + "=" + std::to_string(value.checkState) + " ";
+    for (const auto& value : values) states += ZORUtf8(value.text) + "=" + std::to_string(value.checkState) + " ";
     return states;
   }
   template <class T>
@@ -86,7 +87,7 @@ void PrintTo(const AllCase& i_case, std::ostream* o_stream) { *o_stream << i_cas
 Descriptors ValuesOf(const std::string& i_checkStates) {
   Descriptors values;
   for (std::size_t i = 0; i < i_checkStates.size(); ++i)
-    values.Emplace("Type", "", std::string(1, static_cast<char>('A' + i)), i_checkStates[i] - '0');
+    values.Emplace("Type", "", ZORFromUtf8(std::string(1, static_cast<char>('A' + i))), i_checkStates[i] - '0');
   return values;
 }
 

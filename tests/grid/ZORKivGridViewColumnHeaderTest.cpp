@@ -11,6 +11,7 @@
 #include "ZORSYPMetaClass.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 #include "ZORScopedEnvironment.h"
+#include "ZORStringViews.h"
 #include "ZORVidPushButton.h"
 
 namespace {
@@ -20,7 +21,7 @@ class HeaderSpy : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(HeaderSpy)
  public:
   void OnChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs* i_args) {
-    for (const auto& name : i_args->GetModifiedProperties()) heard += name.Utf8() + ";";
+    for (const auto& name : i_args->GetModifiedProperties()) heard += ZORUtf8(name) + ";";
   }
   void OnEvent(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args) {
     heard +=

@@ -18,6 +18,7 @@
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 #include "ZORScopedEnvironment.h"
+#include "ZORStringViews.h"
 #include "ZORVidCheckBox.h"
 #include "ZORVidCtlClickArea.h"
 #include "ZORVidCtlGridViewColumnHeader.h"
@@ -33,7 +34,7 @@ class HeaderListener : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(HeaderListener)
  public:
   void OnChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs* i_args) {
-    for (const auto& name : i_args->GetModifiedProperties()) heard += name.Utf8() + ";";
+    for (const auto& name : i_args->GetModifiedProperties()) heard += ZORUtf8(name) + ";";
   }
   void OnNotification(const char* i_event, void* i_sender, ZORNotification* i_notification, void*, int) {
     heard += std::string(i_event) + (i_sender == expectedSender ? "" : "?") + "(" + i_notification->IsA() + ");";
@@ -97,7 +98,7 @@ TEST_F(HeaderWithoutFilterTest, meta_class_declares_every_property_itself_in_ord
   EXPECT_EQ(meta->GetBase(), nullptr);
   std::string properties;
   for (const auto& property : meta->GetOwnProperties())
-    properties += property.name.Str() + ":" + property.typeName.Str() + (property.readOnly ? "(ro)" : "") + " ";
+    properties += ZORStr(property.name) + ":" + ZORStr(property.typeName) + (property.readOnly ? "(ro)" : "") + " ";
   EXPECT_EQ(properties,
             "ContentFilterColumnCheckBox:ZORVidWidget Content:ZORVidWidget TooltipImageDimension:ZORMathPoint2Df "
             "TooltipShortHelpImageDimension:ZORMathPoint2Df TooltipLongHelpImageDimension:ZORMathPoint2Df "
@@ -109,7 +110,7 @@ TEST_F(HeaderWithoutFilterTest, meta_class_declares_every_property_itself_in_ord
             "ShortTooltipStyleSheet:ZORUnicodeString LongTooltipStyleSheet:ZORUnicodeString ");
   std::string handlers;
   for (const auto& handler : meta->GetOwnHandlers())
-    handlers += handler.name.Str() + ":" + handler.argumentClass.Str() + " ";
+    handlers += ZORStr(handler.name) + ":" + ZORStr(handler.argumentClass) + " ";
   EXPECT_EQ(handlers,
             "SendCheckBoxClicked:ZORSYPEventArgs FilterColumnCheckBoxClicked:ZORSYPEventArgs "
             "HeaderClicked:ZORSYPEventArgs ");

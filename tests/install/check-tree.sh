@@ -87,6 +87,17 @@ cmake -S "$work/consumer-source" -B "$work/consumer-build" -DCMAKE_PREFIX_PATH="
 cmake --build "$work/consumer-build" >>"$work/cmake.log" 2>&1 || { cat "$work/cmake.log"; fail "building the CMake consumer failed"; }
 out=$("$work/consumer-build/consumer") || fail "the CMake consumer failed: $out"
 case "$out" in *ZORKivCommonUI*) ;; *) fail "the CMake consumer said: $out" ;; esac
+# The catalogue read is the installed one, and no other: changed, its new
+# text shows; gone, the key has no text (no copy elsewhere stands in).
+catalogue="$prefix/share/ZORKivCommonUI/resources/msg/ZORKivGridViewColumnHeader.catalog"
+case "$out" in *"Filter the values of this column"*) ;; *) fail "the consumer found no installed catalogue: $out" ;; esac
+cp "$catalogue" "$work/catalogue.saved"
+echo "ColumnFilter.Tooltip = Installed copy" >"$catalogue"
+out=$("$work/consumer-build/consumer") || fail "the consumer failed on the changed catalogue: $out"
+case "$out" in *"Installed copy"*) ;; *) fail "the consumer did not read the installed catalogue: $out" ;; esac
+rm "$catalogue"
+if out=$("$work/consumer-build/consumer"); then fail "the consumer read a catalogue outside the installed tree: $out"; fi
+cp "$work/catalogue.saved" "$catalogue"
 # The same source as one file built with pkg-config alone.
 export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
 [ "$(pkg-config --modversion zorkivcommonui)" = "$version" ] || fail "pkg-config gives another version"
@@ -108,6 +119,18 @@ for page in zorkiv-report zorkiv-demo; do
   warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null) || fail "man $page failed"
   [ -z "$warnings" ] || fail "man $page: $warnings"
 done
+# Failures that only the check log sees reach standard error: with the
+# resources gone, the tools tell each failed check, and so does any
+# application under ZOR_CHECK_LOG=stderr.
+rm -r "$prefix/share/ZORKivCommonUI/resources"
+if "$demo" --quiet --out "$work/demo-without-resources" >/dev/null 2>"$work/demo-without-resources.err"; then
+  fail "zorkiv-demo ended well without its resources"
+fi
+grep -q '^zorkiv-demo: internal check failed: failure style file "ZORKivDoubleListWidget.sypstyle" is not on the resource path' \
+  "$work/demo-without-resources.err" || { cat "$work/demo-without-resources.err"; fail "zorkiv-demo did not tell the missing style"; }
+ZOR_CHECK_LOG=stderr "$work/consumer-build/consumer" >/dev/null 2>"$work/consumer.err" || true
+grep -q '^consumer: internal check failed: ' "$work/consumer.err" ||
+  { cat "$work/consumer.err"; fail "ZOR_CHECK_LOG=stderr told the application nothing"; }
 echo "check-tree: $prefix holds version $version, both consumers built and ran, the tools ran"
 EOF
 run_hidden "$work/inside.sh" "$@"

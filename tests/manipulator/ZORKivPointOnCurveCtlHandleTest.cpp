@@ -9,6 +9,7 @@
 #include "ZORISYPIntrospectable.h"
 #include "ZORKivHandleFixture.h"
 #include "ZORSYPMetaClass.h"
+#include "ZORStringViews.h"
 #include "ZORV3DLay3DConstraintsValues.h"
 
 namespace {
@@ -26,16 +27,16 @@ TEST(ZORKivPointOnCurveCtlHandle, is_not_made_without_an_info_or_a_father) {
 TEST(ZORKivPointOnCurveCtlHandle, declares_its_surface_to_introspection) {
   const ZORSYPMetaClass* meta = ZORSYPMetaClass::Find("ZORKivPointOnCurveCtlHandle");
   ASSERT_NE(meta, nullptr);
-  EXPECT_EQ(meta->GetBaseName().Str(), "ZORV3DCtlHandle");
+  EXPECT_EQ(ZORStr(meta->GetBaseName()), "ZORV3DCtlHandle");
   const ZORSYPPropertyDecl* property = meta->FindProperty("HandlePointOnCurveManipulatorConstraints");
   ASSERT_NE(property, nullptr);
-  EXPECT_EQ(property->typeName.Str(), "ZORV3DLay3DConstraints");
+  EXPECT_EQ(ZORStr(property->typeName), "ZORV3DLay3DConstraints");
   EXPECT_FALSE(property->readOnly);
   EXPECT_STREQ(ZORKivPointOnCurveCtlHandle::MetaObject()->GetFramework(), "ZORKivCommonUI");
   const ZORSYPEvent* drag = ZORKivPointOnCurveCtlHandle::DragPointOnCurveManipulator();
-  EXPECT_EQ(drag->GetName().Str(), "DragPointOnCurveManipulator");
+  EXPECT_EQ(ZORStr(drag->GetName()), "DragPointOnCurveManipulator");
   EXPECT_EQ(drag->GetPropagationMode(), 1);
-  EXPECT_EQ(drag->GetOwnerClass().Str(), "ZORKivPointOnCurveCtlHandle");
+  EXPECT_EQ(ZORStr(drag->GetOwnerClass()), "ZORKivPointOnCurveCtlHandle");
 }
 
 TEST_F(ZORKivPointOnCurveCtlHandleTest, stands_at_the_point_along_the_tangent_visible_and_enabled) {

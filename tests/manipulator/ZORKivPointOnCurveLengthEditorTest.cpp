@@ -10,6 +10,7 @@
 #include "ZORKivManipulatorTestSupport.h"
 #include "ZORKivPointOnCurveLengthEditor.h"
 #include "ZORSYPMetaClass.h"
+#include "ZORStringViews.h"
 #include "ZORVidContentHolder.h"
 #include "ZORVidLabel.h"
 #include "ZORVidParameterEditor.h"
@@ -66,15 +67,15 @@ TEST(ZORKivPointOnCurveLengthEditorMaking, is_not_made_without_a_parameter_or_a_
 TEST(ZORKivPointOnCurveLengthEditorMaking, declares_its_surface_to_introspection) {
   const ZORSYPMetaClass* meta = ZORSYPMetaClass::Find("ZORKivPointOnCurveLengthEditor");
   ASSERT_NE(meta, nullptr);
-  EXPECT_EQ(meta->GetBaseName().Str(), "ZORVidCtl");
+  EXPECT_EQ(ZORStr(meta->GetBaseName()), "ZORVidCtl");
   for (const char* property : {"EditableLengthWidget", "LengthEditorVisibleFlag", "ReadOnlyLabelVisibleFlag",
                                "LengthModeButtonVisibleFlag", "DistanceLabelText"})
     EXPECT_NE(meta->FindProperty(property), nullptr) << property;
   for (const char* handler : {"onOKButtonClicked", "onCancelButtonClicked", "onLengthModeButtonClicked"})
     EXPECT_NE(meta->FindHandler(handler), nullptr) << handler;
   const auto editor = ZORNew<Editor>();
-  EXPECT_EQ(editor->GetResourceFilename(0).Str(), "ZORKivPointOnCurveLengthEditor");
-  EXPECT_EQ(editor->GetResourceFilename(1).Str(), "ZORVidCtl");
+  EXPECT_EQ(ZORStr(editor->GetResourceFilename(0)), "ZORKivPointOnCurveLengthEditor");
+  EXPECT_EQ(ZORStr(editor->GetResourceFilename(1)), "ZORVidCtl");
   EXPECT_EQ(editor->GetReadOnlyLabelVisibleFlag(), 0);
   EXPECT_EQ(editor->GetLengthEditorVisibleFlag(), 1);
   EXPECT_EQ(editor->GetLengthModeButtonVisibleFlag(), 1);
@@ -84,12 +85,12 @@ TEST_F(ZORKivLengthEditor, edits_a_copy_in_the_hosts_editor_shown_by_the_templat
   ZORVidParameterEditor* widget = Widget();
   ASSERT_NE(widget, nullptr);
   EXPECT_EQ(widget->GetFather(), father.get());
-  EXPECT_EQ(widget->GetName().Str(), "ZORKivParmEditor");
+  EXPECT_EQ(ZORStr(widget->GetName()), "ZORKivParmEditor");
   EXPECT_EQ(widget->GetEditorFlags(), ZORCkeLabel | ZORCkeNoCxtMenuEdit);
   EXPECT_EQ(widget->GetEditorTitle(), ZORUnicodeString("Distance"));
   EXPECT_EQ(widget->GetRequestedMinimumDimension(), ZORMathPoint2Df(60, 10));
   EXPECT_NE(Edited().get(), length.get());
-  EXPECT_EQ(widget->GetFieldText().Utf8(), "100mm");
+  EXPECT_EQ(ZORUtf8(widget->GetFieldText()), "100mm");
   EXPECT_EQ(Named<ZORVidContentHolder>("LengthEditorHolder")->GetContent(), widget);
 }
 
@@ -247,7 +248,7 @@ TEST_F(ZORKivLengthEditor, switching_the_editor_off_shows_the_read_only_label) {
   EXPECT_EQ(Named<ZORVidContentHolder>("LengthEditorHolder")->GetVisibleFlag(), 0);
   ZORVidLabel* label = Named<ZORVidLabel>("DistanceLabel");
   EXPECT_EQ(label->GetVisibleFlag(), 1);
-  EXPECT_EQ(label->GetText().Utf8(), "Length: 120mm");
+  EXPECT_EQ(ZORUtf8(label->GetText()), "Length: 120mm");
   editor->SetLengthModeButtonVisibleFlag(0);
   EXPECT_EQ(Named<ZORVidPushButton>("LengthModeButton")->GetVisibleFlag(), 0);
 }
@@ -284,7 +285,7 @@ TEST_F(ZORKivLengthEditor, a_new_parameter_retargets_the_widget_and_moves_the_su
   ASSERT_EQ(editor->SetParameterEditor("Other", other), S_OK);
   EXPECT_EQ(Widget(), widget);
   EXPECT_EQ(widget->GetEditorTitle(), ZORUnicodeString("Other"));
-  EXPECT_EQ(widget->GetFieldText().Utf8(), "200mm");
+  EXPECT_EQ(ZORUtf8(widget->GetFieldText()), "200mm");
   spy->Take();
   oldCopy->SetRealValue(0.05);
   EXPECT_EQ(spy->Take(), "");

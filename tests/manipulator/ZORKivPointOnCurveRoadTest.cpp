@@ -21,6 +21,7 @@
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
 #include "ZORSYPEventHandler.h"
+#include "ZORStringViews.h"
 #include "ZORVidParameterEditor.h"
 #include "ZORVidPushButton.h"
 
@@ -47,7 +48,7 @@ class Application : public ZORBaseUnknown {
       handle->AddHandler(event, ZORSYPEventHandler::Create(this, &Application::OnHandleEvent));
   }
   void OnHandleEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
-    log += i_args->GetEvent()->GetName().Str() + ";";
+    log += ZORStr(i_args->GetEvent()->GetName()) + ";";
     if (i_args->GetEvent() != ZORKivPointOnCurveCtlHandle::DragPointOnCurveManipulator()) return;
     Step step;
     handle->GetOrigin(step.origin);

@@ -104,7 +104,10 @@ TEST_P(ReportToolSignalTest, an_interrupted_run_leaves_no_file) {
 INSTANTIATE_TEST_SUITE_P(Signals, ReportToolSignalTest,
                          ::testing::Values(SignalCase{"interrupt_named_output", SIGINT, true, 130},
                                            SignalCase{"terminate_named_output", SIGTERM, true, 143},
-                                           SignalCase{"interrupt_default_name", SIGINT, false, 130}),
+                                           SignalCase{"interrupt_default_name", SIGINT, false, 130},
+                                           // The terminal closed: handled as the two above.
+                                           SignalCase{"hang_up_named_output", SIGHUP, true, 129},
+                                           SignalCase{"hang_up_default_name", SIGHUP, false, 129}),
                          [](const auto& i_info) { return std::string(i_info.param.name); });
 
 // Links and devices named by -o: the link's target takes the report, the

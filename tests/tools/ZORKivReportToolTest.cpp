@@ -113,8 +113,7 @@ class ReportToolErrorTest : public ReportToolTest, public ::testing::WithParamIn
 // Each fault: one line on the error stream, its status, no workbook.
 TEST_P(ReportToolErrorTest, says_what_is_wrong_on_one_line_and_writes_nothing) {
   File("good.csv", "Name,Sel\nW1,1\n");
-  File("quote.csv", "a,b\n1,x\"y\n");
-  File("long.csv", "a,b\n1,2\n1,2,3\n");
+  File("quote.csv", "a,b\n1,\"x\n");
   File("empty.csv", "");
   const auto before = _folder.Entries();
   EXPECT_EQ(Run(GetParam().arguments), GetParam().status);
@@ -130,12 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"-o", "{dir}/o.xml", "{dir}/nope.csv"},
                   "cannot read '{dir}/nope.csv': No such file or directory"},
         ErrorCase{"unreadable_file", {"-o", "{dir}/o.xml", "{dir}"}, "cannot read '{dir}': Is a directory"},
-        ErrorCase{"quote_in_field",
-                  {"-o", "{dir}/o.xml", "{dir}/quote.csv"},
-                  "{dir}/quote.csv:2:4: quote inside an unquoted field"},
-        ErrorCase{"long_row",
-                  {"-o", "{dir}/o.xml", "{dir}/good.csv", "{dir}/long.csv"},
-                  "{dir}/long.csv:3:5: row has 3 fields, the header 2"},
+        ErrorCase{"quote_left_open",
+                  {"-o", "{dir}/o.xml", "{dir}/good.csv", "{dir}/quote.csv"},
+                  "{dir}/quote.csv:2:3: quoted field is not closed"},
         ErrorCase{"empty_file", {"-o", "{dir}/o.xml", "{dir}/empty.csv"}, "{dir}/empty.csv:1:1: no header line"},
         ErrorCase{"unknown_option", {"--colour", "{dir}/good.csv"}, "unknown option '--colour' (try --help)", kUsage},
         ErrorCase{"missing_value", {"{dir}/good.csv", "-o"}, "-o needs a value (try --help)", kUsage},

@@ -12,6 +12,7 @@
 #include "ZORSYPEventHandler.h"
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
+#include "ZORStringViews.h"
 #include "ZORVidCtlTab.h"
 #include "ZORVidCtlTabPage.h"
 #include "ZORVidFraPanel.h"
@@ -30,7 +31,7 @@ class ContentSpy : public ZORBaseUnknown {
     heard += std::string(i_args->GetEvent()->GetName().CastToCharPtr()) + ";";
   }
   void OnChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs* i_args) {
-    for (const auto& name : i_args->GetModifiedProperties()) heard += name.Utf8() + ";";
+    for (const auto& name : i_args->GetModifiedProperties()) heard += ZORUtf8(name) + ";";
   }
   std::string heard;
 };

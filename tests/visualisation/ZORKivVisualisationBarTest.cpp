@@ -3,12 +3,15 @@
 #include <string>
 
 #include "ZORDelayedDestruction.h"
+#include "ZOREsbSettingSeam.h"
 #include "ZOREsbSettingServices.h"
 #include "ZORFileFaults.h"
 #include "ZORKivVisualisationBar.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPEventHandler.h"
+#include "ZORStringViews.h"
 #include "ZORSysPreferenceRepository.h"
+#include "ZORSysPreferenceRepositorySeam.h"
 #include "ZORUXToolkitEvent.h"
 #include "ZORUXToolkitEventArgs.h"
 #include "ZORVisuTestSupport.h"
@@ -99,7 +102,7 @@ TEST_P(ComputeFromWireTest, the_host_setting_decides_whether_the_filling_ratio_c
   if (GetParam().file)
     WriteHostSetting(GetParam().file);
   else
-    std::filesystem::remove(ZOREsbSettingServices::GetSettingFilePath("Vorelux"));
+    std::filesystem::remove(ZOREsbSettingSeam::GetSettingFilePath("Vorelux"));
   EXPECT_EQ(States(Built(), {"ShowSegmentFillingRatioFilter", "ShowWireFilter", "ShowBundleFilter"}),
             GetParam().states);
 }
@@ -141,7 +144,7 @@ TEST_F(VisualisationBarTest, every_bundle_proxy_gets_one_handler_per_event) {
   for (const auto& bundle : toolbar->GetBundles())
     for (ZORSYPEvent* event : {ZORUXToolkitEvent::ActionChecked(), ZORUXToolkitEvent::ActionUnchecked(),
                                ZORUXToolkitEvent::ActionLaunched()})
-      EXPECT_EQ(bundle->GetProxy()->GetHandlerCount(event), 1) << bundle->GetGroupId().Utf8();
+      EXPECT_EQ(bundle->GetProxy()->GetHandlerCount(event), 1) << ZORUtf8(bundle->GetGroupId());
 }
 
 TEST_F(VisualisationBarTest, set_actions_checked_sets_and_stores_each_state) {

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "ZORDelayedDestruction.h"
+#include "ZOREsbSettingSeam.h"
 #include "ZOREsbSettingServices.h"
 #include "ZORFrmEditor.h"
 #include "ZORIKivVisualisationBarManager.h"
+#include "ZORStringViews.h"
 #include "ZORUXToolkitEvent.h"
 #include "ZORUXToolkitEventArgs.h"
 #include "ZORVidCtlTab.h"
@@ -137,7 +139,7 @@ TEST_P(RoadHostSettingTest, compute_from_wire_decides_whether_the_filling_ratio_
   if (GetParam().file)
     WriteHostSetting(GetParam().file);
   else
-    std::filesystem::remove(ZOREsbSettingServices::GetSettingFilePath("Vorelux"));
+    std::filesystem::remove(ZOREsbSettingSeam::GetSettingFilePath("Vorelux"));
   Store({{"ShowSegmentFillingRatioFilter", 1}});
   const Session session = RunSession({"ShowSegmentFillingRatioFilter"});  // a disabled action cannot be clicked
   ASSERT_TRUE(WIFEXITED(session.status) && WEXITSTATUS(session.status) == 0) << session.output;
@@ -176,7 +178,7 @@ TEST_F(VisualisationRoadTest, the_settings_dialog_opens_with_the_pages_and_valid
       ZORSysDynamicCast<ZORVidCtlTab>(window->GetApplicativeWidget()->TryRetrieveSypNamedObject("ElecVisuTabs"));
   ASSERT_NE(tabs, nullptr);
   ASSERT_EQ(tabs->GetNbPage(), 2);
-  EXPECT_EQ(tabs->GetPageText(0).Utf8() + "|" + tabs->GetPageText(1).Utf8(), "Wires|Filling ratio");
+  EXPECT_EQ(ZORUtf8(tabs->GetPageText(0)) + "|" + ZORUtf8(tabs->GetPageText(1)), "Wires|Filling ratio");
   application->heard.clear();
 
   ASSERT_TRUE(Press(window, "ApplyButton"));

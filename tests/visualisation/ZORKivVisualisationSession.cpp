@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "ZORCheck.h"
+#include "ZORCheckLog.h"
 #include "ZORDelayedDestruction.h"
 #include "ZORFrmEditor.h"
 #include "ZORIKivVisualisationBarManager.h"

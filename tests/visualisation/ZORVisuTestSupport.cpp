@@ -3,11 +3,13 @@
 #include <filesystem>
 
 #include "ZORDelayedDestruction.h"
+#include "ZOREsbSettingSeam.h"
 #include "ZOREsbSettingServices.h"
 #include "ZORInterfaceDictionary.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORSYPMetaClassBuilder.h"
+#include "ZORStringViews.h"
 #include "ZORSysPreferenceRepository.h"
 #include "ZORVisuStatesText.h"
 
@@ -34,7 +36,7 @@ ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORTestVisuSettingsPage, BuildZORTestVisuSet
 
 HRESULT ZORETestVisuSettings::_Note(const char* i_what) {
   auto* page = static_cast<ZORCommand*>(GetImpl());
-  g_visuPageJournal += page->GetName().Str() + "." + i_what + ";";
+  g_visuPageJournal += ZORStr(page->GetName()) + "." + i_what + ";";
   return S_OK;
 }
 
@@ -45,7 +47,7 @@ ZORIKivVisualisationBarSettings_var ZORMakeTestVisuPage(const char* i_name, ZORC
 
 void ZORVisuEventSpy::OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
   auto* args = dynamic_cast<ZORElecVisuSYPEventArgs*>(i_args);
-  const std::string id = args ? args->GetElementId().Utf8() : "?";
+  const std::string id = args ? ZORUtf8(args->GetElementId()) : "?";
   heard += std::string(i_args->GetEvent()->GetName().CastToCharPtr()) + "(" + id + ")";
   if (!preferenceFile.empty()) {
     const std::string text = ZORReadWholeFile(preferenceFile);
@@ -99,7 +101,7 @@ void ZORVisuTest::Store(std::initializer_list<std::pair<const char*, int>> i_val
 }
 
 void ZORVisuTest::WriteHostSetting(const std::string& i_text) {
-  const std::string path = ZOREsbSettingServices::GetSettingFilePath("Vorelux");
+  const std::string path = ZOREsbSettingSeam::GetSettingFilePath("Vorelux");
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   ZORWriteWholeFile(path, i_text);
 }

@@ -11,6 +11,7 @@
 #include "ZORKivDemoSession.h"
 #include "ZORKivDoubleListWidget.h"
 #include "ZORSYPBoxing.h"
+#include "ZORStringViews.h"
 #include "ZORVidCtlBasicList.h"
 #include "ZORVidCtlButton.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 std::string Joined(const ZORListValZORUnicodeString& i_texts) {
   std::string joined;
-  for (const ZORUnicodeString& text : i_texts) joined += (joined.empty() ? "" : ", ") + text.Utf8();
+  for (const ZORUnicodeString& text : i_texts) joined += (joined.empty() ? "" : ", ") + ZORUtf8(text);
   return joined;
 }
 
@@ -32,7 +33,7 @@ ZORListValZORUnicodeString Titles(std::initializer_list<const char*> i_ids) {
 int RowOf(ZORVidCtlBasicList& i_list, const std::string& i_text, int i_occurrence = 1) {
   for (int row = 0; row < i_list.GetSize(); ++row)
     if (ZORVidCtlBasicListItem* item = i_list.GetItem(row);
-        item && item->GetText().Utf8() == i_text && --i_occurrence == 0)
+        item && ZORUtf8(item->GetText()) == i_text && --i_occurrence == 0)
       return row;
   return -1;
 }
@@ -41,7 +42,7 @@ std::vector<std::string> ColumnIds(const ZORListValZORUnicodeString& i_titles) {
   std::vector<std::string> ids;
   for (const ZORUnicodeString& title : i_titles)
     for (const auto& column : ZORKivDemoCableTable::Columns())
-      if (title.Utf8() == column.title) ids.emplace_back(column.id);
+      if (ZORUtf8(title) == column.title) ids.emplace_back(column.id);
   return ids;
 }
 
@@ -72,7 +73,7 @@ bool ZORKivDemoChooserRoad(ZORKivDemoSession& io_session) {
   // Two left entries picked, then the exchange button.
   narrator.Expect(left->ClickRow(RowOf(*left, "Status")), "the row Status could not be clicked");
   narrator.Expect(left->CtrlClickRow(RowOf(*left, "Length")), "the row Length could not be ctrl-clicked");
-  const std::string arrow = exchange->GetIconName().Utf8();
+  const std::string arrow = ZORUtf8(exchange->GetIconName());
   narrator.Expect(exchange->Press(), "the exchange button could not be pressed");
   chooser->GetLeftList(leftTexts);
   chooser->GetRightList(rightTexts);

@@ -16,17 +16,16 @@
 
 #include "ZORDelayedDestruction.h"
 #include "ZOREsbGeometricalServices.h"
-#include "ZORGeoCircleArc.h"
 #include "ZORGeoCompositeCurve.h"
-#include "ZORGeoCubicBSpline.h"
-#include "ZORGeoPolyline.h"
 #include "ZORKivDemoEventLog.h"
+#include "ZORKivDemoRoute.h"
 #include "ZORKivDemoSession.h"
 #include "ZORKivDemoSvgWriter.h"
 #include "ZORKivPointOnCurveCtlHandle.h"
 #include "ZORKivPointOnCurveInfo.h"
 #include "ZORKivPointOnCurveLengthEditor.h"
 #include "ZORSYPEvent.h"
+#include "ZORStringViews.h"
 #include "ZORV3DCtlHandleTranslation.h"
 #include "ZORVidParameterEditor.h"
 #include "ZORVidPushButton.h"
@@ -37,26 +36,6 @@ namespace {
 constexpr int kDragSteps = 8;
 const char* const kTyped = "1.2";  // metres, the unit the session shows
 constexpr double kTypedMillimetres = 1200.0;
-
-ZORVar<ZORGeoCompositeCurve> CableRoute() {
-  const auto segment = ZORGeoLineSegment::Create({0, 0, 0}, {2000, 0, 0});
-  const auto arc = ZORGeoCircleArc::Create({2000, 1000, 0}, {2000, 0, 0}, {0, 0, 1}, std::numbers::pi / 2.0);
-  const auto spline = ZORGeoCubicBSpline::Create(
-      {{3000, 1000, 0}, {3000, 1600, 200}, {2600, 2200, 400}, {2000, 2400, 200}, {1500, 2500, 0}});
-  if (!segment || !arc || !spline) return nullptr;
-  return ZORGeoCompositeCurve::Create(
-      {ZORGeoCurve_var(segment.get()), ZORGeoCurve_var(arc.get()), ZORGeoCurve_var(spline.get())});
-}
-
-// A viewer of 1000 x 800 pixels looking at the route from above and aside.
-ZORViewer_var RouteView() {
-  auto viewer = ZORNew<ZORViewer>();
-  viewer->SetSupport(ZORNew<ZORViewerSupport>(1000.0f, 800.0f, 400.0f, 320.0f));
-  const ZORMathPoint target(1800, 1200, 0);
-  viewer->GetMain3DViewpoint()->SetCamera(target + ZORMathVector(1750, -3500, 7000), target, {0, 0, 1});
-  viewer->GetMain3DViewpoint()->SetPerspective(40.0);
-  return viewer;
-}
 
 // Where a point of the model is seen on the viewer's support, in pixels.
 ZORMathPoint2Df Seen(ZORViewer& i_viewer, const ZORMathPoint& i_point) {
@@ -228,7 +207,7 @@ std::vector<ZORMathPoint2Df> PlayDrags(ZORKivDemoNarrator& io_narrator, RouteSce
                    " moves each: at each drag the handle sends BeginDragPointOnCurveManipulator, " +
                    "DragPointOnCurveManipulator at each move and EndDragPointOnCurveManipulator, following the " +
                    "spot of the route closest to the line of sight under the mouse; the application reads each " +
-                   "point and values the info, whose label ends at \"" + application.label.Utf8() + "\".");
+                   "point and values the info, whose label ends at \"" + ZORUtf8(application.label) + "\".");
   io_narrator.Expect(application.failures == 0, "a point of the drag is off the route");
   const double dragged = application.distances.empty() ? -1.0 : application.distances.back();
   io_narrator.Expect(dragged > 2000.0 + 500.0 * std::numbers::pi, "the drags did not reach the spline");
@@ -260,8 +239,8 @@ ZORMathPoint PlayLengthEditor(ZORKivDemoNarrator& io_narrator, RouteScene& io_sc
   for (ZORSYPEvent* event :
        {ZORKivPointOnCurveLengthEditor::LengthChanged(), ZORKivPointOnCurveLengthEditor::EditingFinished()})
     editor->AddHandler(event, io_scene.log->Handler());
-  const std::string shown = field->GetFieldText().Utf8();
-  io_narrator.ExpectText("the length editor's field", shown, lengthParm->GetValueText().Utf8());
+  const std::string shown = ZORUtf8(field->GetFieldText());
+  io_narrator.ExpectText("the length editor's field", shown, ZORUtf8(lengthParm->GetValueText()));
 
   io_narrator.Expect(field->Type(ZORUnicodeString(kTyped)) && field->PressReturn(), "the typed length was refused");
   auto* ok = ZORSysDynamicCast<ZORVidPushButton>(editor->TryRetrieveSypNamedObject("OKButton"));
@@ -288,11 +267,11 @@ ZORMathPoint PlayLengthEditor(ZORKivDemoNarrator& io_narrator, RouteScene& io_sc
 bool ZORKivDemoCurveRoad(ZORKivDemoSession& io_session) {
   ZORKivDemoNarrator& narrator = io_session.narrator;
   RouteScene scene;
-  scene.route = CableRoute();
+  scene.route = ZORKivDemoCableRoute();
   if (!narrator.Expect(static_cast<bool>(scene.route), "the route could not be made")) return false;
   scene.curve = scene.route.get();
   const double length = scene.route->GetLength();
-  scene.viewer = RouteView();
+  scene.viewer = ZORKivDemoRouteView();
   ZORScopedCurrentViewer current(scene.viewer.get());
 
   ZORMathPoint start;

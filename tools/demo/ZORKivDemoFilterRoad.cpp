@@ -16,6 +16,7 @@
 #include "ZORSYPBoxing.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPMetaClass.h"
+#include "ZORStringViews.h"
 #include "ZORVidCheckBox.h"
 #include "ZORVidCtlListView.h"
 #include "ZORVidEditor.h"
@@ -92,7 +93,7 @@ std::string RowText(ZORVidCtlListView& i_list, int i_row) {
   ZORISYPIntrospectable_var record(i_list.RetrieveDataItemFromViewElement(i_list.GetViewElement(i_row)).get());
   ZORUnicodeString text;
   if (record) ZORBoxingOfZORUnicodeString::Unbox(record->GetProperty("TextLabel"), text);
-  return text.Utf8();
+  return ZORUtf8(text);
 }
 
 // The user presses the popup row that shows i_text; false when none does.
@@ -114,7 +115,7 @@ std::string ValueStates(ZORKivGridViewColumnFilterPopupContent& i_popup) {
   if (FAILED(i_popup.RetrieveFilterPopupRowItems(values))) return "(not read back)";
   std::string states;
   for (const auto& value : values)
-    states += (states.empty() ? "" : ", ") + value.text.Utf8() + "=" + std::to_string(value.checkState);
+    states += (states.empty() ? "" : ", ") + ZORUtf8(value.text) + "=" + std::to_string(value.checkState);
   return states;
 }
 
@@ -208,7 +209,7 @@ bool ZORKivDemoFilterRoad(ZORKivDemoSession& io_session) {
                 std::string("the values to the proxy, which filters again (LayoutChanged), and sets FilterOn (the ") +
                 "header announces FilterOn and FilterIcon). " + std::to_string(shown.size()) + " of " +
                 std::to_string(cables) + " cables are left, all from the panels; the filter icon reads " +
-                header->GetFilterIcon().Utf8() + ".");
+                ZORUtf8(header->GetFilterIcon()) + ".");
   narrator.ExpectText("heard from the header on closing", heardFromHeader->Take(),
                       "FilterPopupAutoHide, PropertiesChanged(FilterOn), PropertiesChanged(FilterIcon), "
                       "PropertiesChanged(FilterPopupVisibility)");
@@ -221,7 +222,7 @@ bool ZORKivDemoFilterRoad(ZORKivDemoSession& io_session) {
       narrator.Expect(false, "a cable from " + ZORKivDemoCableTable::CellText(row, kColumn) + " is still shown");
       break;
     }
-  narrator.ExpectText("filter icon", header->GetFilterIcon().Utf8(), "I_QamFilterOn.png");
+  narrator.ExpectText("filter icon", ZORUtf8(header->GetFilterIcon()), "I_QamFilterOn.png");
   narrator.Expect(header->GetFilterPopupVisibility() == 0, "the header still shows its popup");
 
   header->SetFilterPopupWidget(nullptr);

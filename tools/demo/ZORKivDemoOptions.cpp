@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "ZORProcess.h"
+#include "ZORStringViews.h"
 
 const char* const ZORKivDemoUsage =
     "Usage: zorkiv-demo [--quiet] [--out DIR]\n"
@@ -30,10 +31,10 @@ const char* const ZORKivDemoUsage =
     "Themes: the report road writes the filtered rows with the alternate,\n"
     "selected and blue themes of zorkiv-report.\n"
     "\n"
-    "Environment: TMPDIR (where the default folder is made); ZOR_CHECK_LOG=stderr\n"
-    "(print each failed internal check as it happens); ZOR_RESOURCE_PATH (folders\n"
-    "of style files and catalogues). The demo sets XDG_CONFIG_HOME for itself, to\n"
-    "a folder inside its own.\n"
+    "Environment: TMPDIR (where the default folder is made); ZOR_RESOURCE_PATH\n"
+    "(folders of style files and catalogues). The demo sets XDG_CONFIG_HOME for\n"
+    "itself, to a folder inside its own. Each failed internal check is printed\n"
+    "on standard error as it happens.\n"
     "\n"
     "Exit status: 0 every road ended as expected; 1 a road did not, or the folder\n"
     "could not be made; 2 a usage error.\n"
@@ -74,9 +75,10 @@ bool ZORKivPrepareDemoFolder(const std::string& i_requested, std::string& o_fold
   namespace fs = std::filesystem;
   std::error_code error;
   if (i_requested.empty()) {
-    std::string pattern = ZORGetTempDirectory().Str();
+    std::string pattern = ZORStr(ZORGetTempDirectory());
     pattern += (pattern.back() == '/' ? "" : "/") + std::string("zorkiv-demo-XXXXXX");
-    if (!::mkdtemp(pattern.data())) return o_error = "cannot make a folder under " + ZORGetTempDirectory().Str(), false;
+    if (!::mkdtemp(pattern.data()))
+      return o_error = "cannot make a folder under " + ZORStr(ZORGetTempDirectory()), false;
     o_folder = fs::absolute(pattern, error).lexically_normal().string();
     return true;
   }

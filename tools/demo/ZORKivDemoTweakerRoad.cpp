@@ -12,6 +12,7 @@
 #include "ZORKivDemoEventLog.h"
 #include "ZORKivDemoSession.h"
 #include "ZORKivVidCtlTweakerZORICkeParm.h"
+#include "ZORStringViews.h"
 #include "ZORVidContentHolder.h"
 #include "ZORVidParameterEditor.h"
 
@@ -54,11 +55,11 @@ bool ZORKivDemoTweakerRoad(ZORKivDemoSession& io_session) {
   const std::string cableId = ZORKivDemoCableTable::CellText(rows.front(), "Id");
   ZORICkeParm_var length(ZORKivDemoCableTable::LengthParameter(rows.front()));
   if (!narrator.Expect(static_cast<bool>(length), "cable " + cableId + " has no length parameter")) return false;
-  const std::string originalText = length->GetValueText().Utf8();
+  const std::string originalText = ZORUtf8(length->GetValueText());
 
   // The limits, as a style file or a catalogue would give them.
   const ZORSYPFactoryResult limits = ZORSYPZORKivCkeParmLimitsFactory(ZORUnicodeString(kLimits));
-  if (!narrator.Expect(limits.IsSuccess(), "the limits were refused: " + limits.GetMessage().Utf8())) return false;
+  if (!narrator.Expect(limits.IsSuccess(), "the limits were refused: " + ZORUtf8(limits.GetMessage()))) return false;
   ZORKivCkeParmLimits read;
   ZORBoxingOfZORKivCkeParmLimits::Unbox(limits.GetValue(), read);
   narrator.Tell(std::string("The application reads the limits \"") + kLimits + "\" as " + Describe(read) +
@@ -75,7 +76,7 @@ bool ZORKivDemoTweakerRoad(ZORKivDemoSession& io_session) {
   auto* holder = ZORSysDynamicCast<ZORVidContentHolder>(tweaker->TryRetrieveSypNamedObject("ParamEditorHolder"));
   auto* editor = holder ? ZORSysDynamicCast<ZORVidParameterEditor>(holder->GetContent()) : nullptr;
   if (!narrator.Expect(editor != nullptr, "the tweaker's template shows no parameter editor")) return false;
-  narrator.ExpectText("the editor's field", editor->GetFieldText().Utf8(), originalText);
+  narrator.ExpectText("the editor's field", ZORUtf8(editor->GetFieldText()), originalText);
   log->Take();
 
   // The user types each text and presses Return.
@@ -91,21 +92,22 @@ bool ZORKivDemoTweakerRoad(ZORKivDemoSession& io_session) {
     if (!accepted) {
       refused += (refused.empty() ? "" : ", then ") + std::string(attempt.typed) + " (" + attempt.why + ")";
       narrator.ExpectText(std::string("heard on ") + attempt.typed, heard, "nothing");
-      narrator.ExpectText(std::string("the field after ") + attempt.typed, editor->GetFieldText().Utf8(), originalText);
+      narrator.ExpectText(std::string("the field after ") + attempt.typed, ZORUtf8(editor->GetFieldText()),
+                          originalText);
       narrator.Expect(published.get() == length.get(), std::string(attempt.typed) + " published a parameter");
       continue;
     }
     if (!refused.empty())
       narrator.Tell("The user types " + refused + ", pressing Return each time: both are refused, the field shows " +
                     originalText + " again, and the tweaker announces nothing.");
-    const std::string publishedText = published ? published->GetValueText().Utf8() : "nothing";
+    const std::string publishedText = published ? ZORUtf8(published->GetValueText()) : "nothing";
     narrator.Tell(std::string("Then ") + attempt.typed + " is accepted (" + attempt.why + "): the tweaker announces " +
                   heard + ", and \"CkeParm\" reads a new parameter of " + publishedText + ", while cable " + cableId +
-                  " keeps " + length->GetValueText().Utf8() + ".");
+                  " keeps " + ZORUtf8(length->GetValueText()) + ".");
     narrator.ExpectText("events of the accepted edit", heard, "InternalValueChanged, PropertiesChanged(CkeParm)");
     narrator.Expect(published && published.get() != length.get(), "no new parameter was published");
     narrator.ExpectText("the published value", publishedText, "137.3m");
-    narrator.ExpectText("the cable's own length", length->GetValueText().Utf8(), originalText);
+    narrator.ExpectText("the cable's own length", ZORUtf8(length->GetValueText()), originalText);
     narrator.ExpectText("the grid's cell", ZORKivDemoCableTable::CellText(rows.front(), "Length"), originalText);
   }
 

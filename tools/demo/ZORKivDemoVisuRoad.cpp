@@ -22,6 +22,7 @@
 #include "ZORInterfaceDictionary.h"
 #include "ZORKivDemoSession.h"
 #include "ZORSYPEvent.h"
+#include "ZORStringViews.h"
 #include "ZORUXToolkitImmersiveMiniToolbar.h"
 #include "ZORVidFraPanel.h"
 #include "ZORVidPushButton.h"
@@ -102,15 +103,15 @@ class BarListener : public ZORBaseUnknown {
   }
   void OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
     auto* args = ZORSysDynamicCast<ZORElecVisuSYPEventArgs>(i_args);
-    heard += (heard.empty() ? "" : ", ") + i_args->GetEvent()->GetName().Str() + "(" +
-             (args ? args->GetElementId().Utf8() : "?") + ")";
+    heard += (heard.empty() ? "" : ", ") + ZORStr(i_args->GetEvent()->GetName()) + "(" +
+             (args ? ZORUtf8(args->GetElementId()) : "?") + ")";
     // What the preference file held for the element when the application heard of it.
     if (args && !preferenceFile.empty()) {
       const std::string text = "\n" + ZORKivDemoReadFile(preferenceFile);
-      const std::string key = "\n" + args->GetElementId().Utf8() + " = ";
+      const std::string key = "\n" + ZORUtf8(args->GetElementId()) + " = ";
       const std::size_t at = text.find(key);
       storedWhenHeard += (storedWhenHeard.empty() ? "" : ", ") +
-                         (at == std::string::npos ? args->GetElementId().Utf8() + " not stored"
+                         (at == std::string::npos ? ZORUtf8(args->GetElementId()) + " not stored"
                                                   : text.substr(at + 1, text.find('\n', at + 1) - at - 1));
     }
   }

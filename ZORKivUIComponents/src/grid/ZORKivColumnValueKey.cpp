@@ -1,20 +1,12 @@
 #include "ZORKivColumnValueKey.h"
 
-#include <charconv>
-#include <cstdio>
 #include <cstring>
 
 #include "ZORICkeParm.h"
+#include "ZORSYPBoxing.h"
 
 namespace {
 constexpr char kSeparator = '_';
-constexpr std::string_view kIconSuffix = "_Icon";
-
-std::string IconPropertyName(std::string_view i_columnId) {
-  std::string name(i_columnId);
-  name.append(kIconSuffix);
-  return name;
-}
 }  // namespace
 
 std::string_view ZORKivColumnValueKey::Join(Buffer& io_buffer) const {
@@ -30,41 +22,45 @@ std::string_view ZORKivColumnValueKey::Join(Buffer& io_buffer) const {
   return std::string_view(key, length);
 }
 
-bool ZORKivColumnValueKey::AppendValueText(const ZORSYPPropertyValue& i_value, std::string& o_text) {
-  char digits[32];
-  switch (i_value.kind) {
-    case ZORSYPPropertyValue::Kind::Text:
-      o_text.append(i_value.TextView());
-      return true;
-    case ZORSYPPropertyValue::Kind::Int: {
-      const auto end = std::to_chars(digits, digits + sizeof digits, i_value.intValue).ptr;
-      o_text.append(digits, end);
-      return true;
-    }
-    case ZORSYPPropertyValue::Kind::Double: {
-      const int length = std::snprintf(digits, sizeof digits, "%g", i_value.doubleValue);
-      if (length > 0) o_text.append(digits, static_cast<std::size_t>(length));
-      return true;
-    }
-    case ZORSYPPropertyValue::Kind::Object: {
-      ZORICkeParm_var parameter(i_value.object.get());
-      if (!parameter) return false;
-      o_text.append(parameter->GetValueText().View());
-      return true;
-    }
-    default:
-      return false;
+bool ZORKivColumnValueKeyReader::ValueText(const ZORBaseUnknown_var& i_value, ZORUnicodeString& o_text) {
+  if (SUCCEEDED(ZORBoxingOfZORUnicodeString::Unbox(i_value, o_text))) return true;
+  int number = 0;
+  if (SUCCEEDED(ZORBoxingOfint::Unbox(i_value, number))) {
+    o_text.BuildFromNum(number, "%d");
+    return true;
   }
+  double real = 0.0;
+  if (SUCCEEDED(ZORBoxingOfdouble::Unbox(i_value, real))) {
+    o_text.BuildFromNum(real, "%g");
+    return true;
+  }
+  o_text = ZORUnicodeString();
+  ZORICkeParm_var parameter(i_value.get());
+  if (!parameter) return false;
+  o_text = parameter->GetValueText();
+  return true;
 }
 
-ZORKivColumnValueKeyReader::ZORKivColumnValueKeyReader(std::string_view i_columnId)
-    : _valueReader(i_columnId), _iconReader(IconPropertyName(i_columnId)) {}
+ZORKivColumnValueKeyReader::ZORKivColumnValueKeyReader(const ZORUnicodeString& i_columnId)
+    : _valueName(i_columnId.ConvertToChar()), _iconName((i_columnId + "_Icon").ConvertToChar()) {}
 
-std::optional<ZORKivColumnValueKey> ZORKivColumnValueKeyReader::Read(ZORBaseUnknown* i_element) {
-  if (!_iconReader.Read(i_element, _icon) || !_valueReader.Read(i_element, _value)) return std::nullopt;
-  // A text cell is viewed where it stands; other kinds are written out.
-  if (_value.kind == ZORSYPPropertyValue::Kind::Text) return ZORKivColumnValueKey{_icon.TextView(), _value.TextView()};
-  _text.clear();
-  ZORKivColumnValueKey::AppendValueText(_value, _text);
-  return ZORKivColumnValueKey{_icon.TextView(), _text};
+std::optional<ZORKivColumnValueKey> ZORKivColumnValueKeyReader::Read(ZORISYPIntrospectable& i_row) {
+  const ZORBaseUnknown_var icon = i_row.GetProperty(_iconName.CastToCharPtr());
+  if (!icon) return std::nullopt;
+  const ZORBaseUnknown_var value = i_row.GetProperty(_valueName.CastToCharPtr());
+  if (!value) return std::nullopt;
+  if (FAILED(ZORBoxingOfZORUnicodeString::Unbox(icon, _icon))) _icon = ZORUnicodeString();
+  if (SUCCEEDED(ZORBoxingOfZORUnicodeString::Unbox(value, _text))) return ZORKivColumnValueKey::Of(_icon, _text);
+  int number = 0;
+  if (SUCCEEDED(ZORBoxingOfint::Unbox(value, number)) && number >= 0 && number < kKnownNumbers)
+    return ZORKivColumnValueKey::Of(_icon, _NumberText(number));
+  ValueText(value, _text);
+  return ZORKivColumnValueKey::Of(_icon, _text);
+}
+
+const ZORUnicodeString& ZORKivColumnValueKeyReader::_NumberText(int i_number) {
+  if (_numberTexts.empty()) _numberTexts.resize(kKnownNumbers);
+  ZORUnicodeString& text = _numberTexts[static_cast<std::size_t>(i_number)];
+  if (text.IsEmpty()) text.BuildFromNum(i_number, "%d");
+  return text;
 }

@@ -8,19 +8,23 @@
 // double as "%g", a knowledge parameter as its value text; a value of any
 // other kind has no text, and its cell reads as the empty text. The icon is
 // the column's "_Icon" property as a string, empty when it is no string.
-// The key is the icon, "_", then the text, compared as exact bytes, so the
-// icon "a_b" with the text "c" and the icon "a" with "b_c" are one key.
+// The key is the icon, "_", then the text, compared as exact bytes of the
+// strings' 8-bit form, so the icon "a_b" with the text "c" and the icon "a"
+// with "b_c" are one key.
 //
 // ZORKivColumnValueKeyReader reads the key of one column, C and C + "_Icon",
-// from row elements; the key it returns views the element's own strings or
-// the reader's buffers, and lasts until the reader's next read.
+// from rows, by name through the row's introspection; the key it returns
+// views the reader's own strings and lasts until the reader's next read.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "ZORSYPPropertyReader.h"
+#include "ZORISYPIntrospectable.h"
+#include "ZORString.h"
+#include "ZORUnicodeString.h"
 
 struct ZORKivColumnValueKey {
   // Room for a key joined into one string: keys that fit need no allocation.
@@ -29,12 +33,15 @@ struct ZORKivColumnValueKey {
     std::string longKey;
   };
 
+  // The 8-bit form of a string, as keys compare it.
+  static std::string_view BytesOf(const ZORUnicodeString& i_text) { return i_text.ConvertToChar(); }
+  // The key of a descriptor's icon and text.
+  static ZORKivColumnValueKey Of(const ZORUnicodeString& i_icon, const ZORUnicodeString& i_text) {
+    return {BytesOf(i_icon), BytesOf(i_text)};
+  }
+
   // The key as one string: icon + "_" + text, in the buffer.
   std::string_view Join(Buffer& io_buffer) const;
-
-  // Appends the text of a cell value; false (o_text unchanged) for a value
-  // of no kind that has a text.
-  static bool AppendValueText(const ZORSYPPropertyValue& i_value, std::string& o_text);
 
   std::string_view icon;
   std::string_view text;
@@ -42,18 +49,26 @@ struct ZORKivColumnValueKey {
 
 class ZORKivColumnValueKeyReader {
  public:
-  explicit ZORKivColumnValueKeyReader(std::string_view i_columnId);
+  explicit ZORKivColumnValueKeyReader(const ZORUnicodeString& i_columnId);
 
-  // The element's key in the column; nothing when the element lacks the
-  // value or the icon property.
-  std::optional<ZORKivColumnValueKey> Read(ZORBaseUnknown* i_element);
+  // The row's key in the column; nothing when the row lacks the value or
+  // the icon property.
+  std::optional<ZORKivColumnValueKey> Read(ZORISYPIntrospectable& i_row);
+
+  // The text of a boxed cell value into o_text; false (o_text emptied)
+  // for a value of no kind that has a text.
+  static bool ValueText(const ZORBaseUnknown_var& i_value, ZORUnicodeString& o_text);
 
  private:
-  ZORSYPPropertyReader _valueReader;
-  ZORSYPPropertyReader _iconReader;
-  // Read into, row after row, so that reading allocates only for texts
-  // longer than any before.
-  ZORSYPPropertyValue _value;
-  ZORSYPPropertyValue _icon;
-  std::string _text;  // the text of a value that is not a string
+  // Small ints (the codes and counts that columns hold) are written once
+  // each: rows repeat them.
+  static constexpr int kKnownNumbers = 256;
+  const ZORUnicodeString& _NumberText(int i_number);
+  std::vector<ZORUnicodeString> _numberTexts;
+
+  ZORString _valueName;
+  ZORString _iconName;
+  // Unboxed into, row after row, so that a read reuses their storage.
+  ZORUnicodeString _text;
+  ZORUnicodeString _icon;
 };

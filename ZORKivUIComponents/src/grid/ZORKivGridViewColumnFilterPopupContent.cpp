@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "ZORISYPIntrospectable.h"
-#include "ZORKivGridViewColumnFilterPopupRow.h"
 #include "ZORKivIntrospection.h"
+#include "ZORSYPBoxing.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
@@ -31,6 +31,15 @@ void BuildZORKivGridViewColumnFilterPopupContent(ZORSYPMetaClassBuilder& io_buil
                               &ZORKivIntrospection::HandlerFactory<&Content::OnRowItemPressed>);
   io_builder.CreateMetaClass(&ZORObjectModel::Create<Content>, "ZORVidCtl");
 }
+
+// Check states are written to many rows at once: one box of each state
+// serves them all (a box is a value, the rows keep their own copy).
+ZORBaseUnknown_var BoxOfState(int i_state) {
+  static const ZORBaseUnknown_var unchecked = ZORBoxingOfint::Box(0);
+  static const ZORBaseUnknown_var checked = ZORBoxingOfint::Box(1);
+  if (i_state == 0 || i_state == 1) return i_state == 0 ? unchecked : checked;
+  return ZORBoxingOfint::Box(i_state);
+}
 }  // namespace
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORKivGridViewColumnFilterPopupContent, BuildZORKivGridViewColumnFilterPopupContent)
 
@@ -45,9 +54,16 @@ ZORKivGridViewColumnFilterPopupContent::~ZORKivGridViewColumnFilterPopupContent(
   _listModel = nullptr;
 }
 
+// The row records' properties and the handler their template calls.
 void ZORKivGridViewColumnFilterPopupContent::_Init() {
+  _rowFactory = ZORNew<ZORSYPDataBlockFactory>();
+  _rowFactory->AddProperty("Index", "int", 0, ZORBoxingOfint::Box(-1));
+  _rowFactory->AddProperty("CheckState", "int", 0, ZORBoxingOfint::Box(1));
+  _rowFactory->AddProperty("IconVisibility", "int", 0, ZORBoxingOfint::Box(0));
+  _rowFactory->AddProperty("Icon", "ZORUnicodeString", 0, ZORBoxingOfZORUnicodeString::Box(""));
+  _rowFactory->AddProperty("TextLabel", "ZORUnicodeString", 0, ZORBoxingOfZORUnicodeString::Box(""));
+  _rowFactory->AddEventHandler("OnRowItemPressed", ZORSYPEventHandler::Create(this, &Content::OnRowItemPressed));
   _rowChangedHandler = ZORSYPEventHandler::Create(this, &Content::OnRowItemCheckStateChanged);
-  _rowPressedHandler = ZORSYPEventHandler::Create(this, &Content::OnRowItemPressed);
 }
 
 ZORString ZORKivGridViewColumnFilterPopupContent::GetResourceFilename(int i_level) const {
@@ -66,19 +82,35 @@ ZORIVidMdl_var ZORKivGridViewColumnFilterPopupContent::GetSourceModel() {
   return _listProxy.get();
 }
 
-int ZORKivGridViewColumnFilterPopupContent::_RowCount() const { return _listModel ? _listModel->GetSize() : 0; }
-
-ZORKivGridViewColumnFilterPopupRow* ZORKivGridViewColumnFilterPopupContent::_RowAt(int i_row) const {
-  return _listModel ? Row::From(_listModel->GetElementAt(i_row)) : nullptr;
+// A new fill replaces the rows of the previous one: rows left beside the
+// new ones would show stale values and could never be given back. The
+// list model holds its rows for good, so a new one takes the new rows.
+void ZORKivGridViewColumnFilterPopupContent::_RemoveRows() {
+  _descriptors.RemoveAll();
+  if (_rowItems.IsEmpty()) return;
+  for (const ZORBaseUnknown_var& item : _rowItems)
+    if (ZORISYPIntrospectable_var record(item.get()); record)
+      record->RemoveHandler(ZORISYPIntrospectable::PropertiesChanged(), _rowChangedHandler.get());
+  _rowItems.RemoveAll();
+  if (!_listModel) return;
+  _listModel = ZORNew<ZORVidMdlStandardList>();
+  if (_listProxy) _listProxy->SetSourceModel(_listModel);
 }
 
-// A new fill replaces the rows of the previous one: rows left beside the
-// new ones would show stale values. A row that someone still holds no
-// longer reaches this popup.
-void ZORKivGridViewColumnFilterPopupContent::_RemoveRows() {
-  for (int row = 0; row < _RowCount(); ++row)
-    if (Row* record = _RowAt(row)) record->Detach();
-  if (_listModel) _listModel->RemoveAll();
+HRESULT ZORKivGridViewColumnFilterPopupContent::_AddRow(const ZORKivGridViewColumnUniquePropValueDescriptor& i_value) {
+  if (!_listModel) return E_FAIL;
+  ZORSYPDataBlock_var record = _rowFactory->CreateDataBlock();
+  if (!record) return E_FAIL;
+  record->SetProperty("Index", ZORBoxingOfint::Box(_rowItems.Size() + 1));
+  record->SetProperty("CheckState", BoxOfState(i_value.checkState));
+  record->SetProperty("IconVisibility", BoxOfState(i_value.icon.IsEmpty() ? 0 : 1));
+  record->SetProperty("Icon", ZORBoxingOfZORUnicodeString::Box(i_value.icon));
+  record->SetProperty("TextLabel", ZORBoxingOfZORUnicodeString::Box(i_value.text));
+  record->AddHandler(ZORISYPIntrospectable::PropertiesChanged(), _rowChangedHandler.get());
+  _rowItems.Append(record.get());
+  _listModel->Append(record.get());
+  _listModel->Update(ZORVidMdlIndex());
+  return S_OK;
 }
 
 HRESULT ZORKivGridViewColumnFilterPopupContent::InitFilterPopupRowItems(const Descriptors& i_values) {
@@ -87,15 +119,9 @@ HRESULT ZORKivGridViewColumnFilterPopupContent::InitFilterPopupRowItems(const De
   // states it never set: a fill starts with all its rows shown.
   SetCompletionString(ZORUnicodeString());
   if (_listProxy) _listProxy->SetCompletionString(ZORUnicodeString());
-  if (!i_values.IsEmpty()) {
-    if (!_listModel) return E_FAIL;
-    _listModel->Reserve(i_values.Size());
-    int index = 0;
-    for (const auto& value : i_values)
-      _listModel->Append(ZORNew<Row>(value, ++index, _rowChangedHandler.get(), _rowPressedHandler.get()));
-    // Filled silently, told once.
-    _listModel->Update(ZORVidMdlIndex());
-  }
+  for (const auto& value : i_values)
+    if (const HRESULT result = _AddRow(value); FAILED(result)) return result;
+  _descriptors = i_values;
   _isUpdating = true;
   _AnnounceAllStates();
   _isUpdating = false;
@@ -104,10 +130,26 @@ HRESULT ZORKivGridViewColumnFilterPopupContent::InitFilterPopupRowItems(const De
 
 HRESULT ZORKivGridViewColumnFilterPopupContent::RetrieveFilterPopupRowItems(Descriptors& o_values) {
   o_values.RemoveAll();
-  o_values.Reserve(_RowCount());
-  for (int row = 0; row < _RowCount(); ++row)
-    if (const Row* record = _RowAt(row)) o_values.Append(record->GetValue());
+  if (_rowItems.Size() != _descriptors.Size()) return E_FAIL;
+  for (int row = 0; row < _descriptors.Size(); ++row) {
+    ZORISYPIntrospectable_var record(_rowItems[row + 1].get());
+    const ZORBaseUnknown_var state = record ? record->GetProperty("CheckState") : nullptr;
+    if (!state) {
+      o_values = _descriptors;
+      return E_FAIL;
+    }
+    int checkState = 0;
+    if (FAILED(ZORBoxingOfint::Unbox(state, checkState))) checkState = 0;
+    _descriptors[row].checkState = checkState;
+  }
+  o_values = _descriptors;
   return S_OK;
+}
+
+int ZORKivGridViewColumnFilterPopupContent::_CheckStateOf(ZORISYPIntrospectable& i_row) {
+  int state = 0;
+  if (FAILED(ZORBoxingOfint::Unbox(i_row.GetProperty("CheckState"), state))) state = 0;
+  return state;
 }
 
 template <class Visit>
@@ -116,16 +158,19 @@ void ZORKivGridViewColumnFilterPopupContent::_ForEachVisibleRow(Visit&& i_visit)
   const ZORVidMdlIndex root = _listProxy->GetRoot();
   const int rows = _listProxy->GetRowCount(root);
   for (int row = 0; row < rows; ++row) {
-    const ZORBaseUnknown_var element = _listProxy->GetElement(_listProxy->CreateIndex(row, 0, root));
-    Row* record = Row::From(element.get());
-    if (record && !i_visit(*record)) return;
+    ZORISYPIntrospectable_var record(_listProxy->GetElement(_listProxy->CreateIndex(row, 0, root)));
+    const ZORBaseUnknown_var state = record ? record->GetProperty("CheckState") : nullptr;
+    if (!state) continue;  // no row of this popup
+    int checkState = 0;
+    if (FAILED(ZORBoxingOfint::Unbox(state, checkState))) checkState = 0;
+    if (!i_visit(*record, checkState)) return;
   }
 }
 
 // Both states stop at the first row that decides them.
 int ZORKivGridViewColumnFilterPopupContent::GetAllCheckState() {
   bool checked = false;
-  _ForEachVisibleRow([&](const Row& i_row) { return !(checked = i_row.GetCheckState() == 1); });
+  _ForEachVisibleRow([&](ZORISYPIntrospectable&, int i_state) { return !(checked = i_state == 1); });
   return checked ? 1 : 0;
 }
 
@@ -133,8 +178,8 @@ int ZORKivGridViewColumnFilterPopupContent::GetAllCheckState() {
 int ZORKivGridViewColumnFilterPopupContent::GetAllMixedState() {
   bool checked = false;
   bool unchecked = false;
-  _ForEachVisibleRow([&](const Row& i_row) {
-    (i_row.GetCheckState() == 1 ? checked : unchecked) = true;
+  _ForEachVisibleRow([&](ZORISYPIntrospectable&, int i_state) {
+    (i_state == 1 ? checked : unchecked) = true;
     return !(checked && unchecked);
   });
   return checked && unchecked ? 1 : 0;
@@ -142,8 +187,9 @@ int ZORKivGridViewColumnFilterPopupContent::GetAllMixedState() {
 
 void ZORKivGridViewColumnFilterPopupContent::_SetVisibleCheckStates(int i_state) {
   _BeginUpdate();
-  _ForEachVisibleRow([&](Row& i_row) {
-    if (i_row.ChangeCheckStateQuietly(i_state)) _rowsChangedWhileUpdating = true;
+  const ZORBaseUnknown_var state = BoxOfState(i_state);
+  _ForEachVisibleRow([&](ZORISYPIntrospectable& i_row, int) {
+    i_row.SetProperty("CheckState", state);
     return true;
   });
   _EndUpdate();
@@ -177,14 +223,12 @@ void ZORKivGridViewColumnFilterPopupContent::_AnnounceAllStates() {
 
 void ZORKivGridViewColumnFilterPopupContent::OnRowItemCheckStateChanged(ZORBaseUnknown* i_sender,
                                                                         ZORSYPPropertiesChangedEventArgs* i_args) {
-  if (!i_sender || !i_args) return;
+  if (!i_sender || !i_args || !i_args->IsPropertyModified("CheckState")) return;
   if (_isUpdating) {
-    // Part of a many-row change, which writes check states only: announced
-    // once when it ends.
+    // Part of a many-row change: announced once when it ends.
     _rowsChangedWhileUpdating = true;
     return;
   }
-  if (!i_args->IsPropertyModified("CheckState")) return;
   _isUpdating = true;
   _AnnounceAllStates();
   _isUpdating = false;
@@ -193,8 +237,9 @@ void ZORKivGridViewColumnFilterPopupContent::OnRowItemCheckStateChanged(ZORBaseU
 void ZORKivGridViewColumnFilterPopupContent::OnRowItemPressed(ZORBaseUnknown* i_sender, ZORSYPEventArgs*) {
   ZORVar<ZORVidCtlListView> listView = _listView.Lock();
   if (!listView || !ZORSysDynamicCast<ZORVidWidget>(i_sender)) return;
-  const ZORBaseUnknown_var item = listView->RetrieveDataItemFromViewElement(i_sender);
-  if (Row* row = Row::From(item.get())) row->SetCheckState(row->GetCheckState() == 0 ? 1 : 0);
+  ZORISYPIntrospectable_var record(listView->RetrieveDataItemFromViewElement(i_sender));
+  if (!record || !record->GetProperty("CheckState")) return;
+  record->SetProperty("CheckState", BoxOfState(_CheckStateOf(*record) == 0 ? 1 : 0));
 }
 
 void ZORKivGridViewColumnFilterPopupContent::SetCompletionString(const ZORUnicodeString& i_text) {
@@ -214,7 +259,7 @@ void ZORKivGridViewColumnFilterPopupContent::_ApplyFilter() {
   _listProxy->SetFilteredPropertyName("TextLabel");
   _listProxy->SetCompletionString(_completionString);
   _listProxy->Filter(false);
-  const int rows = _RowCount();
+  const int rows = _rowItems.Size();
   if (rows == 0) return;
   // Exactly the matching rows end checked: each row is written once, with
   // its final state, rather than unchecked and then checked again.
@@ -226,9 +271,11 @@ void ZORKivGridViewColumnFilterPopupContent::_ApplyFilter() {
     if (source >= 0 && source < rows) shown[static_cast<std::size_t>(source)] = true;
   }
   _BeginUpdate();
+  const ZORBaseUnknown_var checked = BoxOfState(1);
+  const ZORBaseUnknown_var unchecked = BoxOfState(0);
+  // The rows are records of this popup's factory: introspectable themselves.
   for (int row = 0; row < rows; ++row)
-    if (Row* record = _RowAt(row);
-        record && record->ChangeCheckStateQuietly(shown[static_cast<std::size_t>(row)] ? 1 : 0))
-      _rowsChangedWhileUpdating = true;
+    if (auto* record = ZORSysDynamicCast<ZORISYPIntrospectable>(_rowItems[row + 1].get()))
+      record->SetProperty("CheckState", shown[static_cast<std::size_t>(row)] ? checked : unchecked);
   _EndUpdate();
 }

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "ZORKivColumnValueKey.h"
-
 ZORKivGridViewColumnUniquePropValueDescriptor::ZORKivGridViewColumnUniquePropValueDescriptor(
     ZORKivGridViewColumnUniquePropValueDescriptor&& io_other) noexcept
     : columnId(std::exchange(io_other.columnId, ZORUnicodeString())),
@@ -22,6 +20,7 @@ ZORKivGridViewColumnUniquePropValueDescriptor& ZORKivGridViewColumnUniquePropVal
 }
 
 ZORUnicodeString ZORKivGridViewColumnUniquePropValueDescriptor::GetValueKey() const {
-  ZORKivColumnValueKey::Buffer buffer;
-  return ZORUnicodeString(ZORKivColumnValueKey{icon.View(), text.View()}.Join(buffer));
+  ZORUnicodeString key = icon;
+  key.Append("_").Append(text);
+  return key;
 }

@@ -1,14 +1,20 @@
 #include "ZORKivTreeSortFilterProxy.h"
 
 #include "ZORCheck.h"
+#include "ZORISYPIntrospectable.h"
 #include "ZORKivColumnValueKey.h"
 #include "ZORKivValueKeySet.h"
 #include "ZORVidMdlStructureChangedEventArgs.h"
 
 ZOR_IMPLEMENT_CLASS(ZORKivTreeSortFilterProxy, ZORVidMdlSortFilterProxy, "ZORNull")
 
+namespace {
+// Column ids as the maps key them.
+std::string IdOf(const ZORUnicodeString& i_columnId) { return std::string(ZORKivColumnValueKey::BytesOf(i_columnId)); }
+}  // namespace
+
 struct ZORKivTreeSortFilterProxy::PassColumn {
-  PassColumn(std::string_view i_id, const KeySet* i_checked) : reader(i_id), checked(i_checked) {}
+  PassColumn(const ZORUnicodeString& i_id, const KeySet* i_checked) : reader(i_id), checked(i_checked) {}
   ZORKivColumnValueKeyReader reader;
   const KeySet* checked;
 };
@@ -20,17 +26,6 @@ ZORKivTreeSortFilterProxy::~ZORKivTreeSortFilterProxy() {
   _listedValues.clear();
   _checkedValues.clear();
   _filteredColumnIds.RemoveAll();
-}
-
-bool ZORKivTreeSortFilterProxy::_IsIntrospectable(ZORBaseUnknown* i_element) {
-  if (!i_element) return false;
-  // Being introspectable is a matter of class: decide it once per class.
-  const ZORMetaClass* elementClass = i_element->GetMetaObject();
-  if (elementClass != _lastClass) {
-    _lastClass = elementClass;
-    _lastIntrospectable = ZORSYPPropertyReader::IsIntrospectable(i_element);
-  }
-  return _lastIntrospectable;
 }
 
 template <class Visit>
@@ -51,34 +46,37 @@ template <class Visit>
 void ZORKivTreeSortFilterProxy::_GetAllPropValuesForColumn(const ZORUnicodeString& i_columnId, Visit&& i_visit) {
   ZORIVidMdl* model = GetSourceModel();
   if (!model) return;
-  ZORKivColumnValueKeyReader reader(i_columnId.View());
+  ZORKivColumnValueKeyReader reader(i_columnId);
   _GetAllIndexesFromThisRoot(model, model->GetRoot(0), [&](const ZORVidMdlIndex& i_index) {
-    ZORBaseUnknown_var element = model->GetElement(i_index);
-    if (!_IsIntrospectable(element.get())) return;
-    if (const auto key = reader.Read(element.get())) i_visit(*key);
+    ZORISYPIntrospectable_var row(model->GetElement(i_index));
+    if (!row) return;
+    if (const auto key = reader.Read(*row)) i_visit(*key);
   });
 }
 
 void ZORKivTreeSortFilterProxy::GetFilterInfoForColumn(const ZORUnicodeString& i_columnId, Descriptors& o_values) {
   o_values.RemoveAll();
   if (i_columnId.IsEmpty()) return;
-  const bool listed = _listedValues.find(i_columnId.View()) != _listedValues.end();
-  const auto checkedFound = _checkedValues.find(i_columnId.View());
+  const std::string id = IdOf(i_columnId);
+  const bool listed = _listedValues.find(id) != _listedValues.end();
+  const auto checkedFound = _checkedValues.find(id);
   const KeySet* checked = listed && checkedFound != _checkedValues.end() ? checkedFound->second.get() : nullptr;
   // Duplicates are dropped as the walk meets them, so memory follows the
   // number of distinct values, not of rows.
   KeySet seen;
+  std::string icon, text;
   _GetAllPropValuesForColumn(i_columnId, [&](const ZORKivColumnValueKey& i_key) {
     if (!seen.Insert(i_key)) return;
     const int checkState = checked ? (checked->Contains(i_key) ? 1 : 0) : 1;
-    o_values.Emplace(i_columnId, ZORUnicodeString(i_key.icon), ZORUnicodeString(i_key.text), checkState);
+    icon.assign(i_key.icon);
+    text.assign(i_key.text);
+    o_values.Emplace(i_columnId, ZORUnicodeString(icon.c_str()), ZORUnicodeString(text.c_str()), checkState);
   });
 }
 
 void ZORKivTreeSortFilterProxy::ApplyFilterForColumn(const ZORUnicodeString& i_columnId, const Descriptors& i_values) {
   if (i_columnId.IsEmpty()) return;
-  const std::string id(i_columnId.View());
-  _passStale = true;  // the sets change below
+  const std::string id = IdOf(i_columnId);
   if (auto found = _listedValues.find(id); found != _listedValues.end()) found->second->Clear();
   if (auto found = _checkedValues.find(id); found != _checkedValues.end()) found->second->Clear();
   bool anyUnchecked = false;
@@ -95,7 +93,7 @@ void ZORKivTreeSortFilterProxy::ApplyFilterForColumn(const ZORUnicodeString& i_c
   if (!listed) listed = std::make_unique<KeySet>();
   if (!checked) checked = std::make_unique<KeySet>();
   for (const auto& value : i_values) {
-    const ZORKivColumnValueKey key{value.icon.View(), value.text.View()};
+    const ZORKivColumnValueKey key = ZORKivColumnValueKey::Of(value.icon, value.text);
     listed->Insert(key);
     if (value.checkState > 0) checked->Insert(key);
   }
@@ -108,10 +106,10 @@ void ZORKivTreeSortFilterProxy::GetFilteredColumnsIds(ZORListValZORUnicodeString
 }
 
 void ZORKivTreeSortFilterProxy::_ApplyFilter() {
+  _MakePassColumns();
   ZORUnicodeString completion;
   for (const auto& id : _filteredColumnIds) completion.Append("_").Append(id);
   if (_filteredColumnIds.IsEmpty()) completion = "no_filter";
-  _passStale = true;
   SetFilterDisabledFlag(false);
   SetCompletionString(completion);
   Filter(false);
@@ -121,28 +119,27 @@ ZORUnicodeString ZORKivTreeSortFilterProxy::GetFilteredPropertyName() { return Z
 
 void ZORKivTreeSortFilterProxy::Invalidate() { ZORVidMdlSortFilterProxy::Invalidate(); }
 
-void ZORKivTreeSortFilterProxy::_BeginFilterPass() {
+void ZORKivTreeSortFilterProxy::_MakePassColumns() {
   _passColumns.clear();
   for (const auto& id : _filteredColumnIds) {
     if (id.IsEmpty()) continue;
-    const auto listed = _listedValues.find(id.View());
-    const auto checked = _checkedValues.find(id.View());
+    const std::string key = IdOf(id);
+    const auto listed = _listedValues.find(key);
+    const auto checked = _checkedValues.find(key);
     if (listed == _listedValues.end() || checked == _checkedValues.end()) continue;
-    _passColumns.emplace_back(id.View(), checked->second.get());
+    _passColumns.emplace_back(id, checked->second.get());
   }
-  _passStale = false;
 }
 
 bool ZORKivTreeSortFilterProxy::FilterAcceptsRow(const ZORVidMdlIndex& i_index, const ZORUnicodeString&,
                                                  unsigned char& o_handled) {
   o_handled = 1;
   if (!i_index.IsValid()) return false;
-  ZORBaseUnknown_var element = i_index.GetModel()->GetElement(i_index);
-  if (!_IsIntrospectable(element.get())) return false;
-  if (_passStale) _BeginFilterPass();
+  ZORISYPIntrospectable_var row(i_index.GetModel()->GetElement(i_index));
+  if (!row) return false;
   for (PassColumn& column : _passColumns) {
     // A row without the column's properties is not judged by it.
-    const auto key = column.reader.Read(element.get());
+    const auto key = column.reader.Read(*row);
     if (key && !column.checked->Contains(*key)) return false;
   }
   return true;

@@ -2,9 +2,11 @@
 // the library that calls open, rename, stat and their kin.
 #include "ZORKivReportFileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,7 +17,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <random>
+#include <string_view>
 
 namespace ZORKivReportFileSystem {
 namespace {
@@ -23,7 +27,10 @@ namespace {
 constexpr int kMaximumLinkHops = 40;
 constexpr std::size_t kRandomCharacters = 12;
 constexpr int kNameAttempts = 64;
-constexpr const char* kTemporaryPrefix = ".zorkiv-";
+constexpr std::string_view kTemporaryPrefix = ".zorkiv-";
+constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
+constexpr std::time_t kStaleSeconds = 600;
+constexpr int kReaderWaitMilliseconds = 2000;
 
 // Signals held for a scope, so that a handler calling RemoveUnfinished
 // never sees a file made and not yet remembered.
@@ -108,6 +115,14 @@ struct ResolvedTarget {
   bool exists = false;
 };
 
+// A link of /proc/<pid>/fd names an open file that may have no path: a
+// pipe or socket reads "pipe:[1234]". The kernel follows such a link,
+// readlink cannot; /dev/stdout into a pipe is one.
+bool NamesAnObjectWithoutPath(const std::string& i_linkText) {
+  return !i_linkText.empty() && i_linkText.front() != '/' && i_linkText.find(":[") != std::string::npos &&
+         i_linkText.back() == ']';
+}
+
 // Follows the links at i_path to the file they name; 0 or errno. A missing
 // last file is no error: it is the file to create.
 int ResolveLinks(std::string i_path, ResolvedTarget& o_target) {
@@ -123,21 +138,18 @@ int ResolveLinks(std::string i_path, ResolvedTarget& o_target) {
       return 0;
     }
     if (!MayFollow(i_path, o_target.info)) return EACCES;
-    // A link to a pipe or a device (/dev/stdout names /proc/self/fd/1,
-    // whose text "pipe:[...]" is no path): written in place through the
-    // link, which opening follows.
-    struct stat followed {};
-    if (::stat(i_path.c_str(), &followed) == 0 && !S_ISREG(followed.st_mode) && !S_ISDIR(followed.st_mode)) {
-      o_target.exists = true;
-      o_target.info = followed;
-      o_target.path = std::move(i_path);
-      return 0;
-    }
     std::array<char, PATH_MAX> link{};
     const ssize_t length = ::readlink(i_path.c_str(), link.data(), link.size());
     if (length < 0) return errno;
     if (static_cast<std::size_t>(length) >= link.size()) return ENAMETOOLONG;
     const std::string text(link.data(), static_cast<std::size_t>(length));
+    if (NamesAnObjectWithoutPath(text)) {
+      // Written in place through the link itself, which the kernel follows.
+      if (::stat(i_path.c_str(), &o_target.info) != 0) return errno;
+      o_target.exists = true;
+      o_target.path = std::move(i_path);
+      return 0;
+    }
     i_path = text.front() == '/' ? text : BesideOf(i_path, text);
   }
   return ELOOP;
@@ -159,15 +171,94 @@ mode_t CurrentUmask() {
 }
 
 std::string RandomName() {
-  static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
   std::array<unsigned char, kRandomCharacters> bytes{};
   if (::getrandom(bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) {
     std::random_device device;
     for (auto& byte : bytes) byte = static_cast<unsigned char>(device());
   }
-  std::string name = kTemporaryPrefix;
+  std::string name(kTemporaryPrefix);
   for (const unsigned char byte : bytes) name += kAlphabet[byte % 64];
   return name;
+}
+
+bool SameFile(const struct stat& i_one, const struct stat& i_other) {
+  return i_one.st_dev == i_other.st_dev && i_one.st_ino == i_other.st_ino;
+}
+
+// The caller's own regular file, unchanged for ten minutes.
+bool IsOwnOldFile(const struct stat& i_info) {
+  return S_ISREG(i_info.st_mode) && i_info.st_uid == ::geteuid() &&
+         std::time(nullptr) - i_info.st_mtime >= kStaleSeconds;
+}
+
+// Calls i_visit with the path of each entry of i_folder whose name
+// i_wanted accepts.
+template <class Wanted, class Visit>
+void ForEachEntry(const std::string& i_folder, Wanted&& i_wanted, Visit&& i_visit) {
+  DIR* folder = ::opendir(i_folder.c_str());
+  if (!folder) return;
+  while (const dirent* entry = ::readdir(folder))
+    if (i_wanted(std::string_view(entry->d_name))) i_visit(i_folder + "/" + entry->d_name);
+  ::closedir(folder);
+}
+
+bool IsTemporaryName(std::string_view i_name) {
+  if (!i_name.starts_with(kTemporaryPrefix) || i_name.size() != kTemporaryPrefix.size() + kRandomCharacters)
+    return false;
+  return i_name.substr(kTemporaryPrefix.size()).find_first_not_of(kAlphabet) == std::string_view::npos;
+}
+
+// Removes a temporary file of a killed run: the caller's, unchanged for
+// ten minutes, and locked by no living run (each holds its own locked).
+void RemoveIfLeftOver(const std::string& i_path) {
+  struct stat seen {};
+  if (::lstat(i_path.c_str(), &seen) != 0 || !IsOwnOldFile(seen)) return;
+  const int file = ::open(i_path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (file < 0) return;
+  struct stat opened {
+  }, now{};
+  if (::fstat(file, &opened) == 0 && SameFile(seen, opened) && ::flock(file, LOCK_EX | LOCK_NB) == 0 &&
+      ::lstat(i_path.c_str(), &now) == 0 && SameFile(opened, now))
+    ::unlink(i_path.c_str());
+  ::close(file);
+}
+
+bool AreDigits(std::string_view i_text, std::size_t i_count) {
+  return i_text.size() >= i_count &&
+         i_text.substr(0, i_count).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// i_baseName "_" YYYYmmdd "_" HHMMSS, maybe "_" and a number, ".xml".
+bool IsReservationName(std::string_view i_name, std::string_view i_baseName) {
+  if (!i_name.starts_with(i_baseName) || !i_name.ends_with(".xml")) return false;
+  std::string_view rest = i_name.substr(i_baseName.size(), i_name.size() - i_baseName.size() - 4);
+  if (rest.size() < 16 || rest[0] != '_' || !AreDigits(rest.substr(1), 8) || rest[9] != '_' ||
+      !AreDigits(rest.substr(10), 6))
+    return false;
+  rest.remove_prefix(16);
+  return rest.empty() || (rest[0] == '_' && rest.size() > 1 && AreDigits(rest.substr(1), rest.size() - 1));
+}
+
+// The kernel's rule for FIFOs in shared folders (fs.protected_fifos), for
+// devices too: written in place only when the caller's or its folder's
+// owner's, or outside a sticky world-writable folder.
+bool MayWriteInPlace(const std::string& i_path, const struct stat& i_info) {
+  struct stat folder {};
+  if (::stat(FolderOf(i_path).c_str(), &folder) != 0) return false;
+  return !IsSharedFolder(folder) || i_info.st_uid == ::geteuid() || i_info.st_uid == folder.st_uid;
+}
+
+// Opens a device or FIFO for writing without blocking; a FIFO without a
+// reader is asked again for a while. The descriptor, or -1 with errno.
+// The path may be a link that ResolveLinks kept (/dev/stdout): what it
+// opens is checked again once open.
+int OpenWithoutBlocking(const std::string& i_path, bool i_fifo) {
+  for (int waited = 0;; waited += 10) {
+    const int file = ::open(i_path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file >= 0 || errno != ENXIO || !i_fifo || waited >= kReaderWaitMilliseconds) return file;
+    const timespec pause{0, 10 * 1000 * 1000};
+    ::nanosleep(&pause, nullptr);
+  }
 }
 
 }  // namespace
@@ -180,6 +271,23 @@ int ReserveName(const std::string& i_path) {
   if (::fstat(file, &info) == 0) Fill(g_reservations[g_nextReservation++ % 16], i_path, info);
   ::close(file);
   return 0;
+}
+
+void RemoveStaleReservations(const std::string& i_folder, const std::string& i_baseName) {
+  ForEachEntry(
+      i_folder, [&](std::string_view i_name) { return IsReservationName(i_name, i_baseName); },
+      [](const std::string& i_path) {
+        struct stat info {};
+        if (::lstat(i_path.c_str(), &info) != 0 || !IsOwnOldFile(info) || info.st_size != 0) return;
+        for (const Slot& slot : g_reservations)
+          if (Holds(slot, info)) return;
+        ::unlink(i_path.c_str());
+      });
+}
+
+std::size_t MaxNameBytes(const std::string& i_folder) {
+  const long longest = ::pathconf(i_folder.empty() ? "." : i_folder.c_str(), _PC_NAME_MAX);
+  return longest > 0 ? static_cast<std::size_t>(longest) : 255;
 }
 
 void RemoveUnfinished() {
@@ -200,19 +308,43 @@ int ReportFile::Prepare(const std::string& i_target) {
   if (const int failed = ResolveLinks(i_target, target)) return failed;
   _targetPath = target.path;
   if (target.exists && S_ISDIR(target.info.st_mode)) return EISDIR;
-  if (target.exists && !S_ISREG(target.info.st_mode)) {
-    _inPlace = true;
-    _writePath = _targetPath;
-    return 0;
-  }
-  _inPlace = false;
+  if (target.exists && !S_ISREG(target.info.st_mode)) return _OpenInPlace(target.info);
   _mode = target.exists ? (target.info.st_mode & 07777) : (0666 & ~CurrentUmask());
   _owner = target.exists ? target.info.st_uid : static_cast<uid_t>(-1);
   _group = target.exists ? target.info.st_gid : static_cast<gid_t>(-1);
   return _CreateTemporary();
 }
 
+// A device or FIFO, checked by name and again once open; written through
+// a temporary file should it have become a regular file meanwhile.
+int ReportFile::_OpenInPlace(const struct stat& i_seen) {
+  if (!MayWriteInPlace(_targetPath, i_seen)) return EACCES;
+  _descriptor = OpenWithoutBlocking(_targetPath, S_ISFIFO(i_seen.st_mode));
+  if (_descriptor < 0) return errno;
+  struct stat opened {};
+  if (::fstat(_descriptor, &opened) != 0) {
+    const int failed = errno;
+    _Close();
+    return failed;
+  }
+  if (S_ISREG(opened.st_mode)) {
+    _Close();
+    _mode = opened.st_mode & 07777;
+    _owner = opened.st_uid;
+    _group = opened.st_gid;
+    return _CreateTemporary();
+  }
+  if (!MayWriteInPlace(_targetPath, opened)) {
+    _Close();
+    return EACCES;
+  }
+  _inPlace = true;
+  _writePath = _targetPath;
+  return 0;
+}
+
 int ReportFile::_CreateTemporary() {
+  ForEachEntry(FolderOf(_targetPath), IsTemporaryName, RemoveIfLeftOver);
   const SignalsHeld held;
   int failure = EEXIST;
   for (int attempt = 0; attempt < kNameAttempts && failure == EEXIST; ++attempt) {
@@ -230,6 +362,7 @@ int ReportFile::_CreateTemporary() {
   }
   _device = info.st_dev;
   _inode = info.st_ino;
+  ::flock(_descriptor, LOCK_EX | LOCK_NB);  // a new file: nobody else holds it
   for (int slot = 0; slot < 4 && _pendingSlot < 0; ++slot)
     if (!g_temporaries[slot].used && Fill(g_temporaries[slot], _writePath, info)) _pendingSlot = slot;
   return 0;
@@ -238,6 +371,7 @@ int ReportFile::_CreateTemporary() {
 int ReportFile::Commit() {
   if (_writePath.empty()) return EBADF;
   if (_inPlace) {
+    _Close();
     _writePath.clear();
     return 0;
   }

@@ -38,11 +38,33 @@ std::string InFolder(std::string_view i_folder, const std::string& i_fileName) {
   return std::string(i_folder) + (i_folder.back() == '/' ? "" : "/") + i_fileName;
 }
 
+// The first bytes of i_text, at most i_bytes, never cutting a character
+// of several bytes.
+std::string CutToBytes(std::string i_text, std::size_t i_bytes) {
+  if (i_text.size() <= i_bytes) return i_text;
+  while (i_bytes > 0 && (static_cast<unsigned char>(i_text[i_bytes]) & 0xC0) == 0x80) --i_bytes;
+  i_text.resize(i_bytes);
+  return i_text;
+}
+
+// Bytes kept for the "_n" of a taken name, up to "_99999".
+constexpr std::size_t kRoomForSuffix = 6;
+
+// The base name of an interactive report, cut so that the whole name,
+// with its time, a suffix and ".xml", fits the folder's longest name.
+std::string InteractiveBase(const ZORUnicodeString& i_baseName, const std::string& i_folder, std::size_t i_fixed) {
+  const std::string base =
+      i_baseName.IsEmpty() ? std::string("ElectricalReport") : InFolderName(i_baseName.ConvertToChar());
+  const std::size_t longest = ZORKivReportFileSystem::MaxNameBytes(i_folder);
+  return CutToBytes(base, longest > i_fixed ? longest - i_fixed : 0);
+}
+
 ZORUnicodeString InteractivePath(const ZORUnicodeString& i_baseName) {
-  const std::string name =
-      (i_baseName.IsEmpty() ? std::string("ElectricalReport") : InFolderName(i_baseName.ConvertToChar())) +
-      ZORTime().ConvertToString("_%Y%m%d_%H%M%S", 0).ConvertToChar();
-  const std::string stem = InFolder(ZORGetTempDirectory().CastToCharPtr(), name);
+  const std::string folder = ZORGetTempDirectory().CastToCharPtr();
+  const std::string time = ZORTime().ConvertToString("_%Y%m%d_%H%M%S", 0).ConvertToChar();
+  const std::string base = InteractiveBase(i_baseName, folder, time.size() + kRoomForSuffix + 4);
+  ZORKivReportFileSystem::RemoveStaleReservations(folder.empty() ? "." : folder, base);
+  const std::string stem = InFolder(folder, base + time);
   std::string path = stem + ".xml";
   for (int suffix = 2;; ++suffix) {
     const int reserved = ZORKivReportFileSystem::ReserveName(path);
@@ -53,13 +75,17 @@ ZORUnicodeString InteractivePath(const ZORUnicodeString& i_baseName) {
   return ZORUnicodeString(path.c_str());
 }
 
+// TOJ_LOG_NAME "_" base "_EXPORT_" number ".xml", the base cut first and
+// then the log name, so that the name fits the folder's longest name.
 ZORUnicodeString UnattendedPath(const char* i_folder, const ZORUnicodeString& i_baseName, int i_reportNumber) {
   if (i_reportNumber <= 0) i_reportNumber = ++g_reportCounter;
   const char* logName = ZORGetEnv("TOJ_LOG_NAME");
-  std::string path =
-      InFolder(i_folder, InFolderName(logName ? logName : "") + "_" + InFolderName(i_baseName.ConvertToChar()) +
-                             "_EXPORT_" + std::to_string(i_reportNumber) + ".xml");
-  return ZORUnicodeString(path.c_str());
+  const std::string ending = "_EXPORT_" + std::to_string(i_reportNumber) + ".xml";
+  const std::size_t longest = ZORKivReportFileSystem::MaxNameBytes(*i_folder ? i_folder : ".");
+  const std::size_t room = longest > ending.size() + 1 ? longest - ending.size() - 1 : 0;
+  const std::string log = CutToBytes(InFolderName(logName ? logName : ""), room);
+  const std::string base = CutToBytes(InFolderName(i_baseName.ConvertToChar()), room - log.size());
+  return ZORUnicodeString(InFolder(i_folder, log + "_" + base + ending).c_str());
 }
 
 struct WriterParts {

@@ -9,12 +9,10 @@
 // that a view element stands for.
 //
 // Row events: a row's view element fires "RowItemPressed" (ZORSYPEventArgs,
-// propagation 2) when the user presses the row. When the row element is
-// itself introspectable (a data block, or a record class of the
-// application) and offers a handler named "On" + the event name
-// ("OnRowItemPressed", see ZORISYPIntrospectable::FindEventHandler), that
-// handler is attached to the view element, as a row template would connect
-// it; it gets the view element as sender.
+// propagation 2) when the user presses the row. When the row element is a
+// data block whose factory carries a handler named "On" + the event name
+// ("OnRowItemPressed"), that handler is attached to the view element, as a
+// row template would connect it; it gets the view element as sender.
 // User simulation: PressRow(row); false when the list view cannot be
 // reached by the user or there is no such row. Selection and its user
 // simulation come from ZORVidCtlAbstractItemsView;

@@ -22,13 +22,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "ZORIVidMdl.h"
-#include "ZORSYPPropertyReader.h"
 #include "ZORUnicodeString.h"
 
+class ZORSYPDataBlockTextReader;
 class ZORVidMdlStructureChangedEventArgs;
 
 class ZORVidMdlCompletionProxy : public ZORIVidMdl {
@@ -66,17 +68,12 @@ class ZORVidMdlCompletionProxy : public ZORIVidMdl {
   ZORVidMdlIndex GetParent(const ZORVidMdlIndex& i_index) const override;
   ZORBaseUnknown_var GetElement(const ZORVidMdlIndex& i_index) const override;
 
-  // How many times the mapping was rebuilt (each rebuild is one pass).
-  int GetRebuildCount() const { return _rebuilds; }
-
- protected:
-  // The row test as the mapping uses it; subclasses may bypass FilterAcceptsRow.
-  virtual bool _TestRow(const ZORVidMdlIndex& i_sourceIndex);
-  // Called before each pass over the source, so that a row test can resolve
-  // what it reads once per pass rather than once per row.
-  virtual void _BeginFilterPass() {}
-
  private:
+  friend struct ZORVidMdlStandin;
+  friend class ZORVidMdlSortFilterProxy;
+  // The row test as the mapping uses it; the toolkit's own proxies may
+  // bypass FilterAcceptsRow.
+  virtual bool _TestRow(const ZORVidMdlIndex& i_sourceIndex);
   struct ParentKey {
     std::uint64_t key;
     int row;
@@ -110,10 +107,9 @@ class ZORVidMdlCompletionProxy : public ZORIVidMdl {
   bool _dirty = true;
   int _rebuilds = 0;
   // Per-pass state of the base row test.
-  ZORSYPPropertyReader _reader{""};
-  ZORSYPPropertyValue _value;
+  std::string _propertyName;
   std::string _needle;
-  std::string _text;
+  std::unique_ptr<ZORSYPDataBlockTextReader> _blockText;  // the toolkit's own records, read in place
 };
 
 using ZORVidMdlCompletionProxy_var = ZORVar<ZORVidMdlCompletionProxy>;

@@ -15,10 +15,8 @@ class ZORVidMdlSortFilterProxy : public ZORVidMdlCompletionProxy {
   void SetFilterDisabledFlag(bool i_disabled) { _filterDisabled = i_disabled; }
   bool GetFilterDisabledFlag() const { return _filterDisabled; }
 
- protected:
-  bool _TestRow(const ZORVidMdlIndex& i_sourceIndex) override;
-
  private:
+  bool _TestRow(const ZORVidMdlIndex& i_sourceIndex) override;
   bool _filterDisabled = false;
 };
 

@@ -4,7 +4,7 @@
 // go: call Update afterwards, which sends "LayoutChanged" for the parent
 // given (the root or the empty index: the whole list) so that views and
 // proxies read the rows again. Removing sends "PreRowsRemoved" (rows still
-// readable) and "RowsRemoved"; RemoveAll does so for every row.
+// readable) and "RowsRemoved".
 #pragma once
 
 #include <vector>
@@ -21,23 +21,17 @@ class ZORVidMdlStandardList : public ZORIVidMdl {
   ZORVidMdlIndex GetParent(const ZORVidMdlIndex& i_index) const override;
   ZORBaseUnknown_var GetElement(const ZORVidMdlIndex& i_index) const override;
 
-  int GetSize() const { return static_cast<int>(_elements.size()); }
-  // The element of a row, without an index and without a reference for the
-  // caller (the list keeps it while the row stays); null out of range.
-  ZORBaseUnknown* GetElementAt(int i_row) const {
-    return i_row >= 0 && i_row < GetSize() ? _elements[static_cast<std::size_t>(i_row)].get() : nullptr;
-  }
   void Append(ZORBaseUnknown* i_element);
-  // E_INVALIDARG when i_row is outside 0 to GetSize().
+  // E_INVALIDARG when i_row is outside 0 to the number of rows.
   HRESULT InsertAt(int i_row, ZORBaseUnknown* i_element);
   // E_INVALIDARG for rows out of range (nothing removed then).
   HRESULT RemoveRows(int i_first, int i_count);
-  void RemoveAll();
-  void Reserve(int i_count) { _elements.reserve(static_cast<std::size_t>(i_count > 0 ? i_count : 0)); }
   // Tells views and proxies that the rows under the parent changed.
   void Update(const ZORVidMdlIndex& i_parent);
 
  private:
+  friend struct ZORVidMdlStandin;
+  int _Size() const { return static_cast<int>(_elements.size()); }
   bool _IsTop(const ZORVidMdlIndex& i_parent) const {
     return !i_parent.IsValid() && (!i_parent.GetModel() || i_parent.GetModel() == this);
   }

@@ -2,6 +2,7 @@
 
 #include "ZORISYPIntrospectable.h"
 #include "ZORSYPAnnounce.h"
+#include "ZORSYPDataBlockStandin.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
@@ -83,8 +84,8 @@ ZORVidWidget* ZORVidCtlListView::GetViewElement(int i_row) {
   if (element) return element.get();
   element = ZORNew<ZORVidWidget>(this, ZORString("Row" + std::to_string(i_row)));
   ZORBaseUnknown_var item = _model->GetElement(_model->CreateIndex(i_row, 0, _model->GetRoot()));
-  if (auto* record = ZORSysDynamicCast<ZORISYPIntrospectable>(item.get()))
-    if (ZORSYPEventHandler* pressed = record->FindEventHandler("OnRowItemPressed"))
+  if (auto* record = ZORSysDynamicCast<ZORSYPDataBlock>(item.get()))
+    if (ZORSYPEventHandler* pressed = ZORSYPDataBlockStandin::FindEventHandler(*record, "OnRowItemPressed"))
       element->AddHandler(RowItemPressed(), pressed);
   return element.get();
 }

@@ -4,7 +4,11 @@
 #include <charconv>
 #include <cstdio>
 
+#include "ZORISYPIntrospectable.h"
+#include "ZORSYPBoxing.h"
+#include "ZORSYPDataBlockStandin.h"
 #include "ZORSYPEvent.h"
+#include "ZORStringViews.h"
 #include "ZORVidMdlStructureChangedEventArgs.h"
 
 ZOR_IMPLEMENT_CLASS(ZORVidMdlCompletionProxy, ZORIVidMdl, "ZORNull")
@@ -38,7 +42,7 @@ ZORSYPEvent* const* SourceEvents() {
 constexpr int kSourceEventCount = 5;
 }  // namespace
 
-ZORVidMdlCompletionProxy::ZORVidMdlCompletionProxy() = default;
+ZORVidMdlCompletionProxy::ZORVidMdlCompletionProxy() : _blockText(std::make_unique<ZORSYPDataBlockTextReader>()) {}
 
 ZORVidMdlCompletionProxy::~ZORVidMdlCompletionProxy() { _Detach(); }
 
@@ -89,30 +93,32 @@ void ZORVidMdlCompletionProxy::Invalidate() {
 bool ZORVidMdlCompletionProxy::FilterAcceptsRow(const ZORVidMdlIndex& i_sourceIndex, const ZORUnicodeString&,
                                                 unsigned char& o_handled) {
   o_handled = 1;
-  if (_needle.empty() || _reader.GetName().empty()) return true;
+  if (_needle.empty() || _propertyName.empty()) return true;
   if (!i_sourceIndex.IsValid()) return false;
   ZORBaseUnknown_var element = i_sourceIndex.GetModel()->GetElement(i_sourceIndex);
   return _MatchesCompletion(element.get());
 }
 
 bool ZORVidMdlCompletionProxy::_MatchesCompletion(ZORBaseUnknown* i_element) {
-  if (!_reader.Read(i_element, _value)) return false;
+  // The toolkit's own records are read in place.
+  if (auto* block = ZORSysDynamicCast<ZORSYPDataBlock>(i_element))
+    if (const ZORUnicodeString* text = _blockText->Read(*block))
+      return ContainsIgnoringAsciiCase(ZORView(*text), _needle);
+  ZORISYPIntrospectable_var introspectable(i_element);
+  if (!introspectable) return false;
+  const ZORBaseUnknown_var value = introspectable->GetProperty(_propertyName);
+  if (auto* text = ZORSysDynamicCast<ZORBoxingOfZORUnicodeString>(value.get()))
+    return ContainsIgnoringAsciiCase(ZORView(text->GetValue()), _needle);
   char digits[32];
-  switch (_value.kind) {
-    case ZORSYPPropertyValue::Kind::Text:
-      return ContainsIgnoringAsciiCase(_value.TextView(), _needle);
-    case ZORSYPPropertyValue::Kind::Int: {
-      const auto end = std::to_chars(digits, digits + sizeof digits, _value.intValue).ptr;
-      return ContainsIgnoringAsciiCase(std::string_view(digits, static_cast<std::size_t>(end - digits)), _needle);
-    }
-    case ZORSYPPropertyValue::Kind::Double: {
-      const int length = std::snprintf(digits, sizeof digits, "%g", _value.doubleValue);
-      return length > 0 &&
-             ContainsIgnoringAsciiCase(std::string_view(digits, static_cast<std::size_t>(length)), _needle);
-    }
-    default:
-      return false;
+  if (auto* number = ZORSysDynamicCast<ZORBoxingOfint>(value.get())) {
+    const auto end = std::to_chars(digits, digits + sizeof digits, number->GetValue()).ptr;
+    return ContainsIgnoringAsciiCase(std::string_view(digits, static_cast<std::size_t>(end - digits)), _needle);
   }
+  if (auto* real = ZORSysDynamicCast<ZORBoxingOfdouble>(value.get())) {
+    const int length = std::snprintf(digits, sizeof digits, "%g", real->GetValue());
+    return length > 0 && ContainsIgnoringAsciiCase(std::string_view(digits, static_cast<std::size_t>(length)), _needle);
+  }
+  return false;
 }
 
 bool ZORVidMdlCompletionProxy::_TestRow(const ZORVidMdlIndex& i_sourceIndex) {
@@ -134,10 +140,10 @@ void ZORVidMdlCompletionProxy::_Rebuild() {
   _filteredCompletion = _completion;
   if (!_source) return;
   // Names and the search text are resolved once per pass, not per row.
-  _reader = ZORSYPPropertyReader(GetFilteredPropertyName().View());
+  _propertyName = ZORView(GetFilteredPropertyName());
+  _blockText->SetName(_propertyName);
   _needle.clear();
-  for (char c : _completion.View()) _needle.push_back(AsciiLower(c));
-  _BeginFilterPass();
+  for (char c : ZORView(_completion)) _needle.push_back(AsciiLower(c));
   _MapChildren(_source->GetRoot());
 }
 

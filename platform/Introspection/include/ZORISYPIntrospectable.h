@@ -4,11 +4,7 @@
 // GetProperty gives the boxed value (or, for an object property, the
 // object itself), null when there is no such property. SetProperty gives
 // E_FAIL for an unknown or read-only property and E_INVALIDARG for a value
-// of the wrong type, which changes nothing. ReadProperty gives the value
-// unboxed (see ZORSYPPropertyReader); its default reads GetProperty.
-// FindEventHandler gives a handler that the object offers by name to the
-// templates that show it (a row of a list view connecting its press); by
-// default an object offers none.
+// of the wrong type, which changes nothing.
 #pragma once
 
 #include <string_view>
@@ -19,7 +15,6 @@
 class ZORSYPEvent;
 class ZORSYPEventFactory;
 class ZORSYPEventHandler;
-struct ZORSYPPropertyValue;
 
 class ZORISYPIntrospectable : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORISYPIntrospectable)
@@ -30,12 +25,8 @@ class ZORISYPIntrospectable : public ZORBaseUnknown {
 
   virtual ZORBaseUnknown_var GetProperty(std::string_view i_name) = 0;
   virtual HRESULT SetProperty(std::string_view i_name, const ZORBaseUnknown_var& i_value) = 0;
-  // False (value None) when there is no such property or it has no value.
-  virtual bool ReadProperty(std::string_view i_name, ZORSYPPropertyValue& o_value);
   virtual HRESULT AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag = 0) = 0;
   virtual HRESULT RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler) = 0;
-  // The handler offered under that name, or null.
-  virtual ZORSYPEventHandler* FindEventHandler(std::string_view i_name) const;
 };
 ZOR_DECLARE_IID(ZORISYPIntrospectable);
 

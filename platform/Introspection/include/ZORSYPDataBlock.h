@@ -5,20 +5,27 @@
 // boxed value) and named event handlers, then makes records. A record
 // answers its properties by name like any introspectable object, fires
 // "PropertiesChanged" (origin: the record) when a write changes a value,
-// takes handlers with AddHandler, and gives the factory's named handlers to
-// the templates that ask for them by name (FindEventHandler).
+// and takes handlers with AddHandler. The factory's named handlers are
+// offered to the templates that show the record.
 //
 // Access mode 0 is read-write, any other mode read-only. A write must carry
 // the declared type: a box whose type name is the declared one (an "int"
 // also takes a boxed bool as 0 or 1), or for any other type name an object
-// of that class, or null. Records keep the declarations that existed when
-// they were made; later declarations apply to later records.
+// of that class, or null. A property typed "int", "double" or
+// "ZORUnicodeString" whose default is a box of that type holds a value,
+// never null: writing null to it is refused. Records keep the declarations
+// that existed when they were made; later declarations apply to later
+// records.
+//
+// Records are compact: such values are held unboxed in one block with the
+// record (GetProperty boxes them on each read), and one handler needs no
+// list of its own.
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <string>
+#include <new>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "ZORISYPIntrospectable.h"
@@ -27,29 +34,13 @@
 #include "ZORString.h"
 
 class ZORSYPDataBlock;
+struct ZORSYPDataBlockLayout;
 
 class ZORSYPDataBlockFactory : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORSYPDataBlockFactory)
  public:
-  struct PropertyDecl {
-    ZORString name;
-    ZORString typeName;
-    int accessMode = 0;
-    ZORBaseUnknown_var defaultValue;
-  };
-  // Name look-ups take a string_view without making a string.
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view i_name) const noexcept { return std::hash<std::string_view>()(i_name); }
-  };
-  struct Layout {
-    std::vector<PropertyDecl> properties;
-    std::unordered_map<std::string, int, NameHash, std::equal_to<>> slots;
-    std::vector<std::pair<ZORString, ZORSYPEventHandler_var>> handlers;
-    int FindSlot(std::string_view i_name) const;
-  };
-
   ZORSYPDataBlockFactory();
+  ~ZORSYPDataBlockFactory() override;
 
   // E_INVALIDARG for an empty or already declared name.
   HRESULT AddProperty(const char* i_name, const char* i_typeName, int i_accessMode,
@@ -60,43 +51,51 @@ class ZORSYPDataBlockFactory : public ZORBaseUnknown {
   ZORVar<ZORSYPDataBlock> CreateDataBlock();
 
  private:
-  Layout& _Writable();
-  std::shared_ptr<const Layout> _layout;
+  ZORSYPDataBlockLayout& _Writable();
+  ZORSYPDataBlockLayout* _layout = nullptr;  // shared with the records made from it
 };
 
 class ZORSYPDataBlock : public ZORISYPIntrospectable {
   ZOR_DECLARE_CLASS(ZORSYPDataBlock)
  public:
-  ZORSYPDataBlock() : ZORSYPDataBlock(std::make_shared<const ZORSYPDataBlockFactory::Layout>()) {}
-  explicit ZORSYPDataBlock(std::shared_ptr<const ZORSYPDataBlockFactory::Layout> i_layout);
+  // A record without properties.
+  ZORSYPDataBlock();
+  ~ZORSYPDataBlock() override;
 
   ZORBaseUnknown_var GetProperty(std::string_view i_name) override;
   HRESULT SetProperty(std::string_view i_name, const ZORBaseUnknown_var& i_value) override;
-  bool ReadProperty(std::string_view i_name, ZORSYPPropertyValue& o_value) override;
   HRESULT AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag = 0) override;
   HRESULT RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler) override;
 
-  // The factory's handler of that name, or null.
-  ZORSYPEventHandler* FindEventHandler(std::string_view i_name) const override;
-
-  // The slot of a property, or -1: a loop that writes one property of many
-  // records made by one factory resolves the name once and writes by slot.
-  int FindSlot(std::string_view i_name) const { return _layout->FindSlot(i_name); }
-  // SetProperty by slot; E_FAIL for a slot out of range.
-  HRESULT SetPropertyAt(int i_slot, const ZORBaseUnknown_var& i_value);
-  // ReadProperty by slot; false (value None) for a slot out of range.
-  bool ReadPropertyAt(int i_slot, ZORSYPPropertyValue& o_value) const;
-  // The declarations the record was made with: records that share them
-  // have the same slots.
-  const std::shared_ptr<const ZORSYPDataBlockFactory::Layout>& GetLayout() const { return _layout; }
+  // Records carry their values behind them, in the same allocation.
+  static void* operator new(std::size_t i_size) { return ::operator new(i_size); }
+  static void operator delete(void* i_block) { ::operator delete(i_block); }
 
  private:
-  void _AnnounceChange(int i_slot);
-  bool _Accepts(const ZORSYPDataBlockFactory::PropertyDecl& i_decl, ZORBaseUnknown_var& io_value) const;
+  friend class ZORSYPDataBlockFactory;
+  friend struct ZORSYPDataBlockStandin;
+  friend class ZORSYPDataBlockTextReader;
+  struct FirstHandler {
+    ZORSYPEvent* event = nullptr;
+    ZORSYPEventHandler* handler = nullptr;  // holds a reference
+  };
+  explicit ZORSYPDataBlock(ZORSYPDataBlockLayout* i_layout);
+  static ZORSYPDataBlock* _Make(ZORSYPDataBlockLayout* i_layout);
+  static void* operator new(std::size_t i_size, std::size_t i_valueBytes) {
+    return ::operator new(i_size + i_valueBytes);
+  }
 
-  std::shared_ptr<const ZORSYPDataBlockFactory::Layout> _layout;
-  std::vector<ZORBaseUnknown_var> _values;
-  ZORSYPEventHandlersSupport _support;
+  std::byte* _Values() { return reinterpret_cast<std::byte*>(this + 1); }
+  const std::byte* _Values() const { return reinterpret_cast<const std::byte*>(this + 1); }
+  HRESULT _Write(int i_slot, const ZORBaseUnknown_var& i_value);
+  bool _WriteObject(int i_slot, const ZORBaseUnknown_var& i_value, HRESULT& o_result);
+  void _AnnounceChange(int i_slot);
+  bool _HasHandlers(ZORSYPEvent* i_event) const;
+  void _CallHandlers(ZORSYPEventArgs* i_args);
+
+  ZORSYPDataBlockLayout* _layout;
+  FirstHandler _first;
+  std::unique_ptr<ZORSYPEventHandlersSupport> _more;  // handlers after the first
 };
 
 using ZORSYPDataBlock_var = ZORVar<ZORSYPDataBlock>;

@@ -26,7 +26,6 @@ class ZORSYPIntrospectableAdapter : public ZORISYPIntrospectable {
 
   ZORBaseUnknown_var GetProperty(std::string_view i_name) override;
   HRESULT SetProperty(std::string_view i_name, const ZORBaseUnknown_var& i_value) override;
-  bool ReadProperty(std::string_view i_name, ZORSYPPropertyValue& o_value) override;
   HRESULT AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag = 0) override;
   HRESULT RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler) override;
 

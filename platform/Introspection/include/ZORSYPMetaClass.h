@@ -19,19 +19,15 @@
 #include "ZORVar.h"
 
 class ZORSYPEvent;
-struct ZORSYPPropertyValue;
 
 struct ZORSYPPropertyDecl {
   using Getter = std::function<ZORBaseUnknown_var(ZORBaseUnknown* i_object)>;
   using Setter = std::function<HRESULT(ZORBaseUnknown* i_object, const ZORBaseUnknown_var& i_value)>;
-  // Reads without boxing (ZORSYPPropertyReader); false when there is no value.
-  using Reader = std::function<bool(ZORBaseUnknown* i_object, ZORSYPPropertyValue& o_value)>;
   ZORString name;
   ZORString typeName;
   bool readOnly = false;
   Getter get;
-  Setter set;   // empty for read-only properties
-  Reader read;  // empty when the value type has no direct reading
+  Setter set;  // empty for read-only properties
 };
 
 struct ZORSYPEventDecl {
@@ -78,6 +74,14 @@ class ZORSYPMetaClass {
   std::vector<ZORSYPEventDecl> _events;
   std::vector<ZORSYPHandlerDecl> _handlers;
   std::unordered_map<std::string_view, const ZORSYPPropertyDecl*> _propertyIndex;
+  // The last properties found by name, looked at before hashing: loops read
+  // the same few properties of many objects.
+  struct RecentProperty {
+    std::string_view name;  // views the declaration's own name
+    const ZORSYPPropertyDecl* property = nullptr;
+  };
+  mutable RecentProperty _recent[4];
+  mutable unsigned _nextRecent = 0;
   mutable const ZORSYPMetaClass* _base = nullptr;
   mutable bool _baseResolved = false;
 };

@@ -24,7 +24,6 @@
 #include <type_traits>
 
 #include "ZORSYPMetaClass.h"
-#include "ZORSYPPropertyReader.h"
 #include "ZORSYPValueTraits.h"
 
 namespace ZORSYPDetail {
@@ -44,27 +43,6 @@ struct MemberTraits<R (C::*)(A)> {
 };
 template <class C, class R, class A>
 struct MemberTraits<R (C::*)(A) const> : MemberTraits<R (C::*)(A)> {};
-
-// Stores a getter's result into a property value without boxing it.
-template <class V>
-bool ReadInto(V&& i_value, ZORSYPPropertyValue& o_value) {
-  using T = std::remove_cvref_t<V>;
-  if constexpr (std::is_same_v<T, ZORUnicodeString> && std::is_lvalue_reference_v<V>) {
-    // A getter that returns its object's own string: view it.
-    o_value.SetTextRef(i_value);
-  } else if constexpr (std::is_same_v<T, ZORUnicodeString>) {
-    o_value.SetText(std::forward<V>(i_value));
-  } else if constexpr (std::is_same_v<T, int>) {
-    o_value.SetInt(i_value);
-  } else if constexpr (std::is_same_v<T, double>) {
-    o_value.SetDouble(i_value);
-  } else if constexpr (std::is_pointer_v<T>) {
-    o_value.SetObject(i_value);
-  } else {
-    o_value.AssignFromBox(ZORSYPValueTraits<T>::Box_(i_value));
-  }
-  return o_value.kind != ZORSYPPropertyValue::Kind::None;
-}
 
 // A flag of another integer type than int (an unsigned char, say): it
 // travels as an int, as the flags of the toolkit do.
@@ -144,18 +122,11 @@ void ZORSYPMetaClassBuilder::SetProperties(const char* i_name, const char* i_typ
       property.get = [i_getter](ZORBaseUnknown* object) {
         return ZORBoxingOfint::Box(static_cast<int>((static_cast<typename Getter::Class*>(object)->*i_getter)()));
       };
-      property.read = [i_getter](ZORBaseUnknown* object, ZORSYPPropertyValue& value) {
-        value.SetInt(static_cast<int>((static_cast<typename Getter::Class*>(object)->*i_getter)()));
-        return true;
-      };
     }
   }
   if (!property.get) {
     property.get = [i_getter](ZORBaseUnknown* object) {
       return ZORSYPValueTraits<Value>::Box_((static_cast<typename Getter::Class*>(object)->*i_getter)());
-    };
-    property.read = [i_getter](ZORBaseUnknown* object, ZORSYPPropertyValue& value) {
-      return ZORSYPDetail::ReadInto((static_cast<typename Getter::Class*>(object)->*i_getter)(), value);
     };
   }
   if constexpr (!std::is_null_pointer_v<S>) {

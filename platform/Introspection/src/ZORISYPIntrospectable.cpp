@@ -2,7 +2,6 @@
 
 #include "ZORSYPEvent.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
-#include "ZORSYPPropertyReader.h"
 
 ZOR_IMPLEMENT_INTERFACE(ZORISYPIntrospectable, ZORBaseUnknown, "{1F6E2B3C-8D4A-4E5F-A1B2-C3D4E5F60718}")
 
@@ -15,11 +14,4 @@ ZORSYPEvent* ZORISYPIntrospectable::PropertiesChanged() {
   static ZORSYPEvent* const event = GetEventFactory()->NewEvent(
       "PropertiesChanged", 1, ZORSYPPropertiesChangedEventArgs::MetaObject(), ZORISYPIntrospectable::MetaObject());
   return event;
-}
-
-ZORSYPEventHandler* ZORISYPIntrospectable::FindEventHandler(std::string_view) const { return nullptr; }
-
-bool ZORISYPIntrospectable::ReadProperty(std::string_view i_name, ZORSYPPropertyValue& o_value) {
-  o_value.AssignFromBox(GetProperty(i_name));
-  return o_value.kind != ZORSYPPropertyValue::Kind::None;
 }

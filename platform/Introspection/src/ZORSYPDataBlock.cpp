@@ -1,32 +1,34 @@
 #include "ZORSYPDataBlock.h"
 
+#include <new>
+
 #include "ZORISYPValues.h"
 #include "ZORMetaClass.h"
 #include "ZORSYPBoxing.h"
+#include "ZORSYPDataBlockLayout.h"
+#include "ZORSYPDataBlockStandin.h"
+#include "ZORSYPEvent.h"
 #include "ZORSYPEventPath.h"
 #include "ZORSYPHandlersInspection.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
-#include "ZORSYPPropertyReader.h"
+#include "ZORStringViews.h"
 
 ZOR_IMPLEMENT_CLASS(ZORSYPDataBlockFactory, ZORBaseUnknown, "ZORNull")
 ZOR_IMPLEMENT_CLASS(ZORSYPDataBlock, ZORISYPIntrospectable, "ZORNull")
 
-int ZORSYPDataBlockFactory::Layout::FindSlot(std::string_view i_name) const {
-  // A few names compare faster than they hash.
-  if (properties.size() <= 8) {
-    for (std::size_t slot = 0; slot < properties.size(); ++slot)
-      if (properties[slot].name.View() == i_name) return static_cast<int>(slot);
-    return -1;
-  }
-  const auto found = slots.find(i_name);
-  return found == slots.end() ? -1 : found->second;
-}
+using Layout = ZORSYPDataBlockLayout;
+using Kind = ZORSYPDataBlockLayout::Kind;
 
-ZORSYPDataBlockFactory::ZORSYPDataBlockFactory() : _layout(std::make_shared<const Layout>()) {}
+ZORSYPDataBlockFactory::ZORSYPDataBlockFactory() : _layout(new Layout) {}
 
-ZORSYPDataBlockFactory::Layout& ZORSYPDataBlockFactory::_Writable() {
+ZORSYPDataBlockFactory::~ZORSYPDataBlockFactory() { _layout->Drop(); }
+
+Layout& ZORSYPDataBlockFactory::_Writable() {
   // Records already made keep the layout they were made with.
-  auto copy = std::make_shared<Layout>(*_layout);
+  if (_layout->references == 1) return *_layout;
+  auto* copy = new Layout(*_layout);
+  copy->references = 1;
+  _layout->Drop();
   _layout = copy;
   return *copy;
 }
@@ -34,9 +36,7 @@ ZORSYPDataBlockFactory::Layout& ZORSYPDataBlockFactory::_Writable() {
 HRESULT ZORSYPDataBlockFactory::AddProperty(const char* i_name, const char* i_typeName, int i_accessMode,
                                             const ZORBaseUnknown_var& i_defaultValue) {
   if (!i_name || !*i_name || _layout->FindSlot(i_name) >= 0) return E_INVALIDARG;
-  Layout& layout = _Writable();
-  layout.slots[i_name] = static_cast<int>(layout.properties.size());
-  layout.properties.push_back({i_name, i_typeName ? i_typeName : "", i_accessMode, i_defaultValue});
+  _Writable().Add(i_name, i_typeName ? i_typeName : "", i_accessMode, i_defaultValue);
   return S_OK;
 }
 
@@ -44,7 +44,7 @@ HRESULT ZORSYPDataBlockFactory::AddEventHandler(const char* i_name, ZORSYPEventH
   if (!i_name || !*i_name || !i_handler) return E_INVALIDARG;
   Layout& layout = _Writable();
   for (auto& [name, handler] : layout.handlers)
-    if (name.View() == i_name) {
+    if (name == i_name) {
       handler = i_handler;
       return S_OK;
     }
@@ -52,78 +52,85 @@ HRESULT ZORSYPDataBlockFactory::AddEventHandler(const char* i_name, ZORSYPEventH
   return S_OK;
 }
 
-ZORVar<ZORSYPDataBlock> ZORSYPDataBlockFactory::CreateDataBlock() { return ZORNew<ZORSYPDataBlock>(_layout); }
+ZORVar<ZORSYPDataBlock> ZORSYPDataBlockFactory::CreateDataBlock() {
+  return ZORVar<ZORSYPDataBlock>::Adopt(ZORSYPDataBlock::_Make(_layout));
+}
 
-ZORSYPDataBlock::ZORSYPDataBlock(std::shared_ptr<const ZORSYPDataBlockFactory::Layout> i_layout)
-    : _layout(std::move(i_layout)) {
-  _values.reserve(_layout->properties.size());
-  for (const auto& property : _layout->properties) _values.push_back(property.defaultValue);
+ZORSYPDataBlock* ZORSYPDataBlock::_Make(Layout* i_layout) {
+  return new (i_layout->valueBytes) ZORSYPDataBlock(i_layout);
+}
+
+ZORSYPDataBlock::ZORSYPDataBlock() : ZORSYPDataBlock(new Layout) { _layout->Drop(); }
+
+ZORSYPDataBlock::ZORSYPDataBlock(Layout* i_layout) : _layout(i_layout) {
+  ++_layout->references;
+  _layout->ConstructValues(_Values());
+}
+
+ZORSYPDataBlock::~ZORSYPDataBlock() {
+  if (_first.handler) _first.handler->Release();
+  _layout->DestroyValues(_Values());
+  _layout->Drop();
 }
 
 ZORBaseUnknown_var ZORSYPDataBlock::GetProperty(std::string_view i_name) {
   const int slot = _layout->FindSlot(i_name);
-  return slot < 0 ? nullptr : _values[static_cast<std::size_t>(slot)];
-}
-
-bool ZORSYPDataBlock::ReadProperty(std::string_view i_name, ZORSYPPropertyValue& o_value) {
-  return ReadPropertyAt(_layout->FindSlot(i_name), o_value);
-}
-
-bool ZORSYPDataBlock::ReadPropertyAt(int i_slot, ZORSYPPropertyValue& o_value) const {
-  if (i_slot < 0 || static_cast<std::size_t>(i_slot) >= _values.size()) {
-    o_value.SetNone();
-    return false;
-  }
-  const ZORBaseUnknown_var& stored = _values[static_cast<std::size_t>(i_slot)];
-  // The record keeps its box unchanged until the next write: view its text.
-  if (stored && stored->GetMetaObject() == ZORBoxingOfZORUnicodeString::MetaObject())
-    o_value.SetTextRef(static_cast<ZORBoxingOfZORUnicodeString*>(stored.get())->GetValue());
-  else
-    o_value.AssignFromBox(stored);
-  return o_value.kind != ZORSYPPropertyValue::Kind::None;
-}
-
-bool ZORSYPDataBlock::_Accepts(const ZORSYPDataBlockFactory::PropertyDecl& i_decl, ZORBaseUnknown_var& io_value) const {
-  const std::string_view type = i_decl.typeName.View();
-  if (auto* boxed = ZORSysDynamicCast<ZORISYPValues>(io_value.get())) {
-    if (type == boxed->GetType()) return true;
-    bool flag = false;
-    if (type == "int" && SUCCEEDED(ZORBoxingOfbool::Unbox(io_value, flag))) {
-      io_value = ZORBoxingOfint::Box(flag ? 1 : 0);
-      return true;
-    }
-    return false;
-  }
-  if (!io_value) return true;
-  return io_value->IsAKindOf(i_decl.typeName.CastToCharPtr());
+  return slot < 0 ? nullptr : _layout->Read(_Values(), slot);
 }
 
 HRESULT ZORSYPDataBlock::SetProperty(std::string_view i_name, const ZORBaseUnknown_var& i_value) {
-  return SetPropertyAt(_layout->FindSlot(i_name), i_value);
+  return _Write(_layout->FindSlot(i_name), i_value);
 }
 
-HRESULT ZORSYPDataBlock::SetPropertyAt(int i_slot, const ZORBaseUnknown_var& i_value) {
-  if (i_slot < 0 || static_cast<std::size_t>(i_slot) >= _values.size()) return E_FAIL;
-  const auto& decl = _layout->properties[static_cast<std::size_t>(i_slot)];
-  if (decl.accessMode != 0) return E_FAIL;
-  ZORBaseUnknown_var& stored = _values[static_cast<std::size_t>(i_slot)];
-  // The very box already stored: nothing to check, nothing changes.
-  if (stored.get() == i_value.get()) return S_OK;
-  // A value of the class already stored was accepted before; others are
-  // checked, and a flag may be turned into an int on the way.
-  const bool sameClass = stored && i_value && stored->GetMetaObject() == i_value->GetMetaObject();
-  ZORBaseUnknown_var converted;
-  if (!sameClass) {
-    converted = i_value;
-    if (!_Accepts(decl, converted)) return E_INVALIDARG;
+HRESULT ZORSYPDataBlock::_Write(int i_slot, const ZORBaseUnknown_var& i_value) {
+  if (i_slot < 0) return E_FAIL;
+  const Layout::Property& property = _layout->properties[static_cast<std::size_t>(i_slot)];
+  if (property.accessMode != 0) return E_FAIL;
+  std::byte* value = _Values() + property.offset;
+  switch (property.kind) {
+    case Kind::Int: {
+      int number = 0;
+      if (!Layout::UnboxInt(i_value, number)) return E_INVALIDARG;
+      if (!Layout::Store(*std::launder(reinterpret_cast<int*>(value)), number)) return S_OK;
+      break;
+    }
+    case Kind::Double: {
+      double real = 0.0;
+      if (FAILED(ZORBoxingOfdouble::Unbox(i_value, real))) return E_INVALIDARG;
+      if (!Layout::Store(*std::launder(reinterpret_cast<double*>(value)), real)) return S_OK;
+      break;
+    }
+    case Kind::Text: {
+      auto* box = ZORSysDynamicCast<ZORBoxingOfZORUnicodeString>(i_value.get());
+      if (!box) return E_INVALIDARG;
+      if (!Layout::Store(*std::launder(reinterpret_cast<ZORUnicodeString*>(value)), box->GetValue())) return S_OK;
+      break;
+    }
+    case Kind::Object: {
+      HRESULT result = S_OK;
+      if (!_WriteObject(i_slot, i_value, result)) return result;
+      break;
+    }
   }
-  const ZORBaseUnknown_var& value = sameClass ? i_value : converted;
-  auto* storedBox = ZORSysDynamicCast<ZORISYPValues>(stored.get());
-  const bool unchanged = stored.get() == value.get() || (storedBox && storedBox->Equals(value) != 0);
-  if (unchanged) return S_OK;
-  stored = value;
   _AnnounceChange(i_slot);
   return S_OK;
+}
+
+// True when the value changed; o_result is what a write that changed
+// nothing answers.
+bool ZORSYPDataBlock::_WriteObject(int i_slot, const ZORBaseUnknown_var& i_value, HRESULT& o_result) {
+  const Layout::Property& property = _layout->properties[static_cast<std::size_t>(i_slot)];
+  auto& stored = *std::launder(reinterpret_cast<ZORBaseUnknown_var*>(_Values() + property.offset));
+  if (stored.get() == i_value.get()) return false;
+  ZORBaseUnknown_var accepted = i_value;
+  if (!Layout::Accepts(property, accepted)) {
+    o_result = E_INVALIDARG;
+    return false;
+  }
+  auto* storedBox = ZORSysDynamicCast<ZORISYPValues>(stored.get());
+  if (stored.get() == accepted.get() || (storedBox && storedBox->Equals(accepted) != 0)) return false;
+  stored = std::move(accepted);
+  return true;
 }
 
 namespace {
@@ -136,38 +143,105 @@ ZORVar<ZORSYPPropertiesChangedEventArgs>& SpareChangeArgs() {
 }  // namespace
 
 void ZORSYPDataBlock::_AnnounceChange(int i_slot) {
-  if (!ZORSYPHandlersInspection::HasHandlers(_support, ZORISYPIntrospectable::PropertiesChanged())) return;
+  if (!_HasHandlers(ZORISYPIntrospectable::PropertiesChanged())) return;
   ZORBaseUnknown_var keepAlive(this);
   ZORVar<ZORSYPPropertiesChangedEventArgs> args = std::move(SpareChangeArgs());
   if (!args || args->GetRefCount() != 1) args = ZORNew<ZORSYPPropertiesChangedEventArgs>();
   args->ResetForReuse();
   // Spare arguments that already name this one property are kept as they are.
-  const ZORString& name = _layout->properties[static_cast<std::size_t>(i_slot)].name;
+  const std::string& name = _layout->properties[static_cast<std::size_t>(i_slot)].name;
   const ZORListValZORUnicodeString& named = args->GetModifiedProperties();
-  if (named.Size() != 1 || named[1].View() != name.View()) {
+  if (named.Size() != 1 || named[1].GetLengthInByte() != static_cast<int>(name.size()) || ZORView(named[1]) != name) {
     args->ClearModifiedProperties();
-    args->AddModifiedProperty(ZORUnicodeString(name.View()));
+    args->AddModifiedProperty(ZORUnicodeString(name));
   }
   args->SetOrigin(this);
-  // One handler list, the record's own: what a single-list path would visit.
-  ZORSYPEventPath path;
-  path.AddStep(&_support, this);
-  path.Dispatch(args.get());
+  // The record's own handlers: what a single-list path would visit.
+  _CallHandlers(args.get());
   if (args->GetRefCount() != 1) return;
   args->ResetForReuse();  // the spare keeps no record alive
   SpareChangeArgs() = std::move(args);
 }
 
 HRESULT ZORSYPDataBlock::AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag) {
-  return _support.AddHandler(i_event, i_handler, i_flag);
+  if (!i_event || !i_handler) return E_INVALIDARG;
+  // Most records have one handler, added without a flag: it needs no list.
+  if (_first.handler || _more || i_flag != 0) {
+    if (!_more) _more = std::make_unique<ZORSYPEventHandlersSupport>();
+    return _more->AddHandler(i_event, i_handler, i_flag);
+  }
+  i_handler->AddRef();
+  _first = {i_event, i_handler};
+  return S_OK;
 }
 
 HRESULT ZORSYPDataBlock::RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler) {
-  return _support.RemoveHandler(i_event, i_handler);
+  if (_first.handler && _first.handler == i_handler && _first.event == i_event) {
+    // A dispatch under way holds the handler it calls.
+    ZORSYPEventHandler* removed = std::exchange(_first, FirstHandler{}).handler;
+    removed->Release();
+    return S_OK;
+  }
+  return _more ? _more->RemoveHandler(i_event, i_handler) : E_FAIL;
 }
 
-ZORSYPEventHandler* ZORSYPDataBlock::FindEventHandler(std::string_view i_name) const {
-  for (const auto& [name, handler] : _layout->handlers)
-    if (name.View() == i_name) return handler.get();
+bool ZORSYPDataBlock::_HasHandlers(ZORSYPEvent* i_event) const {
+  return (_first.handler && _first.event == i_event) ||
+         (_more && ZORSYPHandlersInspection::HasHandlers(*_more, i_event));
+}
+
+void ZORSYPDataBlock::_CallHandlers(ZORSYPEventArgs* i_args) {
+  ZORBaseUnknown* event = i_args->GetEvent();
+  // Invoke keeps the handler alive, even when the call removes it.
+  if (_first.handler && static_cast<ZORBaseUnknown*>(_first.event) == event) {
+    _first.handler->Invoke(this, i_args);
+    if (i_args->IsConsumed()) return;
+  }
+  if (!_more) return;
+  ZORSYPEventPath path;
+  path.AddStep(_more.get(), this);
+  path.Dispatch(i_args);
+}
+
+ZORSYPEventHandler* ZORSYPDataBlockStandin::FindEventHandler(const ZORSYPDataBlock& i_block, std::string_view i_name) {
+  for (const auto& [name, handler] : i_block._layout->handlers)
+    if (name == i_name) return handler.get();
   return nullptr;
+}
+
+const ZORUnicodeString* ZORSYPDataBlockStandin::FindText(const ZORSYPDataBlock& i_block, std::string_view i_name) {
+  const int slot = i_block._layout->FindSlot(i_name);
+  if (slot < 0) return nullptr;
+  const Layout::Property& property = i_block._layout->properties[static_cast<std::size_t>(slot)];
+  if (property.kind == Kind::Text)
+    return std::launder(reinterpret_cast<const ZORUnicodeString*>(i_block._Values() + property.offset));
+  return nullptr;
+}
+
+std::size_t ZORSYPDataBlockStandin::GetValueBytes(const ZORSYPDataBlock& i_block) {
+  return i_block._layout->valueBytes;
+}
+
+ZORSYPDataBlockTextReader::~ZORSYPDataBlockTextReader() {
+  if (_layout) _layout->Drop();
+}
+
+void ZORSYPDataBlockTextReader::SetName(std::string_view i_name) {
+  _name = i_name;
+  if (_layout) _layout->Drop();
+  _layout = nullptr;
+}
+
+const ZORUnicodeString* ZORSYPDataBlockTextReader::Read(const ZORSYPDataBlock& i_block) {
+  Layout* layout = i_block._layout;
+  if (layout != _layout) {
+    ++layout->references;
+    if (_layout) _layout->Drop();
+    _layout = layout;
+    _slot = layout->FindSlot(_name);
+    if (_slot >= 0 && layout->properties[static_cast<std::size_t>(_slot)].kind != Kind::Text) _slot = -1;
+  }
+  if (_slot < 0) return nullptr;
+  const std::size_t offset = layout->properties[static_cast<std::size_t>(_slot)].offset;
+  return std::launder(reinterpret_cast<const ZORUnicodeString*>(i_block._Values() + offset));
 }

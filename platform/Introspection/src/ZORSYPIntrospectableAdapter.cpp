@@ -4,7 +4,6 @@
 #include "ZORSYPHandlersInspection.h"
 #include "ZORSYPMetaClass.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
-#include "ZORSYPPropertyReader.h"
 
 ZOR_IMPLEMENT_CLASS(ZORSYPIntrospectableAdapter, ZORISYPIntrospectable, "ZORNull")
 
@@ -20,14 +19,6 @@ ZORBaseUnknown_var ZORSYPIntrospectableAdapter::GetProperty(std::string_view i_n
   const ZORSYPMetaClass* meta = ZORSYPMetaClass::Of(owner);
   const ZORSYPPropertyDecl* property = meta ? meta->FindProperty(i_name) : nullptr;
   return property && property->get ? property->get(owner) : nullptr;
-}
-
-bool ZORSYPIntrospectableAdapter::ReadProperty(std::string_view i_name, ZORSYPPropertyValue& o_value) {
-  ZORBaseUnknown* owner = GetImpl();
-  const ZORSYPMetaClass* meta = ZORSYPMetaClass::Of(owner);
-  const ZORSYPPropertyDecl* property = meta ? meta->FindProperty(i_name) : nullptr;
-  if (property && property->read) return property->read(owner, o_value);
-  return ZORISYPIntrospectable::ReadProperty(i_name, o_value);
 }
 
 HRESULT ZORSYPIntrospectableAdapter::SetProperty(std::string_view i_name, const ZORBaseUnknown_var& i_value) {

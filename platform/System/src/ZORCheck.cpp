@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "ZORCheckLog.h"
+#include "ZORCheckSinkCall.h"
+
 namespace {
 std::vector<ZORCheckEntry>& Log() {
   static std::vector<ZORCheckEntry> log;
@@ -32,6 +35,9 @@ std::string ZORCheckLog::Expressions() {
 
 void ZORCheckLog::Record(ZORCheckKind i_kind, const char* i_expression, const char* i_file, int i_line) {
   Log().push_back({i_kind, i_expression ? i_expression : "", BaseNameWithoutExtension(i_file ? i_file : ""), i_line});
+  // A copy: a sink that fails a check itself grows the log.
+  const ZORCheckEntry entry = Log().back();
+  ZORCallCheckSink(entry);
 }
 
 void Check_Pointer_Failed__(const char* i_expression, const char* i_file, int i_line) {

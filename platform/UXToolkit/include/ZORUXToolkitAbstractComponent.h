@@ -35,6 +35,10 @@ class ZORUXToolkitAbstractComponent : public ZORCommand {
   bool IsElementChecked(const ZORUnicodeString& i_elementId) const;
   bool IsElementCheckable(const ZORUnicodeString& i_elementId) const;
   bool IsElementEnabled(const ZORUnicodeString& i_elementId) const;
+  // The title and the icon that the definition gave the element (empty for
+  // an unknown one), as the toolbar shows them.
+  ZORUnicodeString GetElementTitle(const ZORUnicodeString& i_elementId) const;
+  ZORUnicodeString GetElementIcon(const ZORUnicodeString& i_elementId) const;
   // The ids of every element, in the order they came.
   std::vector<ZORUnicodeString> GetElementIds() const;
 

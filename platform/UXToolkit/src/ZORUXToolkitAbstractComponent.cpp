@@ -52,6 +52,16 @@ bool ZORUXToolkitAbstractComponent::IsElementEnabled(const ZORUnicodeString& i_e
   return element && element->decl.enabled;
 }
 
+ZORUnicodeString ZORUXToolkitAbstractComponent::GetElementTitle(const ZORUnicodeString& i_elementId) const {
+  const Element* element = _Find(i_elementId);
+  return element ? element->decl.title : ZORUnicodeString();
+}
+
+ZORUnicodeString ZORUXToolkitAbstractComponent::GetElementIcon(const ZORUnicodeString& i_elementId) const {
+  const Element* element = _Find(i_elementId);
+  return element ? element->decl.icon : ZORUnicodeString();
+}
+
 std::vector<ZORUnicodeString> ZORUXToolkitAbstractComponent::GetElementIds() const {
   std::vector<ZORUnicodeString> ids;
   for (const auto& element : _elements) ids.push_back(element.decl.id);

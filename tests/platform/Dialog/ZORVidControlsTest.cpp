@@ -9,6 +9,7 @@
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
+#include "ZORStringViews.h"
 #include "ZORVidCheckBox.h"
 #include "ZORVidEditor.h"
 #include "ZORVidLabel.h"
@@ -22,18 +23,18 @@ std::string spy;
 class ControlSpy : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ControlSpy)
  public:
-  void OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) { spy += i_args->GetEvent()->GetName().Str() + ";"; }
+  void OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) { spy += ZORStr(i_args->GetEvent()->GetName()) + ";"; }
   void OnChanged(ZORBaseUnknown* i_sender, ZORSYPPropertiesChangedEventArgs* i_args) {
     for (const auto& property : i_args->GetModifiedProperties()) {
-      const ZORBaseUnknown_var value = ZORISYPIntrospectable_var(i_sender)->GetProperty(property.View());
+      const ZORBaseUnknown_var value = ZORISYPIntrospectable_var(i_sender)->GetProperty(ZORView(property));
       int number = 0;
       ZORUnicodeString text;
       std::string shown;
       if (SUCCEEDED(ZORBoxingOfint::Unbox(value, number)))
         shown = std::to_string(number);
       else if (SUCCEEDED(ZORBoxingOfZORUnicodeString::Unbox(value, text)))
-        shown = text.Utf8();
-      spy += property.Utf8() + "=" + shown + ";";
+        shown = ZORUtf8(text);
+      spy += ZORUtf8(property) + "=" + shown + ";";
     }
   }
 };

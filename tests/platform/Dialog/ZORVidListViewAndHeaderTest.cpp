@@ -72,40 +72,6 @@ TEST_F(ListViewTest, pressing_a_row_calls_the_records_handler_with_the_view_elem
 
 // A record class of an application, not a data block: it answers "Name"
 // and offers a press handler when it was given one.
-class PressableRecord : public ZORISYPIntrospectable {
-  ZOR_DECLARE_CLASS(PressableRecord)
- public:
-  PressableRecord() = default;
-  PressableRecord(const char* i_name, ZORSYPEventHandler* i_pressed) : _name(i_name), _pressed(i_pressed) {}
-  ZORBaseUnknown_var GetProperty(std::string_view i_name) override {
-    return i_name == "Name" ? ZORBoxingOfZORUnicodeString::Box(_name) : nullptr;
-  }
-  HRESULT SetProperty(std::string_view, const ZORBaseUnknown_var&) override { return E_FAIL; }
-  HRESULT AddHandler(ZORSYPEvent*, ZORSYPEventHandler*, int) override { return E_NOTIMPL; }
-  HRESULT RemoveHandler(ZORSYPEvent*, ZORSYPEventHandler*) override { return E_NOTIMPL; }
-  ZORSYPEventHandler* FindEventHandler(std::string_view i_name) const override {
-    return i_name == "OnRowItemPressed" ? _pressed.get() : nullptr;
-  }
-
- private:
-  ZORUnicodeString _name;
-  ZORSYPEventHandler_var _pressed;
-};
-ZOR_IMPLEMENT_CLASS(PressableRecord, ZORISYPIntrospectable, "ZORNull")
-
-TEST_F(ListViewTest, a_record_class_that_offers_the_handler_is_pressed_like_a_data_block) {
-  auto records = ZORNew<ZORVidMdlStandardList>();
-  records->Append(
-      ZORNew<PressableRecord>("offers", ZORSYPEventHandler::Create(counter.get(), &PressCounter::OnRowItemPressed)));
-  records->Append(ZORNew<PressableRecord>("offers none", nullptr));
-  records->Update(ZORVidMdlIndex());
-  view->SetModel(records);
-  EXPECT_TRUE(view->PressRow(0));
-  EXPECT_TRUE(view->PressRow(1));
-  EXPECT_EQ(counter->senders, "widget;");
-  EXPECT_EQ(NameOf(view->RetrieveDataItemFromViewElement(view->GetViewElement(1))), "offers none");
-}
-
 TEST_F(ListViewTest, a_structure_change_drops_the_view_elements) {
   ZORWeakRef<ZORVidWidget> first(view->GetViewElement(0));
   list->RemoveRows(0, 1);

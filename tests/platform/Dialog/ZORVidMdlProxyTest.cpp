@@ -3,6 +3,7 @@
 #include "ZORVidMdlInvariants.h"
 #include "ZORVidMdlSortFilterProxy.h"
 #include "ZORVidMdlStandardList.h"
+#include "ZORVidMdlStandin.h"
 #include "ZORVidMdlTestSupport.h"
 #include "ZORVidMdlTree.h"
 
@@ -80,10 +81,10 @@ class ProxyTest : public ::testing::Test {
 TEST_F(ProxyTest, filter_tests_each_source_row_once_in_one_pass) {
   proxy->hidden = ",wire,";
   proxy->calls = 0;
-  const int rebuilds = proxy->GetRebuildCount();
+  const int rebuilds = ZORVidMdlStandin::GetRebuildCount(*proxy);
   proxy->Filter(false);
   EXPECT_EQ(proxy->calls, 4);
-  EXPECT_EQ(proxy->GetRebuildCount(), rebuilds + 1);
+  EXPECT_EQ(ZORVidMdlStandin::GetRebuildCount(*proxy), rebuilds + 1);
   EXPECT_EQ(TopNames(*proxy), "Cable,CABLE tie,splice");
   EXPECT_EQ(spy->heard, "LayoutChanged(-1 );");
   // Nothing changed: a conditional filter does no work.
@@ -92,14 +93,14 @@ TEST_F(ProxyTest, filter_tests_each_source_row_once_in_one_pass) {
 }
 
 TEST_F(ProxyTest, source_filled_row_by_row_is_filtered_once_when_read) {
-  const int rebuilds = proxy->GetRebuildCount();
+  const int rebuilds = ZORVidMdlStandin::GetRebuildCount(*proxy);
   for (int i = 0; i < 50; ++i) {
     list->Append(Row("more"));
     list->Update(ZORVidMdlIndex());
   }
-  EXPECT_EQ(proxy->GetRebuildCount(), rebuilds);
+  EXPECT_EQ(ZORVidMdlStandin::GetRebuildCount(*proxy), rebuilds);
   EXPECT_EQ(proxy->GetRowCount(proxy->GetRoot()), 54);
-  EXPECT_EQ(proxy->GetRebuildCount(), rebuilds + 1);
+  EXPECT_EQ(ZORVidMdlStandin::GetRebuildCount(*proxy), rebuilds + 1);
 }
 
 TEST_F(ProxyTest, removal_is_passed_on_for_the_shown_rows_only) {

@@ -2,6 +2,7 @@
 
 #include "ZORVidMdlInvariants.h"
 #include "ZORVidMdlStandardList.h"
+#include "ZORVidMdlStandin.h"
 #include "ZORVidMdlTestSupport.h"
 #include "ZORVidMdlTree.h"
 
@@ -91,12 +92,12 @@ TEST(StandardListTest, filled_silently_then_updated_once) {
 TEST(StandardListTest, elements_are_read_by_row_without_an_index) {
   auto list = ZORNew<ZORVidMdlStandardList>();
   for (const char* name : {"x", "y"}) list->Append(Row(name));
-  EXPECT_EQ(NameOf(list->GetElementAt(1)), "y");
-  EXPECT_EQ(list->GetElementAt(1), list->GetElement(list->CreateIndex(1, 0, list->GetRoot())).get());
-  EXPECT_EQ(list->GetElementAt(-1), nullptr);
-  EXPECT_EQ(list->GetElementAt(2), nullptr);
-  list->RemoveAll();
-  EXPECT_EQ(list->GetElementAt(0), nullptr);
+  EXPECT_EQ(NameOf(ZORVidMdlStandin::GetElementAt(*list, 1)), "y");
+  EXPECT_EQ(ZORVidMdlStandin::GetElementAt(*list, 1), list->GetElement(list->CreateIndex(1, 0, list->GetRoot())).get());
+  EXPECT_EQ(ZORVidMdlStandin::GetElementAt(*list, -1), nullptr);
+  EXPECT_EQ(ZORVidMdlStandin::GetElementAt(*list, 2), nullptr);
+  ZORVidMdlStandin::RemoveAll(*list);
+  EXPECT_EQ(ZORVidMdlStandin::GetElementAt(*list, 0), nullptr);
 }
 
 TEST(StandardListTest, removal_is_told_and_checked) {
@@ -107,8 +108,8 @@ TEST(StandardListTest, removal_is_told_and_checked) {
   EXPECT_EQ(list->RemoveRows(2, 2), E_INVALIDARG);
   EXPECT_EQ(list->RemoveRows(0, 2), S_OK);
   EXPECT_EQ(TopNames(*list), "z");
-  list->RemoveAll();
-  EXPECT_EQ(list->GetSize(), 0);
+  ZORVidMdlStandin::RemoveAll(*list);
+  EXPECT_EQ(ZORVidMdlStandin::GetSize(*list), 0);
   EXPECT_EQ(spy->heard, "PreRowsRemoved(0 1 );RowsRemoved(0 1 );PreRowsRemoved(0 );RowsRemoved(0 );");
 }
 

@@ -13,6 +13,7 @@
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORScopedEnvironment.h"
+#include "ZORStringViews.h"
 #include "ZORVidCtlClickArea.h"
 #include "ZORVidCtlGridViewColumnHeader.h"
 #include "ZORVidCtlPopup.h"
@@ -27,7 +28,7 @@ class EventSpy : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(EventSpy)
  public:
   void OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
-    heard += i_args->GetEvent()->GetName().Str();
+    heard += ZORStr(i_args->GetEvent()->GetName());
     if (auto* mouse = ZORSysDynamicCast<ZORVidMouseEventArgs>(i_args))
       heard += "(" + std::to_string(mouse->GetButton()) + ")";
     heard += ";";

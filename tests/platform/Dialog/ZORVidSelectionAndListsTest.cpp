@@ -10,6 +10,7 @@
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
+#include "ZORStringViews.h"
 #include "ZORVidCtlBasicList.h"
 #include "ZORVidCtlButton.h"
 #include "ZORVidMdlSelectionModel.h"
@@ -21,14 +22,14 @@ namespace {
 class EventSpy : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(EventSpy)
  public:
-  void OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) { heard += i_args->GetEvent()->GetName().Str() + ";"; }
+  void OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) { heard += ZORStr(i_args->GetEvent()->GetName()) + ";"; }
   std::string heard;
 };
 ZOR_IMPLEMENT_CLASS(EventSpy, ZORBaseUnknown, "ZORNull")
 
 std::string Texts(const ZORVidCtlBasicList& i_list) {
   std::string texts;
-  for (int i = 0; i < i_list.GetSize(); ++i) texts += (i ? " " : "") + i_list.GetItem(i)->GetText().Utf8();
+  for (int i = 0; i < i_list.GetSize(); ++i) texts += (i ? " " : "") + ZORUtf8(i_list.GetItem(i)->GetText());
   return texts;
 }
 

@@ -5,6 +5,7 @@
 #include "ZORApplicationFrame.h"
 #include "ZORDelayedDestruction.h"
 #include "ZORIParmDictionary.h"
+#include "ZORStringViews.h"
 #include "ZORVidParameterEditor.h"
 
 namespace {
@@ -32,9 +33,9 @@ TEST_F(ZORVidParameterEditorTest, frame_factory_makes_an_editor_owned_by_its_par
   ZORIVidParameterEditor_var asEditor(editor);
   ASSERT_TRUE(asEditor);
   EXPECT_EQ(asEditor->GetEditedParameter().get(), length.get());
-  EXPECT_EQ(asEditor->GetEditorTitle().Utf8(), "Title");
+  EXPECT_EQ(ZORUtf8(asEditor->GetEditorTitle()), "Title");
   EXPECT_EQ(asEditor->GetEditorFlags(), ZORCkeNoRename | ZORCkeWithUnsetMenu);
-  EXPECT_EQ(editor->GetFieldText().Utf8(), "10mm");
+  EXPECT_EQ(ZORUtf8(editor->GetFieldText()), "10mm");
   EXPECT_EQ(FrameFactory()->CreateParameterEditor(nullptr, "Orphan", length, 0, ""), nullptr);
   EXPECT_EQ(FrameFactory()->CreateParameterEditor(parent, "NoParm", nullptr, 0, ""), nullptr);
 }
@@ -65,10 +66,10 @@ TEST_P(ZORVidParameterEditorTyping, confirmed_text_becomes_the_value_as_typed_wi
   length->SetManipulator(manipulator);
   ZORVidParameterEditor* editor = Make(0);
   ASSERT_TRUE(editor->Type(GetParam().text));
-  EXPECT_EQ(length->GetValueText().Utf8(), "10mm");  // nothing before confirmation
+  EXPECT_EQ(ZORUtf8(length->GetValueText()), "10mm");  // nothing before confirmation
   EXPECT_EQ(editor->PressReturn(), GetParam().accepted);
-  EXPECT_EQ(editor->GetFieldText().Utf8(), GetParam().shown);
-  EXPECT_EQ(length->GetValueText().Utf8(), GetParam().shown);
+  EXPECT_EQ(ZORUtf8(editor->GetFieldText()), GetParam().shown);
+  EXPECT_EQ(ZORUtf8(length->GetValueText()), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZORVidParameterEditorTyping,

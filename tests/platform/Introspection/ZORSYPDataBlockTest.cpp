@@ -4,8 +4,9 @@
 
 #include "ZORSYPBoxing.h"
 #include "ZORSYPDataBlock.h"
+#include "ZORSYPDataBlockStandin.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
-#include "ZORSYPPropertyReader.h"
+#include "ZORStringViews.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ class BlockWatcher : public ZORBaseUnknown {
  public:
   void OnChanged(ZORBaseUnknown* i_sender, ZORSYPPropertiesChangedEventArgs* i_args) {
     heard += (i_sender == origin ? "" : "?");
-    for (const auto& name : i_args->GetModifiedProperties()) heard += name.Utf8() + ";";
+    for (const auto& name : i_args->GetModifiedProperties()) heard += ZORUtf8(name) + ";";
   }
   void OnPressed(ZORBaseUnknown*, ZORSYPEventArgs*) { heard += "pressed;"; }
   std::string heard;
@@ -70,13 +71,6 @@ TEST_P(DataBlockWriteTest, write_by_name) {
   EXPECT_EQ(watcher->heard, c.heard);
 }
 
-// A write by slot checks and announces exactly as a write by name.
-TEST_P(DataBlockWriteTest, write_by_slot) {
-  const WriteCase& c = GetParam();
-  EXPECT_EQ(block->SetPropertyAt(block->FindSlot(c.property), c.value()), c.expected);
-  EXPECT_EQ(watcher->heard, c.heard);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataBlockWriteTest,
     ::testing::Values(
@@ -84,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"equal_value_is_not_announced", "Index", [] { return ZORBoxingOfint::Box(-1); }, S_OK, ""},
         WriteCase{"bool_goes_into_an_int", "Index", [] { return ZORBoxingOfbool::Box(true); }, S_OK, "Index;"},
         WriteCase{"wrong_type_is_refused", "TextLabel", [] { return ZORBoxingOfint::Box(1); }, E_INVALIDARG, ""},
+        WriteCase{"null_into_a_held_int_is_refused", "Index", [] { return ZORBaseUnknown_var(); }, E_INVALIDARG, ""},
+        WriteCase{"null_into_an_unset_object_changes_nothing", "Owner", [] { return ZORBaseUnknown_var(); }, S_OK, ""},
         WriteCase{"read_only_is_refused", "Fixed", [] { return ZORBoxingOfint::Box(1); }, E_FAIL, ""},
         WriteCase{"unknown_is_refused", "Nothing", [] { return ZORBoxingOfint::Box(1); }, E_FAIL, ""},
         WriteCase{"object_of_another_class_is_refused", "Owner",
@@ -136,9 +132,9 @@ TEST_F(DataBlockTest, named_handler_reaches_its_target) {
   auto pressed = ZORSYPEventHandler::Create(watcher.get(), &BlockWatcher::OnPressed);
   EXPECT_EQ(factory->AddEventHandler("OnRowItemPressed", pressed), S_OK);
   // Records keep the declarations they were made with.
-  EXPECT_EQ(block->FindEventHandler("OnRowItemPressed"), nullptr);
+  EXPECT_EQ(ZORSYPDataBlockStandin::FindEventHandler(*block, "OnRowItemPressed"), nullptr);
   auto later = factory->CreateDataBlock();
-  ZORSYPEventHandler* found = later->FindEventHandler("OnRowItemPressed");
+  ZORSYPEventHandler* found = ZORSYPDataBlockStandin::FindEventHandler(*later, "OnRowItemPressed");
   ASSERT_NE(found, nullptr);
   found->Invoke(later.get(), ZORNew<ZORSYPEventArgs>());
   EXPECT_EQ(watcher->heard, "pressed;");
@@ -149,27 +145,39 @@ TEST_F(DataBlockTest, declarations_are_checked) {
   EXPECT_EQ(factory->AddProperty("", "int", 0, nullptr), E_INVALIDARG);
 }
 
-TEST_F(DataBlockTest, slots_out_of_range_are_refused) {
-  ZORSYPPropertyValue value;
-  for (const int slot : {-1, 4, 1000}) {
-    EXPECT_EQ(block->SetPropertyAt(slot, ZORBoxingOfint::Box(1)), E_FAIL) << slot;
-    EXPECT_FALSE(block->ReadPropertyAt(slot, value)) << slot;
-    EXPECT_EQ(value.kind, ZORSYPPropertyValue::Kind::None) << slot;
-  }
-  EXPECT_EQ(watcher->heard, "");
+// Given records of one factory, When each is written, Then each keeps its
+// own values, also strings held in the record itself.
+TEST_F(DataBlockTest, records_keep_their_own_values) {
+  auto other = factory->CreateDataBlock();
+  ASSERT_EQ(block->SetProperty("TextLabel", ZORBoxingOfZORUnicodeString::Box("a longer text than a short one")), S_OK);
+  ASSERT_EQ(other->SetProperty("TextLabel", ZORBoxingOfZORUnicodeString::Box("splice")), S_OK);
+  ASSERT_EQ(other->SetProperty("Index", ZORBoxingOfint::Box(7)), S_OK);
+  ZORUnicodeString text;
+  EXPECT_EQ(ZORBoxingOfZORUnicodeString::Unbox(block->GetProperty("TextLabel"), text), S_OK);
+  EXPECT_EQ(text, ZORUnicodeString("a longer text than a short one"));
+  EXPECT_EQ(ZORBoxingOfZORUnicodeString::Unbox(other->GetProperty("TextLabel"), text), S_OK);
+  EXPECT_EQ(text, ZORUnicodeString("splice"));
   EXPECT_EQ(IntOf("Index"), -1);
+  const ZORUnicodeString* viewed = ZORSYPDataBlockStandin::FindText(*other, "TextLabel");
+  ASSERT_NE(viewed, nullptr);
+  EXPECT_EQ(*viewed, ZORUnicodeString("splice"));
+  EXPECT_EQ(ZORSYPDataBlockStandin::FindText(*other, "Index"), nullptr);
 }
 
-TEST_F(DataBlockTest, unboxed_read_gives_the_stored_value) {
-  block->SetProperty("TextLabel", ZORBoxingOfZORUnicodeString::Box("splice"));
-  ZORSYPPropertyReader text("TextLabel");
-  ZORSYPPropertyReader missing("Missing");
-  ZORSYPPropertyValue value;
-  ASSERT_TRUE(text.Read(block.get(), value));
-  EXPECT_EQ(value.kind, ZORSYPPropertyValue::Kind::Text);
-  EXPECT_EQ(value.TextView(), "splice");
-  EXPECT_FALSE(missing.Read(block.get(), value));
-  EXPECT_EQ(value.kind, ZORSYPPropertyValue::Kind::None);
+// Given a handler after the first, When the first is removed and the
+// records change, Then the others still hear, in the order added.
+TEST_F(DataBlockTest, handlers_after_the_first_hear_in_order) {
+  auto second = ZORNew<BlockWatcher>();
+  second->origin = block.get();
+  auto secondHandler = ZORSYPEventHandler::Create(second.get(), &BlockWatcher::OnChanged);
+  ASSERT_EQ(block->AddHandler(ZORISYPIntrospectable::PropertiesChanged(), secondHandler), S_OK);
+  block->SetProperty("Index", ZORBoxingOfint::Box(1));
+  EXPECT_EQ(block->RemoveHandler(ZORISYPIntrospectable::PropertiesChanged(), handler), S_OK);
+  EXPECT_EQ(block->RemoveHandler(ZORISYPIntrospectable::PropertiesChanged(), handler), E_FAIL);
+  block->SetProperty("Index", ZORBoxingOfint::Box(2));
+  EXPECT_EQ(watcher->heard, "Index;");
+  EXPECT_EQ(second->heard, "Index;Index;");
+  EXPECT_EQ(block->AddHandler(nullptr, secondHandler), E_INVALIDARG);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
-#include "ZORSYPPropertyReader.h"
 #include "ZORScopedEnvironment.h"
+#include "ZORStringViews.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class TestCaptionedComponent : public ZORBaseUnknown {
   unsigned char GetShown() const { return shown; }
   void SetShown(const unsigned char& i_shown) { shown = i_shown; }
   void OnChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs* i_args) {
-    for (const auto& name : i_args->GetModifiedProperties()) heard += name.Utf8() + ";";
+    for (const auto& name : i_args->GetModifiedProperties()) heard += ZORUtf8(name) + ";";
   }
 
   ZORUnicodeString caption, hint, title = "kept";
@@ -109,9 +109,6 @@ TEST_P(NarrowFlagTest, unsigned_char_flag_travels_as_int) {
   int read = -1;
   EXPECT_EQ(ZORBoxingOfint::Unbox(introspectable->GetProperty("Shown"), read), S_OK);
   EXPECT_EQ(read, GetParam().shown);
-  ZORSYPPropertyValue value;
-  ASSERT_TRUE(introspectable->ReadProperty("Shown", value));
-  EXPECT_EQ(value.kind, ZORSYPPropertyValue::Kind::Int);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 #include "ZORDelayedDestruction.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPEventHandler.h"
+#include "ZORStringViews.h"
 #include "ZORUXToolkitEvent.h"
 #include "ZORUXToolkitImmersiveMiniToolbar.h"
 #include "ZORUXToolkitProperty.h"
@@ -87,8 +88,8 @@ TEST_F(MiniToolbarTest, build_makes_one_bundle_per_group_in_the_order_the_models
   ASSERT_EQ(toolbar->Build(), S_OK);
   std::string bundles;
   for (const auto& bundle : toolbar->GetBundles()) {
-    bundles += bundle->GetGroupId().Utf8() + ":";
-    for (const auto& id : bundle->GetElementIds()) bundles += " " + id.Utf8();
+    bundles += ZORUtf8(bundle->GetGroupId()) + ":";
+    for (const auto& id : bundle->GetElementIds()) bundles += " " + ZORUtf8(id);
     bundles += bundle->GetProxy() ? ";" : " (no proxy);";
   }
   EXPECT_EQ(bundles, "Tools: Tools Settings Disabled;Filters: Filters A B C;");

@@ -9,6 +9,7 @@
 #include "ZORDelayedDestruction.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventHandler.h"
+#include "ZORStringViews.h"
 #include "ZORV3DCtlHandleTranslation.h"
 #include "ZORV3DTranslationEventArgs.h"
 #include "ZORViewer.h"
@@ -25,7 +26,7 @@ class DragSpy : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(DragSpy)
  public:
   void OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
-    log += i_args->GetEvent()->GetName().Str() + ";";
+    log += ZORStr(i_args->GetEvent()->GetName()) + ";";
     if (auto* move = ZORSysDynamicCast<ZORV3DTranslationEventArgs>(i_args))
       moves.push_back({move->GetTranslation(), move->GetMousePosition(), move->GetViewer()});
     if (releaseOnFirst) releaseOnFirst = nullptr;
