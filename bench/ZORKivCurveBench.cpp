@@ -45,7 +45,8 @@
 #include "ZORV3DTranslationEventArgs.h"
 #include "ZORViewer.h"
 
-#if __has_include(<boost/geometry/index/rtree.hpp>)
+// ZOR_BENCH_WITHOUT_BOOST builds it as where Boost is missing.
+#if __has_include(<boost/geometry/index/rtree.hpp>) && !defined(ZOR_BENCH_WITHOUT_BOOST)
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
 #define ZOR_BENCH_HAS_BOOST 1
