@@ -101,6 +101,7 @@ TEST(ZORGeoClosestSpotExact, random_polylines_agree_with_every_segment_measured)
   for (const int segments : {1, 2, 7, 9, 100, 5000}) {
     const auto walk = ZORTestWalk(segments, static_cast<unsigned>(random()));
     std::vector<ZORMathPoint> points;
+    points.reserve(static_cast<std::size_t>(walk->GetPointCount()));
     for (int i = 0; i < walk->GetPointCount(); ++i) points.push_back(walk->GetPoint(i));
     const double tie = TieOf(*walk), length = walk->GetLength();
     for (const ZORMathLine& line : ZORTestLinesAcross(*walk, 30, static_cast<unsigned>(random()))) {
