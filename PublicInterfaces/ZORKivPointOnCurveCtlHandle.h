@@ -36,8 +36,8 @@
 // Demo and test surface: CreateZORKivPointOnCurveCtlHandle, the three
 // events, GetOrigin / GetDirection, the constraints (GetLay3DConstraints,
 // and the property "HandlePointOnCurveManipulatorConstraints"), and the
-// translation handle's DragByUser (ZORV3DCtlHandleTranslation) to play a
-// drag.
+// translation handle, which the stand-in's ZORVisualizationUser::DragByUser
+// drags to play a drag.
 #pragma once
 
 #include "ZORCommand.h"

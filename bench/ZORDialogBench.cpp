@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "ZORCheck.h"
+#include "ZORCheckLog.h"
 #include "ZORDelayedDestruction.h"
 #include "ZORMsgCatalog.h"
 #include "ZORVidCtl.h"

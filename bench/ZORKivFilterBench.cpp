@@ -1,50 +1,29 @@
 // Column filter workload W2: gathering a column's distinct values, filtering
-// on one and two columns, clearing, on flat models of R rows built once per
-// size outside the timed loops.
+// on one and two columns, clearing, and the popup's text filter, on flat
+// models of R rows built once per size outside the timed loops; each beside
+// the plain floor of the same work (ZORKivFilterFloor), in the same program.
+//
+// Memory per row is counted apart from the timed loops: what the model
+// holds once built ("model_bytes_per_row"), and the most that one run of
+// the operation holds beyond it ("peak_bytes_per_row", the model included),
+// each for its own benchmark.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
+#include "ZORKivBenchHeap.h"
+#include "ZORKivFilterFloor.h"
 #include "ZORKivGridViewColumnFilterPopupContent.h"
 #include "ZORKivTreeSortFilterProxy.h"
 #include "ZORSYPMetaClassBuilder.h"
+#include "ZORStringViews.h"
 #include "ZORVidEditor.h"
 #include "ZORVidMdlStandardList.h"
 #include "ZORVidMdlStandin.h"
-
-// Heap bytes in use, counted by every allocation of the program (the
-// libraries' included), so that a benchmark can tell what a structure holds
-// rather than what the process ever touched.
-namespace {
-std::size_t liveHeapBytes = 0;
-}  // namespace
-
-void* operator new(std::size_t i_size) {
-  void* block = std::malloc(i_size ? i_size : 1);
-  if (!block) throw std::bad_alloc();
-  liveHeapBytes += malloc_usable_size(block);
-  return block;
-}
-// The replacement pair itself hands malloc's blocks to free; the compiler,
-// seeing through the inlined operator, would take that for a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* i_block) noexcept {
-  if (!i_block) return;
-  liveHeapBytes -= malloc_usable_size(i_block);
-  std::free(i_block);
-}
-void operator delete(void* i_block, std::size_t) noexcept { operator delete(i_block); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -54,9 +33,9 @@ class W2Row : public ZORBaseUnknown {
  public:
   W2Row() = default;
   explicit W2Row(int i_r) : _status((i_r * 17) % 10) {
-    _type = "T" + std::to_string((i_r * 31) % 20);
+    _type = ZORFromUtf8("T" + std::to_string((i_r * 31) % 20));
     _typeIcon = i_r % 3 == 0 ? "red.png" : (i_r % 3 == 1 ? "green.png" : "");
-    _name = "row" + std::to_string(i_r);
+    _name = ZORFromUtf8("row" + std::to_string(i_r));
   }
   const ZORUnicodeString& GetType() const { return _type; }
   const ZORUnicodeString& GetTypeIcon() const { return _typeIcon; }
@@ -81,31 +60,63 @@ void BuildW2Row(ZORSYPMetaClassBuilder& io_builder) {
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(W2Row, BuildW2Row)
 
 using Descriptors = ZORKivTreeSortFilterProxy::Descriptors;
+using FloorValues = std::vector<ZORKivFilterFloor::Value>;
+
+FloorValues FloorValuesOf(const Descriptors& i_values) {
+  FloorValues values;
+  for (const auto& value : i_values)
+    values.push_back({value.icon.ConvertToChar(), value.text.ConvertToChar(), value.checkState});
+  return values;
+}
+
+// Type keeps T0..T9 with the icon red.png, Status keeps 0..4.
+void Choose(Descriptors& io_typeValues, Descriptors& io_statusValues) {
+  for (auto& value : io_typeValues) {
+    int number = -1;
+    value.text.SubString(1, 2).ConvertToNum(&number);
+    value.checkState = (number >= 0 && number <= 9 && value.icon == ZORUnicodeString("red.png")) ? 1 : 0;
+  }
+  for (auto& value : io_statusValues) {
+    int number = -1;
+    value.text.ConvertToNum(&number);
+    value.checkState = number <= 4 ? 1 : 0;
+  }
+}
 
 struct W2Model {
-  explicit W2Model(int i_rows) {
-    ZORVidMdlStandin::Reserve(*list, i_rows);
-    for (int r = 1; r <= i_rows; ++r) list->Append(ZORNew<W2Row>(r));
-    list->Update(ZORVidMdlIndex());
-    proxy->SetSourceModel(list);
-    proxy->GetFilterInfoForColumn("Type", typeValues);
-    proxy->GetFilterInfoForColumn("Status", statusValues);
+  explicit W2Model(int i_rows) : rows(i_rows) {
+    {
+      ZORKivBenchHeap::Count heap;
+      ZORVidMdlStandin::Reserve(*list, i_rows);
+      for (int r = 1; r <= i_rows; ++r) list->Append(ZORNew<W2Row>(r));
+      list->Update(ZORVidMdlIndex());
+      proxy->SetSourceModel(list);
+      // The first reads make what the rows keep for their introspection.
+      proxy->GetFilterInfoForColumn("Type", typeValues);
+      proxy->GetFilterInfoForColumn("Status", statusValues);
+      modelBytes = heap.Held();
+    }
     typeAll = typeValues;
     statusAll = statusValues;
-    for (auto& value : typeValues) {
-      int number = -1;
-      value.text.SubString(1, 2).ConvertToNum(&number);
-      value.checkState = (number >= 0 && number <= 9 && value.icon == ZORUnicodeString("red.png")) ? 1 : 0;
+    Choose(typeValues, statusValues);
+    {
+      ZORKivBenchHeap::Count heap;
+      floor = std::make_unique<ZORKivFilterFloor::Grid>(ZORKivFilterFloor::MakeRows(i_rows));
+      floorBytes = heap.Held();
     }
-    for (auto& value : statusValues) {
-      int number = -1;
-      value.text.ConvertToNum(&number);
-      value.checkState = number <= 4 ? 1 : 0;
-    }
+    floorType = FloorValuesOf(typeValues);
+    floorStatus = FloorValuesOf(statusValues);
+    floorTypeAll = FloorValuesOf(typeAll);
+    floorStatusAll = FloorValuesOf(statusAll);
   }
+  int rows;
   ZORVidMdlStandardList_var list = ZORNew<ZORVidMdlStandardList>();
   ZORKivTreeSortFilterProxy_var proxy = ZORNew<ZORKivTreeSortFilterProxy>();
   Descriptors typeValues, statusValues, typeAll, statusAll;
+  std::unique_ptr<ZORKivFilterFloor::Grid> floor;
+  FloorValues floorType, floorStatus, floorTypeAll, floorStatusAll;
+  double modelBytes = 0.0;
+  double floorBytes = 0.0;
 };
 
 // One model per size, kept for the whole run: building it is not timed.
@@ -118,109 +129,197 @@ W2Model& ModelOf(int i_rows) {
   return *model;
 }
 
-// Resident bytes of the process now (not its peak).
-double ResidentBytes() {
-  long pages = 0, resident = 0;
-  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(statm);
-  }
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+// One operation run with the heap counted, before the timed loop: its
+// peak above what the model holds.
+template <class Operation>
+double PeakOf(Operation&& i_operation) {
+  ZORKivBenchHeap::Count heap;
+  i_operation();
+  return heap.Peak();
 }
 
-void Report(benchmark::State& io_state, int i_rows, int i_shown) {
+void Report(benchmark::State& io_state, int i_rows, double i_modelBytes, double i_peakBytes, int i_shown) {
   io_state.SetItemsProcessed(io_state.iterations() * i_rows);
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  io_state.counters["peak_bytes_per_row"] = static_cast<double>(usage.ru_maxrss) * 1024.0 / i_rows;
+  io_state.counters["model_bytes_per_row"] = i_modelBytes / i_rows;
+  io_state.counters["peak_bytes_per_row"] = (i_modelBytes + i_peakBytes) / i_rows;
   io_state.counters["rows_shown"] = i_shown;
 }
 
-int Shown(W2Model& i_model) { return i_model.proxy->GetRowCount(i_model.proxy->GetRoot()); }
+int Shown(W2Model& i_model, bool i_floor) {
+  if (i_floor) return static_cast<int>(i_model.floor->Visible().size());
+  return i_model.proxy->GetRowCount(i_model.proxy->GetRoot());
+}
 
-void W2Gather(benchmark::State& io_state) {
+// Runs one operation of the library or of the floor, timed and counted.
+template <class Library, class Floor>
+void Run(benchmark::State& io_state, bool i_floor, Library&& i_library, Floor&& i_floorOperation) {
   const int rows = static_cast<int>(io_state.range(0));
   W2Model& model = ModelOf(rows);
-  Descriptors values;
+  const double peak = i_floor ? PeakOf([&] { i_floorOperation(model); }) : PeakOf([&] { i_library(model); });
   for ([[maybe_unused]] auto _ : io_state) {
-    model.proxy->GetFilterInfoForColumn("Type", values);
-    benchmark::DoNotOptimize(values.Size());
+    if (i_floor)
+      i_floorOperation(model);
+    else
+      i_library(model);
   }
-  io_state.counters["distinct_values"] = values.Size();
-  Report(io_state, rows, Shown(model));
+  Report(io_state, rows, i_floor ? model.floorBytes : model.modelBytes, peak, Shown(model, i_floor));
 }
 
-void W2FilterOne(benchmark::State& io_state) {
-  const int rows = static_cast<int>(io_state.range(0));
-  W2Model& model = ModelOf(rows);
+void W2Gather(benchmark::State& io_state, bool i_floor) {
+  Descriptors values;
+  FloorValues floorValues;
+  Run(
+      io_state, i_floor,
+      [&](W2Model& io_model) {
+        io_model.proxy->GetFilterInfoForColumn("Type", values);
+        benchmark::DoNotOptimize(values.Size());
+      },
+      [&](W2Model& io_model) {
+        io_model.floor->Gather(false, floorValues);
+        benchmark::DoNotOptimize(floorValues.size());
+      });
+  io_state.counters["distinct_values"] = i_floor ? static_cast<double>(floorValues.size()) : values.Size();
+}
+
+void W2FilterOne(benchmark::State& io_state, bool i_floor) {
+  W2Model& model = ModelOf(static_cast<int>(io_state.range(0)));
   model.proxy->ApplyFilterForColumn("Status", model.statusAll);
-  for ([[maybe_unused]] auto _ : io_state) model.proxy->ApplyFilterForColumn("Type", model.typeValues);
-  Report(io_state, rows, Shown(model));
+  model.floor->Apply(true, model.floorStatusAll);
+  Run(
+      io_state, i_floor, [](W2Model& io_model) { io_model.proxy->ApplyFilterForColumn("Type", io_model.typeValues); },
+      [](W2Model& io_model) { io_model.floor->Apply(false, io_model.floorType); });
 }
 
-void W2FilterTwo(benchmark::State& io_state) {
-  const int rows = static_cast<int>(io_state.range(0));
-  W2Model& model = ModelOf(rows);
+void W2FilterTwo(benchmark::State& io_state, bool i_floor) {
+  W2Model& model = ModelOf(static_cast<int>(io_state.range(0)));
   model.proxy->ApplyFilterForColumn("Type", model.typeValues);
-  for ([[maybe_unused]] auto _ : io_state) model.proxy->ApplyFilterForColumn("Status", model.statusValues);
-  Report(io_state, rows, Shown(model));
+  model.floor->Apply(false, model.floorType);
+  Run(
+      io_state, i_floor,
+      [](W2Model& io_model) { io_model.proxy->ApplyFilterForColumn("Status", io_model.statusValues); },
+      [](W2Model& io_model) { io_model.floor->Apply(true, io_model.floorStatus); });
 }
 
-// Both columns back to all checked: two re-filters, the application's two calls.
-void W2Clear(benchmark::State& io_state) {
+// Both columns back to all checked: two re-filters, the application's two
+// calls, from both columns filtered (set up untimed).
+void W2Clear(benchmark::State& io_state, bool i_floor) {
   const int rows = static_cast<int>(io_state.range(0));
   W2Model& model = ModelOf(rows);
-  for ([[maybe_unused]] auto _ : io_state) {
-    io_state.PauseTiming();
+  auto filterBoth = [&] {
     model.proxy->ApplyFilterForColumn("Type", model.typeValues);
     model.proxy->ApplyFilterForColumn("Status", model.statusValues);
-    io_state.ResumeTiming();
+    model.floor->Apply(false, model.floorType);
+    model.floor->Apply(true, model.floorStatus);
+  };
+  auto clear = [&] {
+    if (i_floor) {
+      model.floor->Apply(false, model.floorTypeAll);
+      model.floor->Apply(true, model.floorStatusAll);
+      return;
+    }
     model.proxy->ApplyFilterForColumn("Type", model.typeAll);
     model.proxy->ApplyFilterForColumn("Status", model.statusAll);
+  };
+  filterBoth();
+  const double peak = PeakOf(clear);
+  for ([[maybe_unused]] auto _ : io_state) {
+    io_state.PauseTiming();
+    filterBoth();
+    io_state.ResumeTiming();
+    clear();
   }
-  Report(io_state, rows, Shown(model));
+  Report(io_state, rows, i_floor ? model.floorBytes : model.modelBytes, peak, Shown(model, i_floor));
 }
 
 // A popup filled with R distinct names; the user types "row12", the list
 // shows the matching names and exactly those stay checked. Bytes per row:
-// the heap that the popup holds at the end (its rows, models and mapping,
-// the caller's list of names excluded), divided by the rows; and the growth
-// of the resident memory over the same span, which adds what the allocator
-// spends around the blocks.
-void W2PopupText(benchmark::State& io_state) {
+// the heap that the popup holds once filled (its rows, models and mapping,
+// the caller's list of names excluded), divided by the rows.
+void W2PopupText(benchmark::State& io_state, bool i_floor) {
   const int rows = static_cast<int>(io_state.range(0));
+  if (i_floor) {
+    ZORKivBenchHeap::Count heap;
+    ZORKivFilterFloor::Popup popup(rows);
+    const double held = heap.Held();
+    for ([[maybe_unused]] auto _ : io_state) {
+      io_state.PauseTiming();
+      popup.Type("");
+      io_state.ResumeTiming();
+      popup.Type("row12");
+    }
+    Report(io_state, rows, held, heap.Peak(), popup.Shown());
+    io_state.counters["popup_bytes_per_row"] = held / rows;
+    return;
+  }
   Descriptors names;
   names.Reserve(rows);
-  for (int r = 1; r <= rows; ++r) names.Emplace("Name", "", "row" + std::to_string(r), 1);
-  const std::size_t heapBefore = liveHeapBytes;
-  malloc_trim(0);  // pages freed by an earlier run go back, so that the popup's own show
-  const double residentBefore = ResidentBytes();
-  auto popup = ZORNew<ZORKivGridViewColumnFilterPopupContent>();
-  popup->InitFilterPopupRowItems(names);
-  auto* editor = ZORSysDynamicCast<ZORVidEditor>(popup->TryRetrieveSypNamedObject("FilterPopupFilterEditor"));
+  for (int r = 1; r <= rows; ++r) names.Emplace("Name", "", ZORFromUtf8("row" + std::to_string(r)), 1);
+  ZORVar<ZORKivGridViewColumnFilterPopupContent> popup;
+  ZORVidEditor* editor = nullptr;
+  double held = 0.0, peak = 0.0;
+  {
+    ZORKivBenchHeap::Count heap;
+    popup = ZORNew<ZORKivGridViewColumnFilterPopupContent>();
+    popup->InitFilterPopupRowItems(names);
+    editor = ZORSysDynamicCast<ZORVidEditor>(popup->TryRetrieveSypNamedObject("FilterPopupFilterEditor"));
+    held = heap.Held();
+    if (editor) ZORDialogUser::Type(*editor, "row12");
+    peak = heap.Peak();
+  }
   if (!editor) {
     io_state.SkipWithError("the popup's template has no filter field");
     return;
   }
   for ([[maybe_unused]] auto _ : io_state) {
     io_state.PauseTiming();
-    editor->Type("");
+    ZORDialogUser::Type(*editor, "");
     io_state.ResumeTiming();
-    editor->Type("row12");
+    ZORDialogUser::Type(*editor, "row12");
   }
-  Report(io_state, rows, popup->GetSourceModel()->GetRowCount(ZORVidMdlIndex()));
-  io_state.counters["popup_bytes_per_row"] = static_cast<double>(liveHeapBytes - heapBefore) / rows;
-  io_state.counters["popup_resident_bytes_per_row"] = (ResidentBytes() - residentBefore) / rows;
+  Report(io_state, rows, held, peak - held, popup->GetSourceModel()->GetRowCount(ZORVidMdlIndex()));
+  io_state.counters["popup_bytes_per_row"] = held / rows;
   popup = nullptr;
   ZORDelayedDestruction::Flush();
 }
 
+// Filling a popup with R distinct names, as the application does when the
+// user opens it (the names are made once, outside the timed loop).
+void W2PopupFill(benchmark::State& io_state, bool i_floor) {
+  const int rows = static_cast<int>(io_state.range(0));
+  Descriptors names;
+  names.Reserve(rows);
+  for (int r = 1; r <= rows; ++r) names.Emplace("Name", "", ("row" + std::to_string(r)).c_str(), 1);
+  for ([[maybe_unused]] auto _ : io_state) {
+    if (i_floor) {
+      ZORKivFilterFloor::Popup popup(rows);
+      benchmark::DoNotOptimize(popup.Shown());
+      continue;
+    }
+    io_state.PauseTiming();
+    auto popup = ZORNew<ZORKivGridViewColumnFilterPopupContent>();
+    io_state.ResumeTiming();
+    popup->InitFilterPopupRowItems(names);
+    io_state.PauseTiming();
+    popup = nullptr;
+    ZORDelayedDestruction::Flush();
+    io_state.ResumeTiming();
+  }
+  io_state.SetItemsProcessed(io_state.iterations() * rows);
+}
+
 }  // namespace
 
-BENCHMARK(W2PopupText)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(W2Gather)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(W2FilterOne)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(W2FilterTwo)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(W2Clear)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(W2PopupFill, library, false)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(W2PopupFill, floor, true)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(W2PopupText, library, false)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(W2PopupText, floor, true)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(W2Gather, library, false)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(W2Gather, floor, true)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(W2FilterOne, library, false)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(W2FilterOne, floor, true)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(W2FilterTwo, library, false)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(W2FilterTwo, floor, true)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(W2Clear, library, false)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(W2Clear, floor, true)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

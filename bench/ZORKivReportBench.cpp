@@ -18,6 +18,7 @@
 #include "ZORIXMLPPFactory.h"
 #include "ZORKivXMLReporter.h"
 #include "ZORProcess.h"
+#include "ZORStringViews.h"
 #include "ZORXMLPPByteOutput.h"
 #include "ZORXMLPPSeams.h"
 
@@ -37,13 +38,13 @@ class W1Provider : public ZORAKivUIReportDataProvider {
   explicit W1Provider(int i_rows = 0) : _rows(i_rows) {}
 
   HRESULT GetSheetName(ZORUnicodeString& o_name) override {
-    o_name.Assign("W1");
+    ZORAssignUtf8(o_name, "W1");
     return S_OK;
   }
   int GetNbColumns() override { return 10; }
   int GetNbRows() override { return _rows; }
   HRESULT GetColumnProperties(int i_column, ZORUnicodeString& o_title, int& o_width, unsigned char& o_hidden) override {
-    o_title.Assign("Col").AppendUtf8(std::to_string(i_column));
+    ZORAppendUtf8(ZORAssignUtf8(o_title, "Col"), std::to_string(i_column));
     o_width = 60 + 5 * i_column;
     o_hidden = i_column == 4 ? 1 : 0;
     return S_OK;
@@ -54,7 +55,7 @@ class W1Provider : public ZORAKivUIReportDataProvider {
   HRESULT GetCellValue(int i_row, int i_column, ZORUnicodeString& o_text) override {
     if (i_column < 1 || i_column > 10) return E_FAIL;
     if (i_row != _row) BuildRow(i_row);
-    o_text.Assign(std::string_view(_texts + _starts[i_column - 1], _starts[i_column] - _starts[i_column - 1]));
+    ZORAssignUtf8(o_text, std::string_view(_texts + _starts[i_column - 1], _starts[i_column] - _starts[i_column - 1]));
     return S_OK;
   }
   unsigned char IsRowSelected(int i_row) override { return i_row % 5 == 0 ? 1 : 0; }
@@ -111,7 +112,7 @@ double PeakResidentMiB() {
 }
 
 std::string BenchFile(const char* i_name, int i_run) {
-  return std::string(ZORGetTempDirectory().View()) + "/zorkiv-bench-" + i_name + "-" + std::to_string(::getpid()) +
+  return std::string(ZORView(ZORGetTempDirectory())) + "/zorkiv-bench-" + i_name + "-" + std::to_string(::getpid()) +
          "-" + std::to_string(i_run) + ".xml";
 }
 
@@ -194,7 +195,7 @@ void W1ReportWithoutDisk(benchmark::State& io_state) {
   });
   DiscardOutput::written = 0;
   const std::string path =
-      std::string(ZORGetTempDirectory().View()) + "/zorkiv-bench-w1-discarded-" + std::to_string(::getpid()) + ".xml";
+      std::string(ZORView(ZORGetTempDirectory())) + "/zorkiv-bench-w1-discarded-" + std::to_string(::getpid()) + ".xml";
   for ([[maybe_unused]] auto _ : io_state) {
     ZORIKivUIReportDataProvider_var provider(ZORNew<W1Provider>(rows).get());
     // The bytes go to the discarding output; the file put in place is empty.

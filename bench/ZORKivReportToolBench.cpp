@@ -21,6 +21,7 @@
 #include "ZORAKivUIReportDataProvider.h"
 #include "ZORKivXMLReporter.h"
 #include "ZORProcess.h"
+#include "ZORStringViews.h"
 #include "ZORToolProcess.h"
 
 namespace {
@@ -28,7 +29,7 @@ namespace {
 constexpr const char* kWords[] = {"cable", "harness", "connector", "splice", "terminal", "wire", "bundle", "segment"};
 
 std::string BenchPath(const std::string& i_name) {
-  return std::string(ZORGetTempDirectory().View()) + "/zorkiv-bench-" + std::to_string(::getpid()) + "-" + i_name;
+  return std::string(ZORView(ZORGetTempDirectory())) + "/zorkiv-bench-" + std::to_string(::getpid()) + "-" + i_name;
 }
 
 // W1 as CSV; gives its size in bytes.
@@ -135,7 +136,7 @@ class OneCellProvider : public ZORAKivUIReportDataProvider {
   OneCellProvider() = default;
   explicit OneCellProvider(std::string i_text) : _text(std::move(i_text)) {}
   HRESULT GetSheetName(ZORUnicodeString& o_name) override {
-    o_name.Assign("lines");
+    ZORAssignUtf8(o_name, "lines");
     return S_OK;
   }
   int GetNbColumns() override { return 2; }
@@ -145,7 +146,7 @@ class OneCellProvider : public ZORAKivUIReportDataProvider {
     return S_OK;
   }
   HRESULT GetCellValue(int, int i_column, ZORUnicodeString& o_text) override {
-    o_text.Assign(i_column == 2 ? std::string_view(_text) : std::string_view("1"));
+    ZORAssignUtf8(o_text, i_column == 2 ? std::string_view(_text) : std::string_view("1"));
     return S_OK;
   }
 

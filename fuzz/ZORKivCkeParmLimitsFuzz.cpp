@@ -15,7 +15,9 @@
 #include <string_view>
 
 #include "ZORBoxingOfZORKivCkeParmLimits.h"
+#include "ZORStringViews.h"
 #include "ZORSysLocale.h"
+#include "ZORSysLocaleSeam.h"
 
 namespace {
 
@@ -85,7 +87,7 @@ void CheckRoundTrip(const ZORKivCkeParmLimits& i_limits) {
   Require(ZORSYPZORKivCkeParmLimitsSerializer(ZORBoxingOfZORKivCkeParmLimits::Box(i_limits), text) == S_OK);
   ZORSYPFactoryResult again = ZORSYPZORKivCkeParmLimitsFactory(text);
   if (const char* refused = RefusedMessage(i_limits)) {
-    Require(!again.IsSuccess() && again.GetMessage().View() == refused);
+    Require(!again.IsSuccess() && ZORView(again.GetMessage()) == refused);
     return;
   }
   Require(again.IsSuccess());
@@ -98,7 +100,7 @@ void FuzzText(std::string_view i_input) {
   ZORSYPFactoryResult result = ZORSYPZORKivCkeParmLimitsFactory(ZORUnicodeString(i_input));
   if (!result.IsSuccess()) {
     Require(result.GetErrorCode() == ZORKivCkeParmLimitsInvalidInput);
-    Require(IsListedMessage(result.GetMessage().View(), i_input));
+    Require(IsListedMessage(ZORView(result.GetMessage()), i_input));
     return;
   }
   ZORKivCkeParmLimits limits;

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "ZORCheck.h"
+#include "ZORCheckLog.h"
 #include "ZORDelayedDestruction.h"
 #include "ZORVidCtl.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ZORKivXMLReporter.h"
+#include "ZORStringViews.h"
 
 ZOR_IMPLEMENT_CLASS(ZORKivCsvSheetProvider, ZORAKivUIReportDataProvider, "ZORNull")
 
@@ -67,7 +68,7 @@ bool ZORKivCsvSheetProvider::_LoadRow(int i_row) {
 }
 
 HRESULT ZORKivCsvSheetProvider::GetSheetName(ZORUnicodeString& o_sheetName) {
-  o_sheetName = ZORUnicodeString(_source ? _source->SheetName() : std::string());
+  o_sheetName = ZORFromUtf8(_source ? _source->SheetName() : std::string());
   return S_OK;
 }
 int ZORKivCsvSheetProvider::GetNbColumns() { return static_cast<int>(_columns.size()); }
@@ -77,7 +78,7 @@ HRESULT ZORKivCsvSheetProvider::GetColumnProperties(int i_column, ZORUnicodeStri
                                                     unsigned char& o_hidden) {
   if (i_column < 1 || i_column > GetNbColumns()) return E_INVALIDARG;
   const Column& column = _columns[static_cast<std::size_t>(i_column - 1)];
-  o_title = ZORUnicodeString(column.title);
+  o_title = ZORFromUtf8(column.title);
   o_width = column.width;
   o_hidden = column.hidden ? 1 : 0;
   return S_OK;
@@ -90,7 +91,7 @@ HRESULT ZORKivCsvSheetProvider::GetCellValue(int i_row, int i_column, ZORUnicode
     o_text.Clear();
     return E_FAIL;
   }
-  o_text.Assign(std::string_view(_fields[_columns[static_cast<std::size_t>(i_column - 1)].source]));
+  ZORAssignUtf8(o_text, _fields[_columns[static_cast<std::size_t>(i_column - 1)].source]);
   return S_OK;
 }
 

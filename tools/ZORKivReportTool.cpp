@@ -18,6 +18,7 @@
 #include "ZORKivDesktopOpener.h"
 #include "ZORKivReportToolOptions.h"
 #include "ZORKivXMLReporter.h"
+#include "ZORStringViews.h"
 
 namespace {
 
@@ -247,7 +248,7 @@ int ZORKivRunReportTool(const std::vector<std::string>& i_arguments, ZORKivRepor
   const ZORUnicodeString path = toStandardOutput     ? ZORUnicodeString(kStandardOutputPath)
                                 : options.outputPath ? ZORUnicodeString(options.outputPath->c_str())
                                                      : ZORKivXMLReporter::GetFilePath(firstSheet.c_str(), 0);
-  const std::string shownPath = toStandardOutput ? "standard output" : "'" + path.Utf8() + "'";
+  const std::string shownPath = toStandardOutput ? "standard output" : "'" + ZORUtf8(path) + "'";
   const HRESULT written = ZORKivXMLReporter::Report(path, options.flags.value_or(0), providers);
   // A reservation that the report did not fill goes; whatever was under
   // the name before (an earlier run's report) stays.
@@ -255,9 +256,9 @@ int ZORKivRunReportTool(const std::vector<std::string>& i_arguments, ZORKivRepor
   if (FAILED(written)) return Fail(io_streams, "cannot write " + shownPath + ": " + CauseOf(written));
   for (const auto& sheet : sheets)
     if (!sheet->ReadError().empty()) return Fail(io_streams, sheet->ReadError());
-  if (toStandardOutput || NamesStandardOutput(path.Utf8())) return 0;
-  io_streams.out << path.Utf8() << "\n" << std::flush;
-  if (options.open) Open(path.Utf8(), io_streams);
+  if (toStandardOutput || NamesStandardOutput(ZORUtf8(path))) return 0;
+  io_streams.out << ZORUtf8(path) << "\n" << std::flush;
+  if (options.open) Open(ZORUtf8(path), io_streams);
   return 0;
 }
 

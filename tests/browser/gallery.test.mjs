@@ -94,7 +94,10 @@ async function open(page, server, scene) {
 const texts = (locator) => locator.evaluateAll((nodes) => nodes.map((node) => node.textContent.trim()));
 const lastEvent = (page) => page.locator('#zg-events li').last();
 
+// The same state gives the same picture: no mouse hover, no focus ring.
 async function shoot(page, selector, name) {
+  await page.mouse.move(0, 0);
+  await page.evaluate(() => document.activeElement?.blur());
   await page.locator(selector).screenshot({ path: path.join(shots, `gallery-${name}.png`) });
   console.log(`  screenshot gallery-${name}.png`);
 }
@@ -175,8 +178,8 @@ async function tweakerRoad(page, server) {
   await field.fill('137.3');
   await field.press('Enter');
   await idle(page);
-  assert.equal(await field.inputValue(), '137.5m');
-  assert.match(await published.textContent(), /a new parameter of 137\.5m/);
+  assert.equal(await field.inputValue(), '137.3m');
+  assert.match(await published.textContent(), /a new parameter of 137\.3m/);
   await shoot(page, '#zg-stage', 'tweakers');
 }
 

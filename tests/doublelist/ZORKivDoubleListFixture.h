@@ -13,6 +13,7 @@
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
+#include "ZORStringViews.h"
 #include "ZORVidCtlBasicList.h"
 #include "ZORVidCtlButton.h"
 
@@ -21,11 +22,11 @@ class ZORKivDoubleListSpy : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORKivDoubleListSpy)
  public:
   void OnListUpdated(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
-    heard += i_args->GetEvent()->GetName().Str() + ";";
+    heard += ZORStr(i_args->GetEvent()->GetName()) + ";";
     ++updates;
   }
   void OnChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs* i_args) {
-    for (const auto& name : i_args->GetModifiedProperties()) heard += name.Utf8() + ";";
+    for (const auto& name : i_args->GetModifiedProperties()) heard += ZORUtf8(name) + ";";
   }
   std::string heard;
   int updates = 0;
@@ -34,7 +35,7 @@ class ZORKivDoubleListSpy : public ZORBaseUnknown {
 inline std::string ZORKivJoined(const ZORListValZORUnicodeString& i_texts) {
   std::string joined;
   for (int position = 1; position <= i_texts.Size(); ++position)
-    joined += (position > 1 ? "," : "") + i_texts[position].Utf8();
+    joined += (position > 1 ? "," : "") + ZORUtf8(i_texts[position]);
   return joined;
 }
 
@@ -68,7 +69,7 @@ class ZORKivDoubleListFixture : public ::testing::Test {
     return ZORKivJoined(left) + "|" + ZORKivJoined(right);
   }
   // The exchange button as "icon enabled", "I_EleArrowRight 1".
-  std::string ButtonState() { return Button().GetIconName().Utf8() + " " + std::to_string(Button().GetEnableFlag()); }
+  std::string ButtonState() { return ZORUtf8(Button().GetIconName()) + " " + std::to_string(Button().GetEnableFlag()); }
   int Selected(ZORVidCtlBasicList& i_list) {
     ZORIVidMdlSelectionModel_var selection = i_list.GetSelectionModel();
     return selection ? selection->GetSelectedIndexCount() : -1;

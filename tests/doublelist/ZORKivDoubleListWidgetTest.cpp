@@ -4,6 +4,7 @@
 #include "ZORSYPBoxing.h"
 #include "ZORSYPMetaClass.h"
 #include "ZORSYPMetaClassBuilder.h"
+#include "ZORStringViews.h"
 #include "ZORVidLabel.h"
 
 namespace {
@@ -27,7 +28,7 @@ TEST_F(ZORKivDoubleListFixture, introspection_declares_the_properties_event_and_
   EXPECT_EQ(meta->GetBaseName(), ZORString("ZORVidCtl"));
   std::string properties;
   for (const auto& property : meta->GetOwnProperties())
-    properties += property.name.Str() + ":" + property.typeName.Str() + (property.readOnly ? "(ro)" : "") + " ";
+    properties += ZORStr(property.name) + ":" + ZORStr(property.typeName) + (property.readOnly ? "(ro)" : "") + " ";
   EXPECT_EQ(properties,
             "TitleVisibility:bool PrefTitleText:ZORUnicodeString LeftLabel:ZORUnicodeString "
             "RightLabel:ZORUnicodeString ExchangeButtonTooltip:ZORUnicodeString "
@@ -40,7 +41,7 @@ TEST_F(ZORKivDoubleListFixture, introspection_declares_the_properties_event_and_
   EXPECT_EQ(ZORKivDoubleListWidget::ListUpdated()->GetOwnerClass(), ZORString("ZORKivDoubleListWidget"));
   std::string handlers;
   for (const auto& handler : meta->GetOwnHandlers())
-    handlers += handler.name.Str() + ":" + handler.argumentClass.Str() + " ";
+    handlers += ZORStr(handler.name) + ":" + ZORStr(handler.argumentClass) + " ";
   EXPECT_EQ(handlers,
             "OnLeftListSelected:ZORSYPEventArgs OnRightListSelected:ZORSYPEventArgs "
             "OnLeftListDoubleClick:ZORSYPEventArgs OnRightListDoubleClick:ZORSYPEventArgs "

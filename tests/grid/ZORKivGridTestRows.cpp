@@ -1,5 +1,7 @@
 #include "ZORKivGridTestRows.h"
 
+#include "ZORStringViews.h"
+
 namespace ZORKivGridTestRows {
 
 ZOR_IMPLEMENT_CLASS(RemovalSpy, ZORBaseUnknown, "ZORNull")
@@ -8,7 +10,7 @@ std::string NameOf(const ZORBaseUnknown_var& i_element) {
   ZORISYPIntrospectable_var row(i_element.get());
   ZORUnicodeString name;
   if (!row || FAILED(ZORBoxingOfZORUnicodeString::Unbox(row->GetProperty("Name"), name))) return "?";
-  return name.Utf8();
+  return ZORUtf8(name);
 }
 
 namespace {

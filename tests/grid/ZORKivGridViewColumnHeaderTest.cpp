@@ -4,6 +4,7 @@
 
 #include "ZORCheckLogCapture.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORKivGridViewColumnHeader.h"
 #include "ZORSYPBoxing.h"
@@ -11,6 +12,7 @@
 #include "ZORSYPMetaClass.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 #include "ZORScopedEnvironment.h"
+#include "ZORStringViews.h"
 #include "ZORVidPushButton.h"
 
 namespace {
@@ -20,7 +22,7 @@ class HeaderSpy : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(HeaderSpy)
  public:
   void OnChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs* i_args) {
-    for (const auto& name : i_args->GetModifiedProperties()) heard += name.Utf8() + ";";
+    for (const auto& name : i_args->GetModifiedProperties()) heard += ZORUtf8(name) + ";";
   }
   void OnEvent(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args) {
     heard +=
@@ -172,7 +174,7 @@ class HeaderPassOnTest : public ColumnHeaderTest, public ::testing::WithParamInt
 TEST_P(HeaderPassOnTest, template_click_is_passed_on_with_fresh_arguments) {
   auto button = ZORNew<ZORVidPushButton>();
   button->AddHandler(ZORVidPushButton::Activated(), Bound(GetParam().handler));
-  ASSERT_TRUE(button->Press());
+  ASSERT_TRUE(ZORDialogUser::Press(*button));
   EXPECT_EQ(spy->heard, std::string(GetParam().event) + ";");
   EXPECT_EQ(spy->lastOrigin, header.get());
   EXPECT_EQ(checks.Reported(), "");

@@ -8,6 +8,7 @@
 #include "ZORCallbackManager.h"
 #include "ZORCheckLogCapture.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORISYPIntrospectableProvider.h"
 #include "ZORKivCommonUIClosePopupNotif.h"
 #include "ZORKivCommonUIHeaderRightClickNotification.h"
@@ -18,6 +19,7 @@
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 #include "ZORScopedEnvironment.h"
+#include "ZORStringViews.h"
 #include "ZORVidCheckBox.h"
 #include "ZORVidCtlClickArea.h"
 #include "ZORVidCtlGridViewColumnHeader.h"
@@ -33,7 +35,7 @@ class HeaderListener : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(HeaderListener)
  public:
   void OnChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs* i_args) {
-    for (const auto& name : i_args->GetModifiedProperties()) heard += name.Utf8() + ";";
+    for (const auto& name : i_args->GetModifiedProperties()) heard += ZORUtf8(name) + ";";
   }
   void OnNotification(const char* i_event, void* i_sender, ZORNotification* i_notification, void*, int) {
     heard += std::string(i_event) + (i_sender == expectedSender ? "" : "?") + "(" + i_notification->IsA() + ");";
@@ -97,7 +99,7 @@ TEST_F(HeaderWithoutFilterTest, meta_class_declares_every_property_itself_in_ord
   EXPECT_EQ(meta->GetBase(), nullptr);
   std::string properties;
   for (const auto& property : meta->GetOwnProperties())
-    properties += property.name.Str() + ":" + property.typeName.Str() + (property.readOnly ? "(ro)" : "") + " ";
+    properties += ZORStr(property.name) + ":" + ZORStr(property.typeName) + (property.readOnly ? "(ro)" : "") + " ";
   EXPECT_EQ(properties,
             "ContentFilterColumnCheckBox:ZORVidWidget Content:ZORVidWidget TooltipImageDimension:ZORMathPoint2Df "
             "TooltipShortHelpImageDimension:ZORMathPoint2Df TooltipLongHelpImageDimension:ZORMathPoint2Df "
@@ -109,7 +111,7 @@ TEST_F(HeaderWithoutFilterTest, meta_class_declares_every_property_itself_in_ord
             "ShortTooltipStyleSheet:ZORUnicodeString LongTooltipStyleSheet:ZORUnicodeString ");
   std::string handlers;
   for (const auto& handler : meta->GetOwnHandlers())
-    handlers += handler.name.Str() + ":" + handler.argumentClass.Str() + " ";
+    handlers += ZORStr(handler.name) + ":" + ZORStr(handler.argumentClass) + " ";
   EXPECT_EQ(handlers,
             "SendCheckBoxClicked:ZORSYPEventArgs FilterColumnCheckBoxClicked:ZORSYPEventArgs "
             "HeaderClicked:ZORSYPEventArgs ");
@@ -241,11 +243,11 @@ class HeaderTemplateTest : public HeaderWithoutFilterTest {
 TEST_F(HeaderTemplateTest, a_right_click_announces_header_clicked_then_sends_one_notification) {
   ASSERT_NE(Part<ZORVidCtlClickArea>("HeaderFace"), nullptr);
   EXPECT_EQ(Part<ZORVidLabel>("HeaderLabel")->GetText(), ZORUnicodeString("Type"));
-  ASSERT_TRUE(Part<ZORVidCtlClickArea>("HeaderFace")->RightClick());
+  ASSERT_TRUE(ZORDialogUser::RightClick(*Part<ZORVidCtlClickArea>("HeaderFace")));
   EXPECT_EQ(listener->heard,
             "HeaderClicked;ZORKivCommonUIHeaderRightClickNotification(ZORKivCommonUIHeaderRightClickNotification);");
-  ASSERT_TRUE(Part<ZORVidCtlClickArea>("HeaderFace")->Click());
-  ASSERT_TRUE(Part<ZORVidCtlClickArea>("HeaderFace")->RightClick());
+  ASSERT_TRUE(ZORDialogUser::Click(*Part<ZORVidCtlClickArea>("HeaderFace")));
+  ASSERT_TRUE(ZORDialogUser::RightClick(*Part<ZORVidCtlClickArea>("HeaderFace")));
   EXPECT_EQ(listener->heard,
             "HeaderClicked;ZORKivCommonUIHeaderRightClickNotification(ZORKivCommonUIHeaderRightClickNotification);"
             "HeaderClicked;ZORKivCommonUIHeaderRightClickNotification(ZORKivCommonUIHeaderRightClickNotification);");
@@ -256,10 +258,10 @@ TEST_F(HeaderTemplateTest, the_check_box_follows_its_flag_and_its_click_changes_
   auto* box = Part<ZORVidCheckBox>("FilterColumnCheckBox");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->GetVisibleFlag(), 1);
-  ASSERT_TRUE(box->Click());
+  ASSERT_TRUE(ZORDialogUser::Click(*box));
   header->SetFilterColumnCheckBoxVisibleFlag(0);
   EXPECT_EQ(box->GetVisibleFlag(), 0);
-  EXPECT_FALSE(box->Click());
+  EXPECT_FALSE(ZORDialogUser::Click(*box));
   header->SetLabel("Status");
   EXPECT_EQ(Part<ZORVidLabel>("HeaderLabel")->GetText(), ZORUnicodeString("Status"));
   EXPECT_EQ(listener->heard, "FilterColumnCheckBoxVisibleFlag;Label;");

@@ -6,6 +6,7 @@
 #include "ZORIParmDictionary.h"
 #include "ZORKivGridTestRows.h"
 #include "ZORKivTreeSortFilterProxy.h"
+#include "ZORStringViews.h"
 #include "ZORVidMdlInvariants.h"
 #include "ZORVidMdlStandardList.h"
 #include "ZORVidMdlTree.h"
@@ -20,14 +21,14 @@ using Descriptors = ZORKivTreeSortFilterProxy::Descriptors;
 std::string Listed(const Descriptors& i_values) {
   std::string listed;
   for (const auto& value : i_values)
-    listed += (listed.empty() ? "" : ",") + value.GetValueKey().Utf8() + "=" + std::to_string(value.checkState);
+    listed += (listed.empty() ? "" : ",") + ZORUtf8(value.GetValueKey()) + "=" + std::to_string(value.checkState);
   return listed;
 }
 
 // The popup's answer: every listed value, unchecked exactly when its text is in i_unchecked (",A,B,").
 Descriptors Uncheck(Descriptors i_values, const std::string& i_unchecked) {
   for (auto& value : i_values)
-    value.checkState = i_unchecked.find("," + value.text.Utf8() + ",") != std::string::npos ? 0 : 1;
+    value.checkState = i_unchecked.find("," + ZORUtf8(value.text) + ",") != std::string::npos ? 0 : 1;
   return i_values;
 }
 
@@ -50,7 +51,7 @@ class TreeSortFilterProxyTest : public ::testing::Test {
     ZORListValZORUnicodeString ids;
     proxy->GetFilteredColumnsIds(ids);
     std::string joined;
-    for (const auto& id : ids) joined += (joined.empty() ? "" : ",") + id.Utf8();
+    for (const auto& id : ids) joined += (joined.empty() ? "" : ",") + ZORUtf8(id);
     return joined;
   }
   ZORVidMdlStandardList_var list = ZORNew<ZORVidMdlStandardList>();
@@ -214,7 +215,7 @@ TEST_F(TreeSortFilterProxyTest, removal_of_hidden_rows_passes_with_the_filter_te
   for (auto [name, type] : {std::pair{"1", "A"}, {"2", "B"}, {"3", "A"}}) Add(TypeRow(name, type));
   Filter("Type", ",B,");
   auto spy = ZORNew<RemovalSpy>();
-  spy->probe = [&] { return "[" + proxy->GetCompletionString().Utf8() + "]"; };
+  spy->probe = [&] { return "[" + ZORUtf8(proxy->GetCompletionString()) + "]"; };
   spy->Listen(proxy.get());
   EXPECT_EQ(list->RemoveRows(0, 2), S_OK);
   EXPECT_EQ(spy->heard, "[]");
@@ -266,7 +267,7 @@ TEST(TreeSortFilterProxyManyValuesTest, many_distinct_and_long_values_keep_their
   Descriptors values;
   proxy->GetFilterInfoForColumn("Type", values);
   ASSERT_EQ(values.Size(), 251);
-  for (auto& value : values) value.checkState = (value.text.Utf8() == "3" || value.text.Utf8() == longText) ? 1 : 0;
+  for (auto& value : values) value.checkState = (ZORUtf8(value.text) == "3" || ZORUtf8(value.text) == longText) ? 1 : 0;
   proxy->ApplyFilterForColumn("Type", values);
   EXPECT_EQ(ShownNames(*proxy), "3,253,long");
   proxy->GetFilterInfoForColumn("Type", values);

@@ -87,6 +87,17 @@ cmake -S "$work/consumer-source" -B "$work/consumer-build" -DCMAKE_PREFIX_PATH="
 cmake --build "$work/consumer-build" >>"$work/cmake.log" 2>&1 || { cat "$work/cmake.log"; fail "building the CMake consumer failed"; }
 out=$("$work/consumer-build/consumer") || fail "the CMake consumer failed: $out"
 case "$out" in *ZORKivCommonUI*) ;; *) fail "the CMake consumer said: $out" ;; esac
+# The catalogue read is the installed one, and no other: changed, its new
+# text shows; gone, the key has no text (no copy elsewhere stands in).
+catalogue="$prefix/share/ZORKivCommonUI/resources/msg/ZORKivGridViewColumnHeader.catalog"
+case "$out" in *"Filter the values of this column"*) ;; *) fail "the consumer found no installed catalogue: $out" ;; esac
+cp "$catalogue" "$work/catalogue.saved"
+echo "ColumnFilter.Tooltip = Installed copy" >"$catalogue"
+out=$("$work/consumer-build/consumer") || fail "the consumer failed on the changed catalogue: $out"
+case "$out" in *"Installed copy"*) ;; *) fail "the consumer did not read the installed catalogue: $out" ;; esac
+rm "$catalogue"
+if out=$("$work/consumer-build/consumer"); then fail "the consumer read a catalogue outside the installed tree: $out"; fi
+cp "$work/catalogue.saved" "$catalogue"
 # The same source as one file built with pkg-config alone.
 export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
 [ "$(pkg-config --modversion zorkivcommonui)" = "$version" ] || fail "pkg-config gives another version"

@@ -6,6 +6,7 @@
 #include "ZORSYPEventArgs.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
+#include "ZORStringViews.h"
 #include "ZORVidWidget.h"
 
 ZOR_IMPLEMENT_CLASS(ZORKivEventSpy, ZORBaseUnknown, "ZORNull")
@@ -25,12 +26,12 @@ std::string ZORKivEventSpy::Take() {
 }
 
 void ZORKivEventSpy::OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
-  _log += i_args->GetEvent()->GetName().Str() + ";";
+  _log += ZORStr(i_args->GetEvent()->GetName()) + ";";
 }
 
 void ZORKivEventSpy::OnChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs* i_args) {
   std::string names;
-  for (const auto& name : i_args->GetModifiedProperties()) names += (names.empty() ? "" : ",") + name.Utf8();
+  for (const auto& name : i_args->GetModifiedProperties()) names += (names.empty() ? "" : ",") + ZORUtf8(name);
   _log += "Changed(" + names + ");";
 }
 

@@ -8,6 +8,7 @@
 #include "ZORKivHandleFixture.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORV3DLay3DConstraintsValues.h"
+#include "ZORVisualizationUser.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(ZORKivPointOnCurveDrag, presses_are_consumed_and_go_no_further) {
   auto args = ZORNew<ZORSYPEventArgs>(ZORV3DCtlHandle::Press());
   Translation()->Dispatch(args);
   EXPECT_TRUE(args->IsConsumed());
-  EXPECT_TRUE(Translation()->PressByUser());
+  EXPECT_TRUE(ZORVisualizationUser::PressByUser(*Translation()));
   EXPECT_EQ(later->Take(), "");
   EXPECT_EQ(spy->Take(), "");
 }

@@ -9,7 +9,9 @@
 #include "ZORISYPIntrospectable.h"
 #include "ZORKivHandleFixture.h"
 #include "ZORSYPMetaClass.h"
+#include "ZORStringViews.h"
 #include "ZORV3DLay3DConstraintsValues.h"
+#include "ZORVisualizationUser.h"
 
 namespace {
 
@@ -26,16 +28,16 @@ TEST(ZORKivPointOnCurveCtlHandle, is_not_made_without_an_info_or_a_father) {
 TEST(ZORKivPointOnCurveCtlHandle, declares_its_surface_to_introspection) {
   const ZORSYPMetaClass* meta = ZORSYPMetaClass::Find("ZORKivPointOnCurveCtlHandle");
   ASSERT_NE(meta, nullptr);
-  EXPECT_EQ(meta->GetBaseName().Str(), "ZORV3DCtlHandle");
+  EXPECT_EQ(ZORStr(meta->GetBaseName()), "ZORV3DCtlHandle");
   const ZORSYPPropertyDecl* property = meta->FindProperty("HandlePointOnCurveManipulatorConstraints");
   ASSERT_NE(property, nullptr);
-  EXPECT_EQ(property->typeName.Str(), "ZORV3DLay3DConstraints");
+  EXPECT_EQ(ZORStr(property->typeName), "ZORV3DLay3DConstraints");
   EXPECT_FALSE(property->readOnly);
   EXPECT_STREQ(ZORKivPointOnCurveCtlHandle::MetaObject()->GetFramework(), "ZORKivCommonUI");
   const ZORSYPEvent* drag = ZORKivPointOnCurveCtlHandle::DragPointOnCurveManipulator();
-  EXPECT_EQ(drag->GetName().Str(), "DragPointOnCurveManipulator");
+  EXPECT_EQ(ZORStr(drag->GetName()), "DragPointOnCurveManipulator");
   EXPECT_EQ(drag->GetPropagationMode(), 1);
-  EXPECT_EQ(drag->GetOwnerClass().Str(), "ZORKivPointOnCurveCtlHandle");
+  EXPECT_EQ(ZORStr(drag->GetOwnerClass()), "ZORKivPointOnCurveCtlHandle");
 }
 
 TEST_F(ZORKivPointOnCurveCtlHandleTest, stands_at_the_point_along_the_tangent_visible_and_enabled) {
@@ -61,7 +63,8 @@ TEST_F(ZORKivPointOnCurveCtlHandleTest, its_template_gives_the_translation_handl
   ASSERT_NE(translation, nullptr);
   EXPECT_EQ(translation->GetFather(), handle.get());
   // Drags of the translation handle reach the handle.
-  ASSERT_TRUE(translation->DragByUser(view.Viewer(), view.MouseOver({30, 0, 0}), view.MouseOver({60, 0, 0}), 2));
+  ASSERT_TRUE(ZORVisualizationUser::DragByUser(*translation, view.Viewer(), view.MouseOver({30, 0, 0}),
+                                               view.MouseOver({60, 0, 0}), 2));
   EXPECT_EQ(spy->Take(),
             "BeginDragPointOnCurveManipulator;DragPointOnCurveManipulator;DragPointOnCurveManipulator;"
             "EndDragPointOnCurveManipulator;");
@@ -74,7 +77,7 @@ TEST_F(ZORKivPointOnCurveCtlHandleTest, a_new_build_of_the_template_is_listened_
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second, first);
   ZORDelayedDestruction::Flush();
-  second->DragByUser(view.Viewer(), view.MouseOver({30, 0, 0}), view.MouseOver({60, 0, 0}), 1);
+  ZORVisualizationUser::DragByUser(*second, view.Viewer(), view.MouseOver({30, 0, 0}), view.MouseOver({60, 0, 0}), 1);
   EXPECT_EQ(spy->Take(),
             "BeginDragPointOnCurveManipulator;DragPointOnCurveManipulator;EndDragPointOnCurveManipulator;");
 }
@@ -189,7 +192,7 @@ TEST_F(ZORKivPointOnCurveCtlHandleTest, show_and_hide_set_both_visible_flags) {
   handle->Hide();
   EXPECT_EQ(handle->GetVisibleFlag(), 0);
   EXPECT_EQ(Translation()->GetVisibleFlag(), 0);
-  EXPECT_FALSE(Translation()->DragByUser(view.Viewer(), {0, 0}, {10, 10}, 1));
+  EXPECT_FALSE(ZORVisualizationUser::DragByUser(*Translation(), view.Viewer(), {0, 0}, {10, 10}, 1));
   handle->Show();
   EXPECT_EQ(handle->GetVisibleFlag(), 1);
   EXPECT_EQ(Translation()->GetVisibleFlag(), 1);

@@ -6,6 +6,7 @@
 #include "ZORIParmDictionary.h"
 #include "ZORKivManipulatorTestSupport.h"
 #include "ZORKivPointOnCurveInfo.h"
+#include "ZORStringViews.h"
 
 namespace {
 
@@ -52,21 +53,21 @@ TEST(ZORKivPointOnCurveInfo, the_label_is_the_message_and_the_length_in_the_curr
   const auto info = InfoAt({});
   ZORUnicodeString text = "old";
   ASSERT_EQ(info->GetDistanceLabelText(text), S_OK);
-  EXPECT_EQ(text.Utf8(), "Length: 0mm");
+  EXPECT_EQ(ZORUtf8(text), "Length: 0mm");
   ZORICkeParm_var length;
   info->GetDistanceParam(length);
   length->SetRealValue(0.1234567);
   info->GetDistanceLabelText(text);
-  EXPECT_EQ(text.Utf8(), "Length: 123.457mm");
+  EXPECT_EQ(ZORUtf8(text), "Length: 123.457mm");
   const ZORKivScopedLengthUnit metres("m");
   info->GetDistanceLabelText(text);
-  EXPECT_EQ(text.Utf8(), "Length: 0.123m");
+  EXPECT_EQ(ZORUtf8(text), "Length: 0.123m");
 }
 
 TEST(ZORKivPointOnCurveInfo, without_parameters_the_label_is_empty) {
   ZORUnicodeString text = "old";
   EXPECT_EQ(ZORNew<ZORKivPointOnCurveInfo>()->GetDistanceLabelText(text), S_OK);
-  EXPECT_EQ(text.Utf8(), "");
+  EXPECT_EQ(ZORUtf8(text), "");
 }
 
 TEST(ZORKivPointOnCurveInfo, without_a_curve_get_curve_fails_with_a_null_curve) {

@@ -9,7 +9,9 @@
 
 #include "ZORCurveBruteForce.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZOREsbGeometricalServices.h"
+#include "ZORFrameUser.h"
 #include "ZORGeoCircleArc.h"
 #include "ZORGeoCompositeCurve.h"
 #include "ZORGeoCubicBSpline.h"
@@ -21,8 +23,10 @@
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
 #include "ZORSYPEventHandler.h"
+#include "ZORStringViews.h"
 #include "ZORVidParameterEditor.h"
 #include "ZORVidPushButton.h"
+#include "ZORVisualizationUser.h"
 
 namespace {
 
@@ -47,7 +51,7 @@ class Application : public ZORBaseUnknown {
       handle->AddHandler(event, ZORSYPEventHandler::Create(this, &Application::OnHandleEvent));
   }
   void OnHandleEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
-    log += i_args->GetEvent()->GetName().Str() + ";";
+    log += ZORStr(i_args->GetEvent()->GetName()) + ";";
     if (i_args->GetEvent() != ZORKivPointOnCurveCtlHandle::DragPointOnCurveManipulator()) return;
     Step step;
     handle->GetOrigin(step.origin);
@@ -116,7 +120,7 @@ TEST_F(ZORKivPointOnCurveRoad, drag_the_point_along_the_curve_then_type_its_leng
   road->GetPointAtDistance(length - 60.0, onSpline);
   const ZORMathPoint2Df from = view.MouseOver({20, 0, 0}), to = view.MouseOver(onSpline);
   constexpr int Steps = 16;
-  ASSERT_TRUE(translation->DragByUser(view.Viewer(), from, to, Steps));
+  ASSERT_TRUE(ZORVisualizationUser::DragByUser(*translation, view.Viewer(), from, to, Steps));
   std::string expected = "BeginDragPointOnCurveManipulator;";
   for (int k = 0; k < Steps; ++k) expected += "DragPointOnCurveManipulator;";
   EXPECT_EQ(application->log, expected + "EndDragPointOnCurveManipulator;");
@@ -168,15 +172,15 @@ TEST_F(ZORKivPointOnCurveRoad, drag_the_point_along_the_curve_then_type_its_leng
               ZORKivPointOnCurveLengthEditor::LengthModeChanged(), ZORKivPointOnCurveLengthEditor::LengthChanged()});
   auto* field = ZORSysDynamicCast<ZORVidParameterEditor>(editor->GetEditableLengthWidget());
   ASSERT_NE(field, nullptr);
-  ASSERT_TRUE(field->Type("0.25 m"));
-  ASSERT_TRUE(field->PressReturn());
+  ASSERT_TRUE(ZORFrameUser::Type(*field, "0.25 m"));
+  ASSERT_TRUE(ZORFrameUser::PressReturn(*field));
   double typed = 0.0;
   ASSERT_EQ(editor->GetParameterEditedValue(typed), S_OK);
   EXPECT_DOUBLE_EQ(typed, 250.0);
   EXPECT_EQ(spy->Take(), "LengthChanged;");
   EXPECT_EQ(lengthParm->GetRealValue(), dragged);  // the info's parameter waits for the application
   for (const char* button : {"OKButton", "CancelButton", "LengthModeButton"})
-    ASSERT_TRUE(ZORSysDynamicCast<ZORVidPushButton>(editor->TryRetrieveSypNamedObject(button))->Press());
+    ASSERT_TRUE(ZORDialogUser::Press(*ZORSysDynamicCast<ZORVidPushButton>(editor->TryRetrieveSypNamedObject(button))));
   EXPECT_EQ(spy->Take(), "EditingFinished;CancelEdition;LengthModeChanged;");
 
   // The application takes the typed length and moves the handle there.

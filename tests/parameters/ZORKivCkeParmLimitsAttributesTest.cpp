@@ -10,7 +10,9 @@
 #include "ZORSYPAttributeString.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPValueFactory.h"
+#include "ZORStringViews.h"
 #include "ZORSysLocale.h"
+#include "ZORSysLocaleSeam.h"
 
 namespace {
 
@@ -21,7 +23,8 @@ const std::string UnsupportedMin =
 // The outcome of the factory in one line: the value's fields or the failure.
 std::string FactoryOutcome(const char* i_text) {
   ZORSYPFactoryResult result = ZORSYPZORKivCkeParmLimitsFactory(i_text);
-  if (!result.IsSuccess()) return "error " + std::to_string(result.GetErrorCode()) + ": " + result.GetMessage().Utf8();
+  if (!result.IsSuccess())
+    return "error " + std::to_string(result.GetErrorCode()) + ": " + ZORUtf8(result.GetMessage());
   ZORKivCkeParmLimits limits;
   if (FAILED(ZORBoxingOfZORKivCkeParmLimits::Unbox(result.GetValue(), limits))) return "not a limits value";
   return Describe(limits);
@@ -30,7 +33,7 @@ std::string FactoryOutcome(const char* i_text) {
 std::string Serialized(const ZORKivCkeParmLimits& i_limits) {
   ZORUnicodeString text("untouched");
   if (FAILED(ZORSYPZORKivCkeParmLimitsSerializer(ZORBoxingOfZORKivCkeParmLimits::Box(i_limits), text))) return "failed";
-  return text.Utf8();
+  return ZORUtf8(text);
 }
 
 // ---- attribute strings ------------------------------------------------------------
@@ -45,7 +48,7 @@ void PrintTo(const SplitCase& i_case, std::ostream* o_stream) { *o_stream << i_c
 
 std::string Joined(const ZORListValZORUnicodeString& i_list) {
   std::string text;
-  for (const ZORUnicodeString& item : i_list) text += (text.empty() ? "" : "|") + item.Utf8();
+  for (const ZORUnicodeString& item : i_list) text += (text.empty() ? "" : "|") + ZORUtf8(item);
   return text;
 }
 
@@ -105,6 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
         FactoryCase{"name_without_value", '.', "min=1 max", "error 3: Input lists do not have the same size"},
         FactoryCase{"text_is_not_a_number", '.', "min=abc", "error 3: Input min is not valid"},
         FactoryCase{"partly_a_number", '.', "min=1abc", "error 3: Input min is not valid"},
+        FactoryCase{"cut_exponent", '.', "min=1e", "error 3: Input min is not valid"},
+        FactoryCase{"cut_signed_exponent", '.', "max=2.5E-", "error 3: Input max is not valid"},
+        FactoryCase{"exponent_with_trailing_text", '.', "step=1e2x", "error 3: Input step is not valid"},
         FactoryCase{"comma_where_the_decimal_is_a_point", '.', "min=1,5", "error 3: Input min is not valid"},
         FactoryCase{"empty_number", '.', "max=", "error 3: Input max is not valid"},
         FactoryCase{"bad_step", '.', "step=0.5.5", "error 3: Input step is not valid"},
@@ -206,7 +212,7 @@ TEST(ZORKivCkeParmLimitsSerializer, refuses_another_value_and_leaves_the_text) {
   ZORUnicodeString text("kept");
   EXPECT_EQ(ZORSYPZORKivCkeParmLimitsSerializer(ZORBoxingOfdouble::Box(1.0), text), E_FAIL);
   EXPECT_EQ(ZORSYPZORKivCkeParmLimitsSerializer(nullptr, text), E_FAIL);
-  EXPECT_EQ(text.Utf8(), "kept");
+  EXPECT_EQ(ZORUtf8(text), "kept");
 }
 
 // ---- round trips ------------------------------------------------------------------
@@ -231,9 +237,9 @@ TEST_P(ZORKivCkeParmLimitsRoundTrip, factory_gives_back_what_the_serializer_wrot
   ZORUnicodeString text;
   ASSERT_EQ(ZORSYPZORKivCkeParmLimitsSerializer(ZORBoxingOfZORKivCkeParmLimits::Box(limits), text), S_OK);
   ZORSYPFactoryResult result = ZORSYPZORKivCkeParmLimitsFactory(text);
-  ASSERT_TRUE(result.IsSuccess()) << text.Utf8() << ": " << result.GetMessage().Utf8();
+  ASSERT_TRUE(result.IsSuccess()) << ZORUtf8(text) << ": " << ZORUtf8(result.GetMessage());
   EXPECT_EQ(ZORISYPValues_var(result.GetValue())->Equals(ZORBoxingOfZORKivCkeParmLimits::Box(limits)), 1)
-      << text.Utf8();
+      << ZORUtf8(text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZORKivCkeParmLimitsRoundTrip,
@@ -251,7 +257,7 @@ TEST(ZORKivCkeParmLimitsFactory, step_then_min_reads_back_in_fixed_order) {
   ZORSYPFactoryResult result = ZORSYPZORKivCkeParmLimitsFactory("step=0.25 min=-1");
   ZORUnicodeString text;
   ASSERT_EQ(ZORSYPZORKivCkeParmLimitsSerializer(result.GetValue(), text), S_OK);
-  EXPECT_EQ(text.Utf8(), "min=-1 step=0.25");
+  EXPECT_EQ(ZORUtf8(text), "min=-1 step=0.25");
 }
 
 // ---- found by name in the built library --------------------------------------------
@@ -270,7 +276,7 @@ TEST(ZORKivCkeParmLimitsExports, value_functions_are_found_by_their_plain_names)
   ASSERT_NE(unstreamer, nullptr);
   ZORUnicodeString text;
   EXPECT_EQ(serializer(factory("max=2 maxReachable=FALSE").GetValue(), text), S_OK);
-  EXPECT_EQ(text.Utf8(), "max=2 maxReachable=FALSE");
+  EXPECT_EQ(ZORUtf8(text), "max=2 maxReachable=FALSE");
   EXPECT_EQ(unstreamer(), nullptr);
   dlclose(library);
 }
@@ -282,7 +288,7 @@ TEST(ZORKivCkeParmLimitsExports, introspection_finds_the_functions_of_the_type_n
   ASSERT_NE(serializer, nullptr);
   ZORUnicodeString text;
   EXPECT_EQ(serializer(factory("step=0.5").GetValue(), text), S_OK);
-  EXPECT_EQ(text.Utf8(), "step=0.5");
+  EXPECT_EQ(ZORUtf8(text), "step=0.5");
   EXPECT_EQ(ZORSYPValueFactory::FindFactory("ZORKivNoSuchType"), nullptr);
   EXPECT_EQ(ZORSYPValueFactory::FindSerializer(""), nullptr);
 }

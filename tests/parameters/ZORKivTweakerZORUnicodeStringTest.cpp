@@ -6,10 +6,12 @@
 #include <string>
 
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORKivTweakerZORUnicodeString.h"
 #include "ZORKivVidCtlTweakerZORICkeParm.h"
 #include "ZORSYPMetaClassBuilder.h"
+#include "ZORStringViews.h"
 #include "ZORTweakerSpy.h"
 #include "ZORVidEditor.h"
 
@@ -31,25 +33,25 @@ TEST_F(ZORKivStringTweaker, is_the_string_tweaker_of_the_library_with_its_style)
   const ZORMetaClass* meta = ZORKivTweakerZORUnicodeString::MetaObject();
   EXPECT_STREQ(meta->GetFramework(), "ZORKivCommonUI");
   EXPECT_TRUE(meta->IsAKindOf("ZORVidCtlTweakerZORUnicodeString"));
-  EXPECT_EQ(tweaker->GetStyleSheetName().Str(), "ZORKivCommonUITweakers.sypstyle");
-  EXPECT_EQ(tweaker->GetResourceFilename(0).Str(), "ZORKivTweakerZORUnicodeString");
-  EXPECT_EQ(tweaker->GetResourceFilename(1).Str(), "ZORVidCtlTweakerZORUnicodeString");
-  EXPECT_EQ(tweaker->GetResourceFilename(2).Str(), "ZORVidCtlTweaker");
+  EXPECT_EQ(ZORStr(tweaker->GetStyleSheetName()), "ZORKivCommonUITweakers.sypstyle");
+  EXPECT_EQ(ZORStr(tweaker->GetResourceFilename(0)), "ZORKivTweakerZORUnicodeString");
+  EXPECT_EQ(ZORStr(tweaker->GetResourceFilename(1)), "ZORVidCtlTweakerZORUnicodeString");
+  EXPECT_EQ(ZORStr(tweaker->GetResourceFilename(2)), "ZORVidCtlTweaker");
   ASSERT_NE(Field(), nullptr);
   EXPECT_NE(ZORSYPMetaClassBuilder::Find("ZORKivTweakerZORUnicodeStringSYPMetaClassBuilder"), nullptr);
 }
 
 TEST_F(ZORKivStringTweaker, user_types_into_the_field_and_the_tweaker_reports_the_edit) {
   ASSERT_EQ(tweaker->SetData(ZORBoxingOfZORUnicodeString::Box("W-12")), S_OK);
-  EXPECT_EQ(Field()->GetText().Utf8(), "W-12");
+  EXPECT_EQ(ZORUtf8(Field()->GetText()), "W-12");
   spy->Take();
-  ASSERT_TRUE(Field()->Type("W-13"));
+  ASSERT_TRUE(ZORDialogUser::Type(*Field(), "W-13"));
   EXPECT_EQ(spy->Take(), "PropertiesChanged(TweakerData);InternalValueChanged;EditedPropertiesModified;");
   ZORUnicodeString data;
   ASSERT_EQ(ZORBoxingOfZORUnicodeString::Unbox(tweaker->GetData(), data), S_OK);
-  EXPECT_EQ(data.Utf8(), "W-13");
+  EXPECT_EQ(ZORUtf8(data), "W-13");
   EXPECT_EQ(tweaker->SetData(ZORBoxingOfint::Box(1)), E_FAIL);
-  EXPECT_EQ(tweaker->GetString().Utf8(), "W-13");
+  EXPECT_EQ(ZORUtf8(tweaker->GetString()), "W-13");
 }
 
 // ---- the colour of both tweakers ------------------------------------------------------

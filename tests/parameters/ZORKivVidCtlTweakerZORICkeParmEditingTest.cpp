@@ -3,8 +3,12 @@
 #include <string>
 
 #include "ZORApplicationFrame.h"
+#include "ZORApplicationFrameSeam.h"
 #include "ZORBoxingOfZORKivCkeParmLimits.h"
+#include "ZORFrameInspector.h"
+#include "ZORFrameUser.h"
 #include "ZORKivTweakerFixture.h"
+#include "ZORStringViews.h"
 #include "ZORVidGPLabel.h"
 
 namespace {
@@ -17,8 +21,8 @@ TEST_F(ZORKivTweakerEditing, template_shows_the_editor_once_a_parameter_is_set) 
   ZORVidParameterEditor* editor = ShownEditor();
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->GetFather(), tweaker.get());
-  EXPECT_EQ(editor->GetName().Str(), "ParameterEditor");
-  EXPECT_EQ(editor->GetFieldText().Utf8(), "10mm");
+  EXPECT_EQ(ZORStr(editor->GetName()), "ParameterEditor");
+  EXPECT_EQ(ZORUtf8(ZORFrameInspector::GetFieldText(*editor)), "10mm");
   EXPECT_NE(editor->GetEditedParameter().get(), length.get());  // a working copy
   EXPECT_EQ(editor->GetRequestedMinimumDimension(), ZORMathPoint2Df(0, 0));
 }
@@ -27,15 +31,15 @@ TEST_F(ZORKivTweakerEditing, an_edit_publishes_a_new_parameter_and_leaves_the_ca
   Set("TweakerData", length);
   spy->Take();
   ZORVidParameterEditor* editor = ShownEditor();
-  ASSERT_TRUE(editor->Type("12.5"));
-  ASSERT_TRUE(editor->PressReturn());
+  ASSERT_TRUE(ZORFrameUser::Type(*editor, "12.5"));
+  ASSERT_TRUE(ZORFrameUser::PressReturn(*editor));
   EXPECT_EQ(spy->Take(), "InternalValueChanged;PropertiesChanged(CkeParm);");
   ZORICkeParm_var edited = CkeParm();
   ASSERT_TRUE(edited);
   EXPECT_NE(edited.get(), length.get());
-  EXPECT_EQ(edited->GetValueText().Utf8(), "12.5mm");
-  EXPECT_EQ(length->GetValueText().Utf8(), "10mm");
-  EXPECT_EQ(ZORICkeParm_var(tweaker->GetData())->GetValueText().Utf8(), "12.5mm");
+  EXPECT_EQ(ZORUtf8(edited->GetValueText()), "12.5mm");
+  EXPECT_EQ(ZORUtf8(length->GetValueText()), "10mm");
+  EXPECT_EQ(ZORUtf8(ZORICkeParm_var(tweaker->GetData())->GetValueText()), "12.5mm");
   EXPECT_EQ(tweaker->GetLastChangeByUser(), 1);
 }
 
@@ -45,26 +49,26 @@ TEST_F(ZORKivTweakerEditing, limits_narrow_what_the_editor_accepts) {
   ASSERT_EQ(Set("Limits", limits.GetValue()), S_OK);
   Set("TweakerData", length);
   ZORVidParameterEditor* editor = ShownEditor();
-  editor->Type("20");  // the maximum is not reachable
-  EXPECT_FALSE(editor->PressReturn());
+  ZORFrameUser::Type(*editor, "20");  // the maximum is not reachable
+  EXPECT_FALSE(ZORFrameUser::PressReturn(*editor));
   EXPECT_EQ(CkeParm().get(), length.get());
-  editor->Type("-1");
-  EXPECT_FALSE(editor->PressReturn());
-  editor->Type("12.7mm");  // off the step: the step only drives the spin buttons
-  EXPECT_TRUE(editor->PressReturn());
-  EXPECT_EQ(CkeParm()->GetValueText().Utf8(), "12.7mm");
-  EXPECT_TRUE(editor->Spin(1));
-  EXPECT_EQ(CkeParm()->GetValueText().Utf8(), "13.2mm");
+  ZORFrameUser::Type(*editor, "-1");
+  EXPECT_FALSE(ZORFrameUser::PressReturn(*editor));
+  ZORFrameUser::Type(*editor, "12.7mm");  // off the step: the step only drives the spin buttons
+  EXPECT_TRUE(ZORFrameUser::PressReturn(*editor));
+  EXPECT_EQ(ZORUtf8(CkeParm()->GetValueText()), "12.7mm");
+  EXPECT_TRUE(ZORFrameUser::Spin(*editor, 1));
+  EXPECT_EQ(ZORUtf8(CkeParm()->GetValueText()), "13.2mm");
 }
 
 TEST_F(ZORKivTweakerEditing, without_limits_the_parameters_own_range_applies) {
   GiveRange(length, 0.005, 1, 0.015, 1);
   Set("TweakerData", length);
   ZORVidParameterEditor* editor = ShownEditor();
-  editor->Type("16");
-  EXPECT_FALSE(editor->PressReturn());
-  editor->Type("15");
-  EXPECT_TRUE(editor->PressReturn());
+  ZORFrameUser::Type(*editor, "16");
+  EXPECT_FALSE(ZORFrameUser::PressReturn(*editor));
+  ZORFrameUser::Type(*editor, "15");
+  EXPECT_TRUE(ZORFrameUser::PressReturn(*editor));
   EXPECT_DOUBLE_EQ(CkeParm()->GetRealValue(), 0.015);
 }
 
@@ -97,17 +101,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ZORKivTweakerEditing, unset_menu_publishes_an_unset_parameter) {
   Set("AllowUnsetFlag", ZORBoxingOfint::Box(1));
   Set("TweakerData", length);
-  ASSERT_TRUE(ShownEditor()->ChooseUnset());
+  ASSERT_TRUE(ZORFrameUser::ChooseUnset(*ShownEditor()));
   EXPECT_EQ(CkeParm()->IsSet(), ZORCke::False);
   EXPECT_EQ(length->IsSet(), ZORCke::True);
 }
 
 TEST_F(ZORKivTweakerEditing, reading_the_data_commits_the_pending_text) {
   Set("TweakerData", length);
-  ShownEditor()->Type("30");
+  ZORFrameUser::Type(*ShownEditor(), "30");
   ZORICkeParm_var data(tweaker->GetData());
   ASSERT_TRUE(data);
-  EXPECT_EQ(data->GetValueText().Utf8(), "30mm");
+  EXPECT_EQ(ZORUtf8(data->GetValueText()), "30mm");
 }
 
 TEST_F(ZORKivTweakerEditing, a_new_parameter_revalues_the_working_copy_without_publishing) {
@@ -120,11 +124,11 @@ TEST_F(ZORKivTweakerEditing, a_new_parameter_revalues_the_working_copy_without_p
   EXPECT_EQ(spy->Take(), "EditedPropertiesModified;");
   EXPECT_EQ(ShownEditor(), editor);  // not rebuilt
   EXPECT_EQ(CkeParm().get(), other.get());
-  EXPECT_EQ(editor->GetFieldText().Utf8(), "40mm");
-  editor->Type("60");  // the new range came over
-  EXPECT_FALSE(editor->PressReturn());
-  editor->Type("45");
-  EXPECT_TRUE(editor->PressReturn());
+  EXPECT_EQ(ZORUtf8(ZORFrameInspector::GetFieldText(*editor)), "40mm");
+  ZORFrameUser::Type(*editor, "60");  // the new range came over
+  EXPECT_FALSE(ZORFrameUser::PressReturn(*editor));
+  ZORFrameUser::Type(*editor, "45");
+  EXPECT_TRUE(ZORFrameUser::PressReturn(*editor));
   EXPECT_DOUBLE_EQ(CkeParm()->GetRealValue(), 0.045);
   EXPECT_DOUBLE_EQ(other->GetRealValue(), 0.04);
 }
@@ -145,14 +149,14 @@ TEST_F(ZORKivTweakerEditing, list_parameter_shows_a_label_instead_of_an_editor) 
   ZORVidWidget* shown = Shown();
   ASSERT_NE(shown, nullptr);
   EXPECT_STREQ(shown->IsA(), "ZORVidCtl");
-  EXPECT_EQ(shown->GetName().Str(), "NotSupportedCtl");
+  EXPECT_EQ(ZORStr(shown->GetName()), "NotSupportedCtl");
   EXPECT_EQ(shown->GetFather(), tweaker.get());
   auto* label = ZORSysDynamicCast<ZORVidGPLabel>(shown->FindChild("NotSupportedLabel"));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->GetStyle(), 1);
   EXPECT_EQ(label->GetCropPolicy(), 2);
-  EXPECT_EQ(label->GetTitle().Utf8(), "Editing a list parameter is not supported here");
-  EXPECT_EQ(shown->GetShortHelp().Utf8(), "Editing a list parameter is not supported here");
+  EXPECT_EQ(ZORUtf8(label->GetTitle()), "Editing a list parameter is not supported here");
+  EXPECT_EQ(ZORUtf8(shown->GetShortHelp()), "Editing a list parameter is not supported here");
   EXPECT_EQ(tweaker->FindChild("ParameterEditor"), nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "ZORKivCkeParmLimitsTestSupport.h"
 #include "ZORKivTweakerFixture.h"
 #include "ZORSYPMetaClassBuilder.h"
+#include "ZORStringViews.h"
 
 namespace {
 
@@ -14,9 +15,9 @@ TEST_F(ZORKivTweakerProperties, is_a_tweaker_of_the_library_with_its_style) {
   const ZORMetaClass* meta = ZORKivVidCtlTweakerZORICkeParm::MetaObject();
   EXPECT_STREQ(meta->GetFramework(), "ZORKivCommonUI");
   EXPECT_TRUE(meta->IsAKindOf("ZORVidCtlTweaker"));
-  EXPECT_EQ(tweaker->GetStyleSheetName().Str(), "ZORKivCommonUITweakers.sypstyle");
-  EXPECT_EQ(tweaker->GetResourceFilename(0).Str(), "ZORKivVidCtlTweakerZORICkeParm");
-  EXPECT_EQ(tweaker->GetResourceFilename(1).Str(), "ZORVidCtlTweaker");
+  EXPECT_EQ(ZORStr(tweaker->GetStyleSheetName()), "ZORKivCommonUITweakers.sypstyle");
+  EXPECT_EQ(ZORStr(tweaker->GetResourceFilename(0)), "ZORKivVidCtlTweakerZORICkeParm");
+  EXPECT_EQ(ZORStr(tweaker->GetResourceFilename(1)), "ZORVidCtlTweaker");
   EXPECT_NE(tweaker->TryRetrieveSypNamedObject("ParamEditorHolder"), nullptr);
   EXPECT_NE(ZORSYPMetaClassBuilder::Find("ZORKivVidCtlTweakerZORICkeParmSYPMetaClassBuilder"), nullptr);
 }
@@ -42,10 +43,10 @@ TEST_F(ZORKivTweakerProperties, parameter_properties_ignore_other_objects_and_ta
 TEST_F(ZORKivTweakerProperties, value_as_string_is_the_value_text) {
   ZORUnicodeString text("x");
   ZORBoxingOfZORUnicodeString::Unbox(Properties()->GetProperty("ValueAsString"), text);
-  EXPECT_EQ(text.Utf8(), "");
+  EXPECT_EQ(ZORUtf8(text), "");
   Set("CkeParm", length);
   ZORBoxingOfZORUnicodeString::Unbox(Properties()->GetProperty("ValueAsString"), text);
-  EXPECT_EQ(text.Utf8(), "10mm");
+  EXPECT_EQ(ZORUtf8(text), "10mm");
 }
 
 TEST_F(ZORKivTweakerProperties, limits_of_another_type_are_ignored_and_equal_limits_report_nothing) {

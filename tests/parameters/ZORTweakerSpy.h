@@ -7,6 +7,7 @@
 #include "ZORISYPIntrospectable.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
+#include "ZORStringViews.h"
 #include "ZORVidCtlTweaker.h"
 
 class ZORTweakerSpy : public ZORBaseUnknown {
@@ -22,7 +23,7 @@ class ZORTweakerSpy : public ZORBaseUnknown {
   }
   void OnProperties(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs* i_args) {
     log += "PropertiesChanged(";
-    for (const ZORUnicodeString& name : i_args->GetModifiedProperties()) log += name.Utf8();
+    for (const ZORUnicodeString& name : i_args->GetModifiedProperties()) log += ZORUtf8(name);
     log += ");";
   }
   void OnValueChanged(ZORBaseUnknown*, ZORSYPEventArgs*) { log += "InternalValueChanged;"; }

@@ -2,6 +2,7 @@
 
 #include "ZORInterfaceDictionary.h"
 #include "ZORKivReportTestSupport.h"
+#include "ZORStringViews.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(ReportDataProviderTest, adapter_answers_neutrally_and_leaves_outputs_alone)
   EXPECT_EQ(adapter->GetSheetName(text), E_NOTIMPL);
   EXPECT_EQ(adapter->GetColumnProperties(1, text, width, hidden), E_NOTIMPL);
   EXPECT_EQ(adapter->GetCellValue(1, 1, text), E_NOTIMPL);
-  EXPECT_EQ(text.Utf8(), "preset");
+  EXPECT_EQ(ZORUtf8(text), "preset");
   EXPECT_EQ(width, 77);
   EXPECT_EQ(hidden, 5);
   EXPECT_EQ(adapter->GetNbColumns(), 0);

@@ -1,5 +1,7 @@
 #include "ZORKivReportTestSupport.h"
 
+#include "ZORStringViews.h"
+
 ZOR_IMPLEMENT_CLASS(ZORKivTestTableProvider, ZORAKivUIReportDataProvider, "ZORNull")
 
 std::string ZORKivLines(const std::vector<std::string>& i_lines) {
@@ -13,7 +15,7 @@ std::string ZORKivLines(const std::vector<std::string>& i_lines) {
 
 HRESULT ZORKivTestTableProvider::GetSheetName(ZORUnicodeString& o_sheetName) {
   _Log("GetSheetName");
-  o_sheetName = ZORUnicodeString(sheetName);
+  o_sheetName = ZORFromUtf8(sheetName);
   return S_OK;
 }
 int ZORKivTestTableProvider::GetNbColumns() {
@@ -29,7 +31,7 @@ HRESULT ZORKivTestTableProvider::GetColumnProperties(int i_column, ZORUnicodeStr
   _Log("GetColumnProperties(" + std::to_string(i_column) + ")");
   if (i_column < 1 || i_column > static_cast<int>(columns.size())) return E_INVALIDARG;
   const ZORKivTestColumn& column = columns[static_cast<std::size_t>(i_column - 1)];
-  o_title = ZORUnicodeString(column.title);
+  o_title = ZORFromUtf8(column.title);
   if (column.width) o_width = *column.width;
   if (column.hidden) o_hidden = *column.hidden;
   return S_OK;
@@ -39,7 +41,7 @@ HRESULT ZORKivTestTableProvider::GetCellValue(int i_row, int i_column, ZORUnicod
   if (i_row < 1 || i_row > static_cast<int>(cells.size())) return E_INVALIDARG;
   const auto& row = cells[static_cast<std::size_t>(i_row - 1)];
   if (i_column < 1 || i_column > static_cast<int>(row.size())) return E_INVALIDARG;
-  o_text = ZORUnicodeString(row[static_cast<std::size_t>(i_column - 1)]);
+  o_text = ZORFromUtf8(row[static_cast<std::size_t>(i_column - 1)]);
   return S_OK;
 }
 unsigned char ZORKivTestTableProvider::IsRowSelected(int i_row) {

@@ -13,8 +13,10 @@
 #include "ZORAKivUIReportDataProvider.h"
 #include "ZORKivReporterStateReset.h"
 #include "ZORKivXMLReporter.h"
+#include "ZORStringViews.h"
 #include "ZORTestEnvironment.h"
 #include "ZORTime.h"
+#include "ZORTimeSeam.h"
 #include "ZORXmlReadBack.h"
 
 // The lines joined by ZORKivReportLineSeparator.
@@ -66,10 +68,10 @@ class ZORKivReportTest : public ::testing::Test {
   // Writes one provider's report; the path is _path.
   HRESULT Write(unsigned int i_flags, ZORIKivUIReportDataProvider* i_provider) {
     ZORIKivUIReportDataProvider_var provider(i_provider);
-    return ZORKivXMLReporter::Report(ZORUnicodeString(_path), i_flags, provider);
+    return ZORKivXMLReporter::Report(ZORFromUtf8(_path), i_flags, provider);
   }
   HRESULT WriteList(unsigned int i_flags, ZORListValZORBaseUnknown_var& i_list) {
-    return ZORKivXMLReporter::Report(ZORUnicodeString(_path), i_flags, i_list);
+    return ZORKivXMLReporter::Report(ZORFromUtf8(_path), i_flags, i_list);
   }
   ZORXmlReadBack& ReadBack() {
     _doc.emplace(_path);
@@ -99,10 +101,10 @@ class ZORKivFixedClockReportTest : public ZORKivReportTest {
     _env.Set("TZ", "UTC");
     ::tzset();
     _env.Set("TMPDIR", _folder.Path());
-    ZORTime::SetClock([] { return std::time_t{1706715902}; });
+    ZORTimeSeam::SetClock([] { return std::time_t{1706715902}; });
   }
   void TearDown() override {
-    ZORTime::SetClock({});
+    ZORTimeSeam::SetClock({});
     _env.Unset("TZ");
     ::tzset();
   }

@@ -2,14 +2,15 @@
 
 #include "ZORKivReportTestSupport.h"
 #include "ZORShellSeams.h"
+#include "ZORStringViews.h"
 
 namespace {
 
 class FilePathTest : public ZORKivFixedClockReportTest {};
 
 TEST_F(FilePathTest, interactive_name_is_base_name_and_time_in_the_temporary_folder) {
-  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8(), _folder / "Cables_20240131_154502.xml");
-  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("", 7).Utf8(), _folder / "ElectricalReport_20240131_154502.xml");
+  EXPECT_EQ(ZORUtf8(ZORKivXMLReporter::GetFilePath("Cables", 0)), _folder / "Cables_20240131_154502.xml");
+  EXPECT_EQ(ZORUtf8(ZORKivXMLReporter::GetFilePath("", 7)), _folder / "ElectricalReport_20240131_154502.xml");
 }
 
 // Two reports in one second would otherwise overwrite each other.
@@ -17,7 +18,7 @@ TEST_F(FilePathTest, interactive_name_is_never_that_of_an_existing_file) {
   std::vector<std::string> names;
   for (int i = 0; i < 3; ++i) {
     const ZORUnicodeString path = ZORKivXMLReporter::GetFilePath("Cables", 0);
-    names.push_back(path.Utf8().substr(_folder.Path().size() + 1));
+    names.push_back(ZORUtf8(path).substr(_folder.Path().size() + 1));
     ZORIKivUIReportDataProvider_var provider(ZORKivMakeTable("t", {{"a"}}).get());
     ASSERT_EQ(ZORKivXMLReporter::Report(path, 0, provider), S_OK);
   }
@@ -33,13 +34,13 @@ TEST_F(FilePathTest, unattended_names_are_numbered_by_the_report_counter) {
   _env.Set("WEV_TOJ_OUT", out.Path());
   _env.Set("TOJ_LOG_NAME", "Run7");
   const std::string prefix = out / "Run7_Cables_EXPORT_";
-  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8(), prefix + "1.xml");
-  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8(), prefix + "2.xml");
-  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", -3).Utf8(), prefix + "3.xml");
-  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 5).Utf8(), prefix + "5.xml");
-  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8(), prefix + "4.xml");
+  EXPECT_EQ(ZORUtf8(ZORKivXMLReporter::GetFilePath("Cables", 0)), prefix + "1.xml");
+  EXPECT_EQ(ZORUtf8(ZORKivXMLReporter::GetFilePath("Cables", 0)), prefix + "2.xml");
+  EXPECT_EQ(ZORUtf8(ZORKivXMLReporter::GetFilePath("Cables", -3)), prefix + "3.xml");
+  EXPECT_EQ(ZORUtf8(ZORKivXMLReporter::GetFilePath("Cables", 5)), prefix + "5.xml");
+  EXPECT_EQ(ZORUtf8(ZORKivXMLReporter::GetFilePath("Cables", 0)), prefix + "4.xml");
   _env.Unset("TOJ_LOG_NAME");
-  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("", 9).Utf8(), out / "__EXPORT_9.xml");
+  EXPECT_EQ(ZORUtf8(ZORKivXMLReporter::GetFilePath("", 9)), out / "__EXPORT_9.xml");
 }
 
 // An output variable set to nothing names the current folder, never the
@@ -47,10 +48,10 @@ TEST_F(FilePathTest, unattended_names_are_numbered_by_the_report_counter) {
 TEST_F(FilePathTest, unattended_folder_joins_the_name_with_one_slash) {
   _env.Set("TOJ_LOG_NAME", "Run7");
   _env.Set("WEV_TOJ_OUT", "");
-  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 4).Utf8(), "Run7_Cables_EXPORT_4.xml");
+  EXPECT_EQ(ZORUtf8(ZORKivXMLReporter::GetFilePath("Cables", 4)), "Run7_Cables_EXPORT_4.xml");
   ZORTemporaryFolder out;
   _env.Set("WEV_TOJ_OUT", out.Path() + "/");
-  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 4).Utf8(), out / "Run7_Cables_EXPORT_4.xml");
+  EXPECT_EQ(ZORUtf8(ZORKivXMLReporter::GetFilePath("Cables", 4)), out / "Run7_Cables_EXPORT_4.xml");
 }
 
 // A host that reloads the library's state numbers its reports from 1 again.
@@ -58,10 +59,10 @@ TEST_F(FilePathTest, a_reset_counter_numbers_the_next_report_one) {
   ZORTemporaryFolder out;
   _env.Set("WEV_TOJ_OUT", out.Path());
   _env.Set("TOJ_LOG_NAME", "L");
-  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("B", 0).Utf8(), out / "L_B_EXPORT_1.xml");
-  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("B", 0).Utf8(), out / "L_B_EXPORT_2.xml");
+  EXPECT_EQ(ZORUtf8(ZORKivXMLReporter::GetFilePath("B", 0)), out / "L_B_EXPORT_1.xml");
+  EXPECT_EQ(ZORUtf8(ZORKivXMLReporter::GetFilePath("B", 0)), out / "L_B_EXPORT_2.xml");
   ZORKivXMLReporter::ResetReportCounter();
-  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("B", 0).Utf8(), out / "L_B_EXPORT_1.xml");
+  EXPECT_EQ(ZORUtf8(ZORKivXMLReporter::GetFilePath("B", 0)), out / "L_B_EXPORT_1.xml");
 }
 
 class LaunchTest : public ZORKivReportTest {

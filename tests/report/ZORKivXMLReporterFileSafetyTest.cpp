@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <thread>
 
+#include "ZORChildProcess.h"
 #include "ZORErrnoResult.h"
 #include "ZORKivReportTestSupport.h"
+#include "ZORStringViews.h"
 
 namespace {
 
@@ -84,6 +86,34 @@ TEST_F(ReportFileSafetyTest, a_fifo_is_written_in_place_for_its_reader) {
   EXPECT_EQ(received.substr(received.size() - 12), "</Workbook>\n");
 }
 
+// Given a FIFO that nobody reads, the report does not wait for a reader
+// for ever: it fails within seconds with ENXIO, and the FIFO stays.
+TEST_F(ReportFileSafetyTest, a_fifo_that_nobody_reads_fails_instead_of_waiting) {
+  _path = _folder / "pipe.xml";
+  ASSERT_EQ(::mkfifo(_path.c_str(), 0600), 0);
+  const ZORChildOutcome outcome = ZORRunInChild(
+      [this] { return Write(0, SmallTable().get()) == ZORKivXMLReporter::SystemErrorResult(ENXIO) ? 0 : 1; }, 10);
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.Describe();
+  EXPECT_TRUE(S_ISFIFO(StatusOf(_path).st_mode));
+  EXPECT_EQ(_folder.Entries(), std::vector<std::string>{"pipe.xml"});
+}
+
+// Given another user's FIFO in a sticky world-writable folder (as /tmp
+// is), the report refuses it before opening it: the kernel's rule for
+// FIFOs in shared folders.
+TEST_F(ReportFileSafetyTest, another_users_fifo_in_a_shared_folder_is_refused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a file of another user can be made only by root";
+  const std::string shared = _folder / "shared";
+  ASSERT_EQ(::mkdir(shared.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  _path = shared + "/pipe.xml";
+  ASSERT_EQ(::mkfifo(_path.c_str(), 0666), 0);
+  ASSERT_EQ(::chown(_path.c_str(), 54321, 54321), 0);
+  EXPECT_EQ(Write(0, SmallTable().get()), ZORKivXMLReporter::SystemErrorResult(EACCES));
+  ASSERT_EQ(::chown(_path.c_str(), 0, 0), 0);  // the folder's owner's: allowed, and nobody reads it
+  EXPECT_EQ(Write(0, SmallTable().get()), ZORKivXMLReporter::SystemErrorResult(ENXIO));
+}
+
 TEST_F(ReportFileSafetyTest, a_name_of_250_characters_is_written) {
   _path = _folder / (std::string(246, 'r') + ".xml");
   ASSERT_EQ(Write(0, SmallTable().get()), S_OK);
@@ -96,8 +126,8 @@ class ReportNameTest : public ZORKivFixedClockReportTest {};
 // Two callers in one second, neither having written yet, get two names;
 // each is reserved by an empty file that its report then replaces.
 TEST_F(ReportNameTest, a_new_report_name_is_reserved_until_the_report_replaces_it) {
-  const std::string first = ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8();
-  const std::string second = ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8();
+  const std::string first = ZORUtf8(ZORKivXMLReporter::GetFilePath("Cables", 0));
+  const std::string second = ZORUtf8(ZORKivXMLReporter::GetFilePath("Cables", 0));
   EXPECT_EQ(first, _folder / "Cables_20240131_154502.xml");
   EXPECT_EQ(second, _folder / "Cables_20240131_154502_2.xml");
   EXPECT_EQ(ZORReadWholeFile(first), "");
@@ -111,7 +141,7 @@ TEST_F(ReportNameTest, a_new_report_name_is_reserved_until_the_report_replaces_i
 
 TEST_F(ReportNameTest, a_name_in_a_folder_that_cannot_take_it_is_given_unreserved) {
   _env.Set("TMPDIR", _folder / "missing");
-  EXPECT_EQ(ZORKivXMLReporter::GetFilePath("Cables", 0).Utf8(), _folder / "missing/Cables_20240131_154502.xml");
+  EXPECT_EQ(ZORUtf8(ZORKivXMLReporter::GetFilePath("Cables", 0)), _folder / "missing/Cables_20240131_154502.xml");
   EXPECT_TRUE(_folder.Entries().empty());
 }
 
@@ -131,7 +161,7 @@ TEST_P(ReportNameStaysInFolderTest, separators_and_parent_steps_become_underscor
     _env.Set("WEV_TOJ_OUT", _folder.Path());
     _env.Set("TOJ_LOG_NAME", GetParam().logName);
   }
-  const std::string path = ZORKivXMLReporter::GetFilePath(GetParam().baseName, 3).Utf8();
+  const std::string path = ZORUtf8(ZORKivXMLReporter::GetFilePath(GetParam().baseName, 3));
   EXPECT_EQ(path, _folder / GetParam().expected);
 }
 
@@ -143,6 +173,66 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"base_name_of_dots", "L", "...", "L__._EXPORT_3.xml"},
                       NameCase{"dots_inside_a_word_stay_when_single", "L", "v1.2", "L_v1.2_EXPORT_3.xml"},
                       NameCase{"interactive_base_name_climbs_out", nullptr, "../../x", "____x_20240131_154502.xml"}),
+    [](const auto& i_info) { return std::string(i_info.param.name); });
+
+struct LongNameCase {
+  const char* name;
+  std::string logName;  // empty: interactive
+  std::string baseName;
+  std::string expected;  // the file name in the folder
+};
+// Shown by its row name in test listings.
+void PrintTo(const LongNameCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
+
+class ReportLongNameTest : public ReportNameTest, public ::testing::WithParamInterface<LongNameCase> {};
+
+// Given a base name too long for a file name once the time (or the log
+// name and the number) is added, the base name is cut, never inside a
+// character, so that the whole name fits the folder's 255 bytes, and the
+// report is written under it.
+TEST_P(ReportLongNameTest, the_base_name_is_cut_to_fit_and_the_report_is_written) {
+  const LongNameCase& c = GetParam();
+  if (!c.logName.empty()) {
+    _env.Set("WEV_TOJ_OUT", _folder.Path());
+    _env.Set("TOJ_LOG_NAME", c.logName);
+  }
+  const std::string path = ZORKivXMLReporter::GetFilePath(ZORUnicodeString(c.baseName.c_str()), 12).ConvertToChar();
+  EXPECT_EQ(path, _folder / c.expected);
+  ZORIKivUIReportDataProvider_var provider(SmallTable().get());
+  EXPECT_EQ(ZORKivXMLReporter::Report(ZORUnicodeString(path.c_str()), 0, provider), S_OK);
+  EXPECT_EQ(ZORXmlReadBack(path).Text("/ss:Workbook/ss:Worksheet/@ss:Name"), "safe");
+}
+
+const std::string kTime = "_20240131_154502";
+const std::string kE = "\xC3\xA9";  // two bytes, one character
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ReportLongNameTest,
+    ::testing::Values(
+        // 229 bytes of base, 16 of time, 6 kept for "_2".. and 4 of ".xml".
+        LongNameCase{"interactive_of_229_bytes_stays_whole", "", std::string(229, 'c'),
+                     std::string(229, 'c') + kTime + ".xml"},
+        LongNameCase{"interactive_of_236_bytes", "", std::string(236, 'c'), std::string(229, 'c') + kTime + ".xml"},
+        LongNameCase{"interactive_of_400_bytes", "", std::string(400, 'c'), std::string(229, 'c') + kTime + ".xml"},
+        LongNameCase{"interactive_not_cut_inside_a_character", "",
+                     std::string(2, 'c') +
+                         [] {
+                           std::string e;
+                           for (int i = 0; i < 150; ++i) e += kE;
+                           return e;
+                         }(),
+                     std::string(2, 'c') +
+                         [] {
+                           std::string e;
+                           for (int i = 0; i < 113; ++i) e += kE;
+                           return e;
+                         }() +
+                         kTime + ".xml"},
+        // "L_" 2, then the base, "_EXPORT_12.xml" 14: 239 bytes of base.
+        LongNameCase{"unattended_of_300_bytes", "L", std::string(300, 'b'),
+                     "L_" + std::string(239, 'b') + "_EXPORT_12.xml"},
+        LongNameCase{"unattended_with_a_log_name_too_long", std::string(300, 'l'), "base",
+                     std::string(240, 'l') + "__EXPORT_12.xml"}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
 
 }  // namespace

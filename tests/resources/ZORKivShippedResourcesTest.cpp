@@ -3,22 +3,24 @@
 #include <filesystem>
 #include <string>
 
-#include "ZORKivCommonUIFramework.h"
 #include "ZORMsgCatalog.h"
 #include "ZORResourcePath.h"
 #include "ZORScopedEnvironment.h"
+#include "ZORStringViews.h"
 
 namespace {
 
-TEST(ShippedResources, library_in_its_build_tree_registers_the_source_resources_folder) {
+// The library makes no call to find its resources: the stand-in, in its
+// build tree, searches the source tree's folder that the build names.
+TEST(ShippedResources, stand_in_in_its_build_tree_searches_the_source_resources_folder) {
   const ZORScopedEnvironment environment{"ZOR_RESOURCE_PATH", nullptr};
-  EXPECT_EQ(ZORKivCommonUIResourceFolder(), ZOR_TEST_SOURCE_RESOURCE_DIR);
+  EXPECT_EQ(ZORResourcePath::GetShippedFolder(), ZOR_TEST_SOURCE_RESOURCE_DIR);
   EXPECT_EQ(ZORResourcePath::GetSearchDirectories(), std::vector<std::string>{ZOR_TEST_SOURCE_RESOURCE_DIR});
   EXPECT_EQ(ZORResourcePath::Find("ZORKivCommonUITweakers.sypstyle"),
             (std::filesystem::path(ZOR_TEST_SOURCE_RESOURCE_DIR) / "ZORKivCommonUITweakers.sypstyle").string());
 }
 
-TEST(ShippedResources, environment_folders_come_before_the_library_folder) {
+TEST(ShippedResources, environment_folders_come_before_the_shipped_folder) {
   const ZORScopedEnvironment environment{"ZOR_RESOURCE_PATH", "/nonexistent-zor-folder"};
   EXPECT_EQ(ZORResourcePath::GetSearchDirectories(),
             (std::vector<std::string>{"/nonexistent-zor-folder", ZOR_TEST_SOURCE_RESOURCE_DIR}));
@@ -38,7 +40,8 @@ class ShippedCatalogueTest : public ::testing::TestWithParam<ShippedCase> {
 };
 
 TEST_P(ShippedCatalogueTest, key_has_its_english_text) {
-  EXPECT_EQ(ZORMsgCatalog::BuildMessage(GetParam().catalog, GetParam().key, {}, "missing").Utf8(), GetParam().expected);
+  EXPECT_EQ(ZORUtf8(ZORMsgCatalog::BuildMessage(GetParam().catalog, GetParam().key, {}, "missing")),
+            GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, ShippedCatalogueTest,

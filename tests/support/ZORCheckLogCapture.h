@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "ZORCheck.h"
+#include "ZORCheckLog.h"
 
 class ZORCheckLogCapture {
  public:

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "ZORCommand.h"
+#include "ZORStringViews.h"
 
 inline std::string ZORCommandTreeText(const ZORCommand* i_command) {
-  std::string text = i_command->GetName().Str();
+  std::string text = ZORStr(i_command->GetName());
   if (i_command->GetChildCount() == 0) return text;
   text += "[";
   for (int i = 0; i < i_command->GetChildCount(); ++i)

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "ZORCheck.h"
+#include "ZORCheckLog.h"
 #include "ZORKivDemoRun.h"
 
 namespace {

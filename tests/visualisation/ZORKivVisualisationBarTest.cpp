@@ -3,14 +3,20 @@
 #include <string>
 
 #include "ZORDelayedDestruction.h"
+#include "ZOREsbSettingSeam.h"
 #include "ZOREsbSettingServices.h"
 #include "ZORFileFaults.h"
 #include "ZORKivVisualisationBar.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPEventHandler.h"
+#include "ZORStringViews.h"
 #include "ZORSysPreferenceRepository.h"
+#include "ZORSysPreferenceRepositorySeam.h"
 #include "ZORUXToolkitEvent.h"
 #include "ZORUXToolkitEventArgs.h"
+#include "ZORUXToolkitInspector.h"
+#include "ZORUXToolkitSeam.h"
+#include "ZORUXToolkitUser.h"
 #include "ZORVisuTestSupport.h"
 #include "ZORWeakRef.h"
 
@@ -99,7 +105,7 @@ TEST_P(ComputeFromWireTest, the_host_setting_decides_whether_the_filling_ratio_c
   if (GetParam().file)
     WriteHostSetting(GetParam().file);
   else
-    std::filesystem::remove(ZOREsbSettingServices::GetSettingFilePath("Vorelux"));
+    std::filesystem::remove(ZOREsbSettingSeam::GetSettingFilePath("Vorelux"));
   EXPECT_EQ(States(Built(), {"ShowSegmentFillingRatioFilter", "ShowWireFilter", "ShowBundleFilter"}),
             GetParam().states);
 }
@@ -120,9 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(VisualisationBarTest, a_user_toggle_is_saved_before_the_application_hears_of_it) {
   Toolbar* toolbar = Built();
-  ASSERT_TRUE(toolbar->ClickAction("ShowWireFilter"));
-  ASSERT_TRUE(toolbar->ClickAction("ShowWireFilter"));
-  ASSERT_TRUE(toolbar->ClickAction("ElecVisuFilters"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "ShowWireFilter"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "ShowWireFilter"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "ElecVisuFilters"));
   EXPECT_EQ(spy->heard,
             "ActionChecked(ShowWireFilter)[ShowWireFilter = 1];ActionUnchecked(ShowWireFilter)[ShowWireFilter = 0];"
             "ActionUnchecked(ElecVisuFilters)[ElecVisuFilters = 0];");
@@ -130,7 +136,7 @@ TEST_F(VisualisationBarTest, a_user_toggle_is_saved_before_the_application_hears
 }
 
 TEST_F(VisualisationBarTest, a_launch_is_heard_and_stores_nothing) {
-  ASSERT_TRUE(Built()->LaunchAction("ElecVisuSettings"));
+  ASSERT_TRUE(ZORUXToolkitUser::LaunchAction(*Built(), "ElecVisuSettings"));
   EXPECT_EQ(spy->heard, "ActionLaunched(ElecVisuSettings)[not stored];");
   EXPECT_EQ(StoredLine("ElecVisuSettings"), "");
 }
@@ -141,7 +147,7 @@ TEST_F(VisualisationBarTest, every_bundle_proxy_gets_one_handler_per_event) {
   for (const auto& bundle : toolbar->GetBundles())
     for (ZORSYPEvent* event : {ZORUXToolkitEvent::ActionChecked(), ZORUXToolkitEvent::ActionUnchecked(),
                                ZORUXToolkitEvent::ActionLaunched()})
-      EXPECT_EQ(bundle->GetProxy()->GetHandlerCount(event), 1) << bundle->GetGroupId().Utf8();
+      EXPECT_EQ(ZORUXToolkitInspector::GetHandlerCount(*bundle->GetProxy(), event), 1) << ZORUtf8(bundle->GetGroupId());
 }
 
 TEST_F(VisualisationBarTest, set_actions_checked_sets_and_stores_each_state) {
@@ -202,7 +208,7 @@ TEST_F(VisualisationBarTest, a_new_toolbar_replaces_the_old_one_which_is_hidden_
   ZORDelayedDestruction::Flush();
   EXPECT_FALSE(watch.IsAlive());
   EXPECT_EQ(NewToolbarCount(), 1);
-  ASSERT_TRUE(LastToolbar()->ClickAction("ShowBundleFilter"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*LastToolbar(), "ShowBundleFilter"));
   EXPECT_EQ(spy->heard, "ActionChecked(ShowBundleFilter)[ShowBundleFilter = 1];");  // heard once, by the new toolbar
 }
 
@@ -218,7 +224,7 @@ TEST_F(VisualisationBarTest, show_and_hide_toggle_the_toolbar_without_rebuilding
   Toolbar* toolbar = Built();
   bar->HideToolbar();
   EXPECT_FALSE(toolbar->IsShown());
-  EXPECT_FALSE(toolbar->ClickAction("ShowWireFilter"));
+  EXPECT_FALSE(ZORUXToolkitUser::ClickAction(*toolbar, "ShowWireFilter"));
   bar->ShowToolbar();
   EXPECT_TRUE(toolbar->IsShown());
   EXPECT_EQ(NewToolbarCount(), 1);
@@ -233,7 +239,7 @@ TEST_F(VisualisationBarTest,
   EXPECT_EQ(States(toolbar, kAllElements),
             "ElecVisuFilters+ ShowSegmentFillingRatioFilter- ShowWireFilter+ ElecVisuTools- ShowBundleFilter-");
   EXPECT_EQ(bar->RestoreCheckedStates(kVisuGroups), E_FAIL);
-  ASSERT_TRUE(toolbar->ClickAction("ShowWireFilter"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "ShowWireFilter"));
   EXPECT_EQ(spy->heard, "ActionUnchecked(ShowWireFilter)[not stored];");
   EXPECT_EQ(bar->SetActionsChecked(ZORVisuList({"ShowBundleFilter"}), {1}), S_OK);
   EXPECT_EQ(States(toolbar, {"ShowBundleFilter"}), "ShowBundleFilter+");
@@ -246,7 +252,7 @@ TEST_F(VisualisationBarTest,
   const std::string before = ZORReadWholeFile(PreferenceFile());
   ZORReadOnlyFolder readOnly(std::filesystem::path(PreferenceFile()).parent_path());
   if (!readOnly.Usable()) GTEST_SKIP() << "this file system cannot make a folder read-only";
-  ASSERT_TRUE(toolbar->ClickAction("ShowWireFilter"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "ShowWireFilter"));
   EXPECT_EQ(spy->heard, "ActionUnchecked(ShowWireFilter)[ShowWireFilter = 1];");
   EXPECT_NE(_checks.Reported().find("ElectricalCommonUIPreference: "), std::string::npos) << _checks.Reported();
   EXPECT_EQ(ZORReadWholeFile(PreferenceFile()), before);
@@ -258,7 +264,7 @@ TEST_F(VisualisationBarTest, with_a_full_disk_the_toggle_reaches_the_application
   const std::string before = ZORReadWholeFile(PreferenceFile());
   {
     ZORScopedFileSizeLimit full(8);
-    ASSERT_TRUE(toolbar->ClickAction("ShowBundleFilter"));
+    ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "ShowBundleFilter"));
   }
   EXPECT_EQ(spy->heard, "ActionChecked(ShowBundleFilter)[not stored];");
   EXPECT_NE(_checks.Reported().find("the preferences cannot be saved"), std::string::npos) << _checks.Reported();
@@ -271,7 +277,7 @@ TEST_F(VisualisationBarTest, a_damaged_preference_file_is_reported_set_aside_and
   Toolbar* toolbar = Built();
   EXPECT_NE(_checks.Reported().find("is damaged (the file is truncated); it is set aside as"), std::string::npos);
   EXPECT_EQ(States(toolbar, {"ShowWireFilter"}), "ShowWireFilter-");
-  ASSERT_TRUE(toolbar->ClickAction("ShowBundleFilter"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "ShowBundleFilter"));
   EXPECT_EQ(spy->heard, "ActionChecked(ShowBundleFilter)[ShowBundleFilter = 1];");
 }
 

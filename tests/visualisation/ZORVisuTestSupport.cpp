@@ -3,12 +3,15 @@
 #include <filesystem>
 
 #include "ZORDelayedDestruction.h"
+#include "ZOREsbSettingSeam.h"
 #include "ZOREsbSettingServices.h"
 #include "ZORInterfaceDictionary.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORSYPMetaClassBuilder.h"
+#include "ZORStringViews.h"
 #include "ZORSysPreferenceRepository.h"
+#include "ZORUXToolkitInspector.h"
 #include "ZORVisuStatesText.h"
 
 std::string g_visuPageJournal;
@@ -34,7 +37,7 @@ ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORTestVisuSettingsPage, BuildZORTestVisuSet
 
 HRESULT ZORETestVisuSettings::_Note(const char* i_what) {
   auto* page = static_cast<ZORCommand*>(GetImpl());
-  g_visuPageJournal += page->GetName().Str() + "." + i_what + ";";
+  g_visuPageJournal += ZORStr(page->GetName()) + "." + i_what + ";";
   return S_OK;
 }
 
@@ -49,7 +52,7 @@ void ZORVisuEventSpy::OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
     return;
   }
   auto* args = dynamic_cast<ZORElecVisuSYPEventArgs*>(i_args);
-  const std::string id = args ? args->GetElementId().Utf8() : "?";
+  const std::string id = args ? ZORUtf8(args->GetElementId()) : "?";
   heard += std::string(i_args->GetEvent()->GetName().CastToCharPtr()) + "(" + id + ")";
   if (!preferenceFile.empty()) {
     const std::string text = ZORReadWholeFile(preferenceFile);
@@ -68,7 +71,7 @@ void ZORVisuEventSpy::ListenTo(ZORElecVisuEventEmitter* i_emitter) {
     i_emitter->AddHandler(event, ZORSYPEventHandler::Create(this, &ZORVisuEventSpy::OnEvent), 0);
 }
 
-ZORVisuTest::ZORVisuTest() : _toolbarsBefore(ZORUXToolkitImmersiveMiniToolbar::GetToolbarCount()) {
+ZORVisuTest::ZORVisuTest() : _toolbarsBefore(ZORUXToolkitInspector::GetToolbarCount()) {
   _env.Set("XDG_CONFIG_HOME", _root / "config");
   _env.Set("ZOR_RESOURCE_PATH", ZOR_TEST_VISUALISATION_DIR "/resources");
   WriteHostSetting("ComputeFromWire = 0\n");
@@ -79,8 +82,8 @@ ZORVisuTest::ZORVisuTest() : _toolbarsBefore(ZORUXToolkitImmersiveMiniToolbar::G
 // toolbars that the test left on the layer are destroyed.
 ZORVisuTest::~ZORVisuTest() {
   ZORDelayedDestruction::Flush();
-  while (ZORUXToolkitImmersiveMiniToolbar::GetToolbarCount() > _toolbarsBefore) {
-    ZORUXToolkitImmersiveMiniToolbar::GetToolbar(_toolbarsBefore)->RequestDelayedDestruction();
+  while (ZORUXToolkitInspector::GetToolbarCount() > _toolbarsBefore) {
+    ZORUXToolkitInspector::GetToolbar(_toolbarsBefore)->RequestDelayedDestruction();
     ZORDelayedDestruction::Flush();
   }
 }
@@ -103,14 +106,14 @@ void ZORVisuTest::Store(std::initializer_list<std::pair<const char*, int>> i_val
 }
 
 void ZORVisuTest::WriteHostSetting(const std::string& i_text) {
-  const std::string path = ZOREsbSettingServices::GetSettingFilePath("Vorelux");
+  const std::string path = ZOREsbSettingSeam::GetSettingFilePath("Vorelux");
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   ZORWriteWholeFile(path, i_text);
 }
 
 ZORUXToolkitImmersiveMiniToolbar* ZORVisuTest::LastToolbar() const {
-  const int count = ZORUXToolkitImmersiveMiniToolbar::GetToolbarCount();
-  return count > _toolbarsBefore ? ZORUXToolkitImmersiveMiniToolbar::GetToolbar(count - 1) : nullptr;
+  const int count = ZORUXToolkitInspector::GetToolbarCount();
+  return count > _toolbarsBefore ? ZORUXToolkitInspector::GetToolbar(count - 1) : nullptr;
 }
 
 std::string ZORVisuTest::States(ZORUXToolkitImmersiveMiniToolbar* i_toolbar, std::initializer_list<const char*> i_ids) {

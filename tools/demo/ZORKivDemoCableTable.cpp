@@ -7,6 +7,7 @@
 #include "ZORIParmDictionary.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPDataBlock.h"
+#include "ZORStringViews.h"
 
 namespace {
 
@@ -121,7 +122,8 @@ void ZORKivDemoCableTable::_Fill() {
     row->SetProperty("From", Text(cable.from));
     row->SetProperty("To", Text(cable.to));
     row->SetProperty("Section", ZORBoxingOfdouble::Box(cable.section));
-    ZORICkeParm_var length = ZORParmDictionary::GetVolatileFactory()->CreateLength(cable.id + ".Length", cable.length);
+    ZORICkeParm_var length =
+        ZORParmDictionary::GetVolatileFactory()->CreateLength(ZORFromUtf8(cable.id + ".Length"), cable.length);
     row->SetProperty("Length", length.get());
     row->SetProperty("Status", Text(cable.status));
     _model->AppendRow(harnessIndex, row.get());
@@ -158,7 +160,7 @@ std::string ZORKivDemoCableTable::CellText(ZORISYPIntrospectable* i_row, const c
   if (!i_row) return std::string();
   const ZORBaseUnknown_var value = i_row->GetProperty(i_columnId);
   ZORUnicodeString text;
-  if (SUCCEEDED(ZORBoxingOfZORUnicodeString::Unbox(value, text))) return text.Utf8();
+  if (SUCCEEDED(ZORBoxingOfZORUnicodeString::Unbox(value, text))) return ZORUtf8(text);
   int whole = 0;
   if (SUCCEEDED(ZORBoxingOfint::Unbox(value, whole))) return std::to_string(whole);
   double real = 0.0;
@@ -167,7 +169,7 @@ std::string ZORKivDemoCableTable::CellText(ZORISYPIntrospectable* i_row, const c
     std::snprintf(buffer, sizeof buffer, "%g", real);
     return buffer;
   }
-  if (ZORICkeParm_var parm{value}) return parm->GetValueText().Utf8();
+  if (ZORICkeParm_var parm{value}) return ZORUtf8(parm->GetValueText());
   return std::string();
 }
 

@@ -7,10 +7,12 @@
 // the right list back on "ListUpdated". Equal texts stay separate entries:
 // a column picked while the export already holds it is exported twice.
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORKivDemoEventLog.h"
 #include "ZORKivDemoSession.h"
 #include "ZORKivDoubleListWidget.h"
 #include "ZORSYPBoxing.h"
+#include "ZORStringViews.h"
 #include "ZORVidCtlBasicList.h"
 #include "ZORVidCtlButton.h"
 
@@ -18,7 +20,7 @@ namespace {
 
 std::string Joined(const ZORListValZORUnicodeString& i_texts) {
   std::string joined;
-  for (const ZORUnicodeString& text : i_texts) joined += (joined.empty() ? "" : ", ") + text.Utf8();
+  for (const ZORUnicodeString& text : i_texts) joined += (joined.empty() ? "" : ", ") + ZORUtf8(text);
   return joined;
 }
 
@@ -32,7 +34,7 @@ ZORListValZORUnicodeString Titles(std::initializer_list<const char*> i_ids) {
 int RowOf(ZORVidCtlBasicList& i_list, const std::string& i_text, int i_occurrence = 1) {
   for (int row = 0; row < i_list.GetSize(); ++row)
     if (ZORVidCtlBasicListItem* item = i_list.GetItem(row);
-        item && item->GetText().Utf8() == i_text && --i_occurrence == 0)
+        item && ZORUtf8(item->GetText()) == i_text && --i_occurrence == 0)
       return row;
   return -1;
 }
@@ -41,7 +43,7 @@ std::vector<std::string> ColumnIds(const ZORListValZORUnicodeString& i_titles) {
   std::vector<std::string> ids;
   for (const ZORUnicodeString& title : i_titles)
     for (const auto& column : ZORKivDemoCableTable::Columns())
-      if (title.Utf8() == column.title) ids.emplace_back(column.id);
+      if (ZORUtf8(title) == column.title) ids.emplace_back(column.id);
   return ids;
 }
 
@@ -70,10 +72,11 @@ bool ZORKivDemoChooserRoad(ZORKivDemoSession& io_session) {
                 ") and the exported ones (" + Joined(rightTexts) + ").");
 
   // Two left entries picked, then the exchange button.
-  narrator.Expect(left->ClickRow(RowOf(*left, "Status")), "the row Status could not be clicked");
-  narrator.Expect(left->CtrlClickRow(RowOf(*left, "Length")), "the row Length could not be ctrl-clicked");
-  const std::string arrow = exchange->GetIconName().Utf8();
-  narrator.Expect(exchange->Press(), "the exchange button could not be pressed");
+  narrator.Expect(ZORDialogUser::ClickRow(*left, RowOf(*left, "Status")), "the row Status could not be clicked");
+  narrator.Expect(ZORDialogUser::CtrlClickRow(*left, RowOf(*left, "Length")),
+                  "the row Length could not be ctrl-clicked");
+  const std::string arrow = ZORUtf8(exchange->GetIconName());
+  narrator.Expect(ZORDialogUser::Press(*exchange), "the exchange button could not be pressed");
   chooser->GetLeftList(leftTexts);
   chooser->GetRightList(rightTexts);
   narrator.Tell("The user clicks Status, ctrl-clicks Length (the exchange button shows " + arrow +
@@ -84,7 +87,7 @@ bool ZORKivDemoChooserRoad(ZORKivDemoSession& io_session) {
   narrator.ExpectText("the available columns", Joined(leftTexts), "Cores, Section (mm\xC2\xB2)");
 
   // A double-click takes one entry back.
-  narrator.Expect(right->DoubleClickRow(RowOf(*right, "To")), "the row To could not be double-clicked");
+  narrator.Expect(ZORDialogUser::DoubleClickRow(*right, RowOf(*right, "To")), "the row To could not be double-clicked");
   chooser->GetLeftList(leftTexts);
   chooser->GetRightList(rightTexts);
   narrator.Tell("A double-click on To takes it back (" + log->Take() + "): the application reads " +

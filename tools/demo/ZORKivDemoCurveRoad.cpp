@@ -15,7 +15,10 @@
 #include <vector>
 
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZOREsbGeometricalServices.h"
+#include "ZORFrameInspector.h"
+#include "ZORFrameUser.h"
 #include "ZORGeoCompositeCurve.h"
 #include "ZORKivDemoEventLog.h"
 #include "ZORKivDemoRoute.h"
@@ -25,10 +28,13 @@
 #include "ZORKivPointOnCurveInfo.h"
 #include "ZORKivPointOnCurveLengthEditor.h"
 #include "ZORSYPEvent.h"
+#include "ZORStringViews.h"
 #include "ZORV3DCtlHandleTranslation.h"
 #include "ZORVidParameterEditor.h"
 #include "ZORVidPushButton.h"
 #include "ZORViewer.h"
+#include "ZORViewerSeam.h"
+#include "ZORVisualizationUser.h"
 
 namespace {
 
@@ -196,8 +202,9 @@ std::vector<ZORMathPoint2Df> PlayDrags(ZORKivDemoNarrator& io_narrator, RouteSce
       mice.emplace_back(from.GetX() + share * (to.GetX() - from.GetX()),
                         from.GetY() + share * (to.GetY() - from.GetY()));
     }
-    io_narrator.Expect(io_scene.translation->DragByUser(io_scene.viewer.get(), from, to, kDragSteps),
-                       "a drag could not be made");
+    io_narrator.Expect(
+        ZORVisualizationUser::DragByUser(*io_scene.translation, io_scene.viewer.get(), from, to, kDragSteps),
+        "a drag could not be made");
     expected += std::string(expected.empty() ? "" : ", ") + "BeginDragPointOnCurveManipulator";
     for (int k = 0; k < kDragSteps; ++k) expected += ", DragPointOnCurveManipulator";
     expected += ", EndDragPointOnCurveManipulator";
@@ -208,7 +215,7 @@ std::vector<ZORMathPoint2Df> PlayDrags(ZORKivDemoNarrator& io_narrator, RouteSce
                    " moves each: at each drag the handle sends BeginDragPointOnCurveManipulator, " +
                    "DragPointOnCurveManipulator at each move and EndDragPointOnCurveManipulator, following the " +
                    "spot of the route closest to the line of sight under the mouse; the application reads each " +
-                   "point and values the info, whose label ends at \"" + application.label.Utf8() + "\".");
+                   "point and values the info, whose label ends at \"" + ZORUtf8(application.label) + "\".");
   io_narrator.Expect(application.failures == 0, "a point of the drag is off the route");
   const double dragged = application.distances.empty() ? -1.0 : application.distances.back();
   io_narrator.Expect(dragged > 2000.0 + 500.0 * std::numbers::pi, "the drags did not reach the spline");
@@ -240,12 +247,13 @@ ZORMathPoint PlayLengthEditor(ZORKivDemoNarrator& io_narrator, RouteScene& io_sc
   for (ZORSYPEvent* event :
        {ZORKivPointOnCurveLengthEditor::LengthChanged(), ZORKivPointOnCurveLengthEditor::EditingFinished()})
     editor->AddHandler(event, io_scene.log->Handler());
-  const std::string shown = field->GetFieldText().Utf8();
-  io_narrator.ExpectText("the length editor's field", shown, lengthParm->GetValueText().Utf8());
+  const std::string shown = ZORUtf8(ZORFrameInspector::GetFieldText(*field));
+  io_narrator.ExpectText("the length editor's field", shown, ZORUtf8(lengthParm->GetValueText()));
 
-  io_narrator.Expect(field->Type(ZORUnicodeString(kTyped)) && field->PressReturn(), "the typed length was refused");
+  io_narrator.Expect(ZORFrameUser::Type(*field, ZORUnicodeString(kTyped)) && ZORFrameUser::PressReturn(*field),
+                     "the typed length was refused");
   auto* ok = ZORSysDynamicCast<ZORVidPushButton>(editor->TryRetrieveSypNamedObject("OKButton"));
-  io_narrator.Expect(ok && ok->Press(), "the length editor's OK button could not be pressed");
+  io_narrator.Expect(ok && ZORDialogUser::Press(*ok), "the length editor's OK button could not be pressed");
   const std::string heard = io_scene.log->Take();
   io_scene.handle->GetOrigin(origin);
   double distance = -1.0;

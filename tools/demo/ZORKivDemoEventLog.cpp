@@ -5,6 +5,7 @@
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
+#include "ZORStringViews.h"
 #include "ZORVidWidget.h"
 
 ZOR_IMPLEMENT_CLASS(ZORKivDemoEventLog, ZORBaseUnknown, "ZORNull")
@@ -36,11 +37,11 @@ std::string ZORKivDemoEventLog::Take() {
 
 void ZORKivDemoEventLog::OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
   if (!i_args || !i_args->GetEvent()) return;
-  std::string entry = i_args->GetEvent()->GetName().Str();
+  std::string entry = ZORStr(i_args->GetEvent()->GetName());
   if (auto* changes = ZORSysDynamicCast<ZORSYPPropertiesChangedEventArgs>(i_args)) {
     std::string names;
     for (const ZORUnicodeString& name : changes->GetModifiedProperties())
-      names += (names.empty() ? "" : ", ") + name.Utf8();
+      names += (names.empty() ? "" : ", ") + ZORUtf8(name);
     entry += "(" + names + ")";
   }
   _entries.push_back(std::move(entry));

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORKivDemoEventLog.h"
 #include "ZORKivDemoSession.h"
 #include "ZORKivGridViewColumnFilterPopupContent.h"
@@ -16,6 +17,7 @@
 #include "ZORSYPBoxing.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPMetaClass.h"
+#include "ZORStringViews.h"
 #include "ZORVidCheckBox.h"
 #include "ZORVidCtlListView.h"
 #include "ZORVidEditor.h"
@@ -92,13 +94,13 @@ std::string RowText(ZORVidCtlListView& i_list, int i_row) {
   ZORISYPIntrospectable_var record(i_list.RetrieveDataItemFromViewElement(i_list.GetViewElement(i_row)).get());
   ZORUnicodeString text;
   if (record) ZORBoxingOfZORUnicodeString::Unbox(record->GetProperty("TextLabel"), text);
-  return text.Utf8();
+  return ZORUtf8(text);
 }
 
 // The user presses the popup row that shows i_text; false when none does.
 bool PressValue(ZORVidCtlListView& i_list, const std::string& i_text) {
   for (int row = 0; row < i_list.GetRowCount(); ++row)
-    if (RowText(i_list, row) == i_text) return i_list.PressRow(row);
+    if (RowText(i_list, row) == i_text) return ZORDialogUser::PressRow(i_list, row);
   return false;
 }
 
@@ -114,7 +116,7 @@ std::string ValueStates(ZORKivGridViewColumnFilterPopupContent& i_popup) {
   if (FAILED(i_popup.RetrieveFilterPopupRowItems(values))) return "(not read back)";
   std::string states;
   for (const auto& value : values)
-    states += (states.empty() ? "" : ", ") + value.text.Utf8() + "=" + std::to_string(value.checkState);
+    states += (states.empty() ? "" : ", ") + ZORUtf8(value.text) + "=" + std::to_string(value.checkState);
   return states;
 }
 
@@ -171,7 +173,7 @@ bool ZORKivDemoFilterRoad(ZORKivDemoSession& io_session) {
   const std::string allStates = "PropertiesChanged(AllCheckState), PropertiesChanged(AllMixedState)";
 
   // The user opens the filter of the column.
-  narrator.Expect(controls.filterButton->Press(), "the filter button could not be pressed");
+  narrator.Expect(ZORDialogUser::Press(*controls.filterButton), "the filter button could not be pressed");
   narrator.Tell(std::string("The user clicks the filter button of \"") + kColumn + "\": the header raises " +
                 "FilterClicked and the application fills the popup from the proxy with the column's " +
                 std::to_string(list->GetRowCount()) + " values (" + ShownValues(*list) + "), all checked.");
@@ -193,14 +195,14 @@ bool ZORKivDemoFilterRoad(ZORKivDemoSession& io_session) {
   narrator.Expect(allBox->GetMixedState() == 1 && allBox->GetCheckState() == 1, "the all box is not mixed");
 
   // Typing narrows the list; exactly the matching values are left checked.
-  narrator.Expect(field->Type(kTyped), "the filter field could not be typed in");
+  narrator.Expect(ZORDialogUser::Type(*field, kTyped), "the filter field could not be typed in");
   narrator.Tell(std::string("then types \"") + kTyped + "\": the list narrows to " + ShownValues(*list) +
                 ", exactly those checked.");
   narrator.ExpectText("values after typing", ValueStates(popup), ExpectedStates(table, IsPanel));
   heardFromPopup->Take();
 
   // A click outside hides the popup; the application filters.
-  narrator.Expect(controls.outsideThePopup->Press(), "the click outside the popup did not come");
+  narrator.Expect(ZORDialogUser::Press(*controls.outsideThePopup), "the click outside the popup did not come");
   const std::vector<ZORISYPIntrospectable_var> shown = table.ShownCables();
   int expected = 0;
   for (const auto& cable : table.Cables()) expected += IsPanel(cable.from) ? 1 : 0;
@@ -208,7 +210,7 @@ bool ZORKivDemoFilterRoad(ZORKivDemoSession& io_session) {
                 std::string("the values to the proxy, which filters again (LayoutChanged), and sets FilterOn (the ") +
                 "header announces FilterOn and FilterIcon). " + std::to_string(shown.size()) + " of " +
                 std::to_string(cables) + " cables are left, all from the panels; the filter icon reads " +
-                header->GetFilterIcon().Utf8() + ".");
+                ZORUtf8(header->GetFilterIcon()) + ".");
   narrator.ExpectText("heard from the header on closing", heardFromHeader->Take(),
                       "FilterPopupAutoHide, PropertiesChanged(FilterOn), PropertiesChanged(FilterIcon), "
                       "PropertiesChanged(FilterPopupVisibility)");
@@ -221,7 +223,7 @@ bool ZORKivDemoFilterRoad(ZORKivDemoSession& io_session) {
       narrator.Expect(false, "a cable from " + ZORKivDemoCableTable::CellText(row, kColumn) + " is still shown");
       break;
     }
-  narrator.ExpectText("filter icon", header->GetFilterIcon().Utf8(), "I_QamFilterOn.png");
+  narrator.ExpectText("filter icon", ZORUtf8(header->GetFilterIcon()), "I_QamFilterOn.png");
   narrator.Expect(header->GetFilterPopupVisibility() == 0, "the header still shows its popup");
 
   header->SetFilterPopupWidget(nullptr);

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "ZORProcess.h"
+#include "ZORStringViews.h"
 
 const char* const ZORKivDemoUsage =
     "Usage: zorkiv-demo [--quiet] [--out DIR]\n"
@@ -74,9 +75,10 @@ bool ZORKivPrepareDemoFolder(const std::string& i_requested, std::string& o_fold
   namespace fs = std::filesystem;
   std::error_code error;
   if (i_requested.empty()) {
-    std::string pattern = ZORGetTempDirectory().Str();
+    std::string pattern = ZORStr(ZORGetTempDirectory());
     pattern += (pattern.back() == '/' ? "" : "/") + std::string("zorkiv-demo-XXXXXX");
-    if (!::mkdtemp(pattern.data())) return o_error = "cannot make a folder under " + ZORGetTempDirectory().Str(), false;
+    if (!::mkdtemp(pattern.data()))
+      return o_error = "cannot make a folder under " + ZORStr(ZORGetTempDirectory()), false;
     o_folder = fs::absolute(pattern, error).lexically_normal().string();
     return true;
   }

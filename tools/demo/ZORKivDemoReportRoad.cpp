@@ -10,6 +10,7 @@
 #include "ZORAKivUIReportDataProvider.h"
 #include "ZORKivDemoSession.h"
 #include "ZORKivXMLReporter.h"
+#include "ZORStringViews.h"
 
 namespace {
 
@@ -71,15 +72,15 @@ std::string ZORKivDemoExportCables(ZORKivDemoSession& io_session, const std::vec
                                    const std::vector<std::string>& i_columns) {
   ZORKivDemoNarrator& narrator = io_session.narrator;
   const ZORUnicodeString path = ZORKivXMLReporter::GetFilePath(ZORUnicodeString("Cables"), 0);
-  narrator.Expect(path.Utf8().rfind(io_session.folder + "/", 0) == 0,
-                  "the report's path " + path.Utf8() + " is not in " + io_session.folder);
+  narrator.Expect(ZORUtf8(path).rfind(io_session.folder + "/", 0) == 0,
+                  "the report's path " + ZORUtf8(path) + " is not in " + io_session.folder);
   ZORIKivUIReportDataProvider_var provider = ZORNew<CableSheet>(i_rows, i_columns).get();
   const HRESULT written = ZORKivXMLReporter::Report(path, kThemes, provider);
   if (!narrator.Expect(written == S_OK, "the report was not written (result " + std::to_string(written) + ")"))
     return std::string();
-  narrator.Wrote("The workbook", path.Utf8());
-  std::string workbook = ZORKivDemoReadFile(path.Utf8());
-  narrator.Expect(!workbook.empty(), "the workbook " + path.Utf8() + " reads back empty");
+  narrator.Wrote("The workbook", ZORUtf8(path));
+  const std::string workbook = ZORKivDemoReadFile(ZORUtf8(path));
+  narrator.Expect(!workbook.empty(), "the workbook " + ZORUtf8(path) + " reads back empty");
   return workbook;
 }
 

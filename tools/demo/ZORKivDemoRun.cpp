@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "ZORCheck.h"
+#include "ZORCheckLog.h"
 #include "ZORDelayedDestruction.h"
 #include "ZORICkeType.h"
 #include "ZORIParmDictionary.h"

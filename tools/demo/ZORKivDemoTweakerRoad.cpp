@@ -8,10 +8,13 @@
 // cable's own parameter keeps its value.
 #include "ZORBoxingOfZORKivCkeParmLimits.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORFrameInspector.h"
+#include "ZORFrameUser.h"
 #include "ZORICkeParm.h"
 #include "ZORKivDemoEventLog.h"
 #include "ZORKivDemoSession.h"
 #include "ZORKivVidCtlTweakerZORICkeParm.h"
+#include "ZORStringViews.h"
 #include "ZORVidContentHolder.h"
 #include "ZORVidParameterEditor.h"
 
@@ -54,11 +57,11 @@ bool ZORKivDemoTweakerRoad(ZORKivDemoSession& io_session) {
   const std::string cableId = ZORKivDemoCableTable::CellText(rows.front(), "Id");
   ZORICkeParm_var length(ZORKivDemoCableTable::LengthParameter(rows.front()));
   if (!narrator.Expect(static_cast<bool>(length), "cable " + cableId + " has no length parameter")) return false;
-  const std::string originalText = length->GetValueText().Utf8();
+  const std::string originalText = ZORUtf8(length->GetValueText());
 
   // The limits, as a style file or a catalogue would give them.
   const ZORSYPFactoryResult limits = ZORSYPZORKivCkeParmLimitsFactory(ZORUnicodeString(kLimits));
-  if (!narrator.Expect(limits.IsSuccess(), "the limits were refused: " + limits.GetMessage().Utf8())) return false;
+  if (!narrator.Expect(limits.IsSuccess(), "the limits were refused: " + ZORUtf8(limits.GetMessage()))) return false;
   ZORKivCkeParmLimits read;
   ZORBoxingOfZORKivCkeParmLimits::Unbox(limits.GetValue(), read);
   narrator.Tell(std::string("The application reads the limits \"") + kLimits + "\" as " + Describe(read) +
@@ -75,14 +78,14 @@ bool ZORKivDemoTweakerRoad(ZORKivDemoSession& io_session) {
   auto* holder = ZORSysDynamicCast<ZORVidContentHolder>(tweaker->TryRetrieveSypNamedObject("ParamEditorHolder"));
   auto* editor = holder ? ZORSysDynamicCast<ZORVidParameterEditor>(holder->GetContent()) : nullptr;
   if (!narrator.Expect(editor != nullptr, "the tweaker's template shows no parameter editor")) return false;
-  narrator.ExpectText("the editor's field", editor->GetFieldText().Utf8(), originalText);
+  narrator.ExpectText("the editor's field", ZORUtf8(ZORFrameInspector::GetFieldText(*editor)), originalText);
   log->Take();
 
   // The user types each text and presses Return.
   std::string refused;
   for (const Attempt& attempt : kAttempts) {
-    editor->Type(ZORUnicodeString(attempt.typed));
-    const bool accepted = editor->PressReturn();
+    ZORFrameUser::Type(*editor, ZORUnicodeString(attempt.typed));
+    const bool accepted = ZORFrameUser::PressReturn(*editor);
     const std::string heard = log->Take();
     ZORICkeParm_var published = PublishedParameter(*tweaker);
     narrator.Expect(
@@ -91,7 +94,8 @@ bool ZORKivDemoTweakerRoad(ZORKivDemoSession& io_session) {
     if (!accepted) {
       refused += (refused.empty() ? "" : ", then ") + std::string(attempt.typed) + " (" + attempt.why + ")";
       narrator.ExpectText(std::string("heard on ") + attempt.typed, heard, "nothing");
-      narrator.ExpectText(std::string("the field after ") + attempt.typed, editor->GetFieldText().Utf8(), originalText);
+      narrator.ExpectText(std::string("the field after ") + attempt.typed,
+                          ZORUtf8(ZORFrameInspector::GetFieldText(*editor)), originalText);
       narrator.Expect(published.get() == length.get(), std::string(attempt.typed) + " published a parameter");
       continue;
     }
@@ -101,15 +105,15 @@ bool ZORKivDemoTweakerRoad(ZORKivDemoSession& io_session) {
       told.append(", pressing Return each time: both are refused, the field shows ").append(originalText);
       narrator.Tell(told.append(" again, and the tweaker announces nothing."));
     }
-    const std::string publishedText = published ? published->GetValueText().Utf8() : "nothing";
+    const std::string publishedText = published ? ZORUtf8(published->GetValueText()) : "nothing";
     told.assign("Then ").append(attempt.typed).append(" is accepted (").append(attempt.why);
     told.append("): the tweaker announces ").append(heard).append(", and \"CkeParm\" reads a new parameter of ");
     told.append(publishedText).append(", while cable ").append(cableId).append(" keeps ");
-    narrator.Tell(told.append(length->GetValueText().Utf8()).append("."));
+    narrator.Tell(told.append(ZORUtf8(length->GetValueText())).append("."));
     narrator.ExpectText("events of the accepted edit", heard, "InternalValueChanged, PropertiesChanged(CkeParm)");
     narrator.Expect(published && published.get() != length.get(), "no new parameter was published");
     narrator.ExpectText("the published value", publishedText, "137.3m");
-    narrator.ExpectText("the cable's own length", length->GetValueText().Utf8(), originalText);
+    narrator.ExpectText("the cable's own length", ZORUtf8(length->GetValueText()), originalText);
     narrator.ExpectText("the grid's cell", ZORKivDemoCableTable::CellText(rows.front(), "Length"), originalText);
   }
 

@@ -15,6 +15,7 @@
 
 #include "ZORAKivVisualisationBarSettings.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORElecVisuEventEmitter.h"
 #include "ZORElecVisuSYPEventArgs.h"
 #include "ZORFrmEditor.h"
@@ -22,7 +23,9 @@
 #include "ZORInterfaceDictionary.h"
 #include "ZORKivDemoSession.h"
 #include "ZORSYPEvent.h"
+#include "ZORStringViews.h"
 #include "ZORUXToolkitImmersiveMiniToolbar.h"
+#include "ZORUXToolkitUser.h"
 #include "ZORVidFraPanel.h"
 #include "ZORVidPushButton.h"
 
@@ -102,15 +105,15 @@ class BarListener : public ZORBaseUnknown {
   }
   void OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
     auto* args = ZORSysDynamicCast<ZORElecVisuSYPEventArgs>(i_args);
-    heard += (heard.empty() ? "" : ", ") + i_args->GetEvent()->GetName().Str() + "(" +
-             (args ? args->GetElementId().Utf8() : "?") + ")";
+    heard += (heard.empty() ? "" : ", ") + ZORStr(i_args->GetEvent()->GetName()) + "(" +
+             (args ? ZORUtf8(args->GetElementId()) : "?") + ")";
     // What the preference file held for the element when the application heard of it.
     if (args && !preferenceFile.empty()) {
       const std::string text = "\n" + ZORKivDemoReadFile(preferenceFile);
-      const std::string key = "\n" + args->GetElementId().Utf8() + " = ";
+      const std::string key = "\n" + ZORUtf8(args->GetElementId()) + " = ";
       const std::size_t at = text.find(key);
       storedWhenHeard += (storedWhenHeard.empty() ? "" : ", ") +
-                         (at == std::string::npos ? args->GetElementId().Utf8() + " not stored"
+                         (at == std::string::npos ? ZORUtf8(args->GetElementId()) + " not stored"
                                                   : text.substr(at + 1, text.find('\n', at + 1) - at - 1));
     }
   }
@@ -165,7 +168,7 @@ int ZORKivDemoRestoreBar(std::ostream& io_out) {
     auto editor = ZORNew<ZORFrmEditor>("Cables.CATProduct");
     ZORIKivVisualisationBarManager_var manager(editor.get());
     if (manager) created = manager->CreateBar(ZORUnicodeString(kBar), Groups(), Actions());
-    if (auto* toolbar = ZORUXToolkitImmersiveMiniToolbar::FindShownToolbar("ShowWireFilter")) states = States(*toolbar);
+    if (auto* toolbar = ZORUXToolkitUser::FindShownToolbar("ShowWireFilter")) states = States(*toolbar);
   }
   ZORDelayedDestruction::Flush();
   io_out << "states=" << states << "\n";
@@ -190,7 +193,7 @@ bool ZORKivDemoVisuRoad(ZORKivDemoSession& io_session) {
     if (!narrator.Expect(static_cast<bool>(emitter), "the bar has no event emitter")) return narrator.RoadAsExpected();
     listener->ListenTo(emitter.get());
     listener->preferenceFile = PreferenceFile(io_session.configFolder);
-    ZORUXToolkitImmersiveMiniToolbar* toolbar = ZORUXToolkitImmersiveMiniToolbar::FindShownToolbar("ShowWireFilter");
+    ZORUXToolkitImmersiveMiniToolbar* toolbar = ZORUXToolkitUser::FindShownToolbar("ShowWireFilter");
     if (!toolbar) {
       narrator.Expect(false, "the bar is not shown");
       return narrator.RoadAsExpected();
@@ -203,7 +206,8 @@ bool ZORKivDemoVisuRoad(ZORKivDemoSession& io_session) {
                         "unchecked and disabled");
 
     // Two toggles; each is in the file before the application hears of it.
-    for (const char* id : kToggled) narrator.Expect(toolbar->ClickAction(id), std::string("no action ") + id);
+    for (const char* id : kToggled)
+      narrator.Expect(ZORUXToolkitUser::ClickAction(*toolbar, id), std::string("no action ") + id);
     const std::string toggled = listener->Take();
     narrator.Tell("The user checks " + std::string(kToggled[0]) + " and " + kToggled[1] + ": the application hears " +
                   toggled + ", each already saved in the preference file when it comes.");
@@ -213,8 +217,9 @@ bool ZORKivDemoVisuRoad(ZORKivDemoSession& io_session) {
                         std::string(kToggled[0]) + " = 1, " + kToggled[1] + " = 1");
 
     // The settings dialog, opened from its action; the page applied.
-    narrator.Expect(toolbar->LaunchAction("ElecVisuSettings"), "the settings action could not be launched");
-    auto* window = ZORSysDynamicCast<ZORVidFraPanel>(ZORVidFraWindow::FindShownWindow("Visualisation Settings"));
+    narrator.Expect(ZORUXToolkitUser::LaunchAction(*toolbar, "ElecVisuSettings"),
+                    "the settings action could not be launched");
+    auto* window = ZORSysDynamicCast<ZORVidFraPanel>(ZORDialogUser::FindShownWindow("Visualisation Settings"));
     auto* content = window ? window->GetApplicativeWidget() : nullptr;
     auto* apply =
         content ? ZORSysDynamicCast<ZORVidPushButton>(content->TryRetrieveSypNamedObject("ApplyButton")) : nullptr;
@@ -222,7 +227,7 @@ bool ZORKivDemoVisuRoad(ZORKivDemoSession& io_session) {
     if (!apply || !ok) {
       narrator.Expect(false, "the settings dialog did not open with its buttons");
     } else {
-      narrator.Expect(apply->Press() && ok->Press(), "the dialog's buttons could not be pressed");
+      narrator.Expect(ZORDialogUser::Press(*apply) && ZORDialogUser::Press(*ok), "the dialog's buttons could not be pressed");
       const std::string settings = listener->Take();
       narrator.Tell("Launching the settings action opens the settings dialog; the user presses Apply, then OK: each " +
                     std::string("applies the application's Routing page and the application hears ") + settings + ".");
@@ -230,7 +235,7 @@ bool ZORKivDemoVisuRoad(ZORKivDemoSession& io_session) {
                           "ActionLaunched(ElecVisuSettings), ActionSettingsChanged(ActionSettingsChanged), "
                           "ActionSettingsChanged(ActionSettingsChanged)");
       narrator.Expect(page->applied == 2, "the page was applied " + std::to_string(page->applied) + " times");
-      narrator.Expect(ZORVidFraWindow::FindShownWindow("Visualisation Settings") == nullptr, "the dialog stays open");
+      narrator.Expect(ZORDialogUser::FindShownWindow("Visualisation Settings") == nullptr, "the dialog stays open");
     }
     emitter = nullptr;
     page = nullptr;

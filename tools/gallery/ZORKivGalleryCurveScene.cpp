@@ -17,6 +17,7 @@
 #include "ZORKivPointOnCurveInfo.h"
 #include "ZORKivPointOnCurveLengthEditor.h"
 #include "ZORSYPEvent.h"
+#include "ZORStringViews.h"
 #include "ZORVidFraPanel.h"
 
 namespace {
@@ -131,7 +132,7 @@ class CurveScene : public ZORKivGalleryScene {
     io_html.Open("div").Attr("class", "zg-scene zg-scene-curve");
     io_html.Raw(_Paint(_view.get()));
     io_html.Open("div").Attr("class", "zg-side").Raw(_Paint(_panel.get()));
-    _Tell(io_html, "The info's label", label.Utf8());
+    _Tell(io_html, "The info's label", ZORUtf8(label));
     _Tell(io_html, "Along the route",
           ZORKivDemoNumber(_application->distance / 1000.0, 3) + " m of " +
               ZORKivDemoNumber(_application->route->GetLength() / 1000.0, 3) + " m");

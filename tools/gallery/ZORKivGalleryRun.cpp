@@ -9,15 +9,30 @@
 #include "ZORResourcePath.h"
 
 const char* const ZORKivGalleryUsage =
-    "usage: zorkiv-gallery --out DIR\n"
+    "Usage: zorkiv-gallery --out DIR\n"
     "       zorkiv-gallery --serve [--port N]\n"
+    "Shows every component of ZORKivCommonUI, built on the host stand-in and drawn\n"
+    "from its widgets' own state: the column filter, the parameter tweakers, the\n"
+    "point on a cable route, the two-list chooser and the visualisation bar.\n"
     "\n"
-    "Shows every component of ZORKivCommonUI, built on the host stand-in and drawn from its widgets.\n"
-    "  --out DIR   write the static gallery into DIR (made when missing; no file there is replaced):\n"
-    "              one page per component with the states of the demo's road before and after each act\n"
-    "  --serve     serve the live gallery on 127.0.0.1, to use in a browser; every act is played on the\n"
-    "              stand-in; the visualisation bar's toggles are kept in the user's configuration folder\n"
-    "  --port N    the port of --serve (default 8765; 0 for any free port)\n";
+    "Options:\n"
+    "  -o, --out DIR         write the static gallery into DIR (made when missing; no\n"
+    "                        file there is replaced): one page per component, with\n"
+    "                        the states of the demo's road before and after each act\n"
+    "      --serve           serve the live gallery on 127.0.0.1, to use in a\n"
+    "                        browser: every act is played on the stand-in\n"
+    "      --port N          the port of --serve (default 8765; 0: any free port)\n"
+    "  -h, --help            print this help and exit\n"
+    "      --version         print the version and exit\n"
+    "\n"
+    "Environment: XDG_CONFIG_HOME (the user's configuration folder, where the live\n"
+    "gallery keeps the visualisation bar's toggles; --out keeps them in a\n"
+    "temporary folder of its own); TMPDIR.\n"
+    "\n"
+    "Exit status: 0 done; 1 the site could not be written whole; 2 a usage error,\n"
+    "or a port that cannot be had.\n"
+    "\n"
+    "Example: zorkiv-gallery --serve --port 8765, then open http://127.0.0.1:8765/\n";
 
 namespace {
 
@@ -37,6 +52,8 @@ bool ZORKivParseGalleryOptions(const std::vector<std::string>& i_arguments, ZORK
     const bool hasValue = at + 1 < i_arguments.size() && !i_arguments[at + 1].empty();
     if (argument == "--help" || argument == "-h") {
       o_options.help = true;
+    } else if (argument == "--version") {
+      o_options.version = true;
     } else if (argument == "--serve") {
       o_options.serve = true;
     } else if (argument == "--out" || argument == "-o") {
@@ -51,7 +68,7 @@ bool ZORKivParseGalleryOptions(const std::vector<std::string>& i_arguments, ZORK
       return o_error = "unknown argument '" + argument + "'", false;
     }
   }
-  if (o_options.help) return true;
+  if (o_options.help || o_options.version) return true;
   if (o_options.serve == !o_options.out.empty()) return o_error = "give either --out DIR or --serve", false;
   if (portGiven && !o_options.serve) return o_error = "option '--port' goes with --serve", false;
   return true;
@@ -77,6 +94,11 @@ int ZORKivRunGallery(const std::vector<std::string>& i_arguments, std::ostream& 
   }
   if (options.help) {
     io_out << ZORKivGalleryUsage;
+    return 0;
+  }
+  if (options.version) {
+    io_out << "zorkiv-gallery (ZORKivCommonUI) " ZORKIV_VERSION "\n"
+           << "Licensed under the Apache License, Version 2.0.\n";
     return 0;
   }
   ZORKivGalleryPrepare();

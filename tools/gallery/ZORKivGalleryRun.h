@@ -13,6 +13,7 @@
 
 struct ZORKivGalleryOptions {
   bool help = false;
+  bool version = false;
   bool serve = false;
   int port = 8765;
   std::string out;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ZORCheck.h"
+#include "ZORCheckLog.h"
 #include "ZORDelayedDestruction.h"
 #include "ZORGalleryCanvas.h"
 #include "ZORKivGalleryAssets.h"

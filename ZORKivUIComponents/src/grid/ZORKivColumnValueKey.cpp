@@ -50,6 +50,17 @@ std::optional<ZORKivColumnValueKey> ZORKivColumnValueKeyReader::Read(ZORISYPIntr
   const ZORBaseUnknown_var value = i_row.GetProperty(_valueName.CastToCharPtr());
   if (!value) return std::nullopt;
   if (FAILED(ZORBoxingOfZORUnicodeString::Unbox(icon, _icon))) _icon = ZORUnicodeString();
+  if (SUCCEEDED(ZORBoxingOfZORUnicodeString::Unbox(value, _text))) return ZORKivColumnValueKey::Of(_icon, _text);
+  int number = 0;
+  if (SUCCEEDED(ZORBoxingOfint::Unbox(value, number)) && number >= 0 && number < kKnownNumbers)
+    return ZORKivColumnValueKey::Of(_icon, _NumberText(number));
   ValueText(value, _text);
   return ZORKivColumnValueKey::Of(_icon, _text);
+}
+
+const ZORUnicodeString& ZORKivColumnValueKeyReader::_NumberText(int i_number) {
+  if (_numberTexts.empty()) _numberTexts.resize(kKnownNumbers);
+  ZORUnicodeString& text = _numberTexts[static_cast<std::size_t>(i_number)];
+  if (text.IsEmpty()) text.BuildFromNum(i_number, "%d");
+  return text;
 }

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ZORISYPIntrospectable.h"
 #include "ZORString.h"
@@ -59,6 +60,12 @@ class ZORKivColumnValueKeyReader {
   static bool ValueText(const ZORBaseUnknown_var& i_value, ZORUnicodeString& o_text);
 
  private:
+  // Small ints (the codes and counts that columns hold) are written once
+  // each: rows repeat them.
+  static constexpr int kKnownNumbers = 256;
+  const ZORUnicodeString& _NumberText(int i_number);
+  std::vector<ZORUnicodeString> _numberTexts;
+
   ZORString _valueName;
   ZORString _iconName;
   // Unboxed into, row after row, so that a read reuses their storage.

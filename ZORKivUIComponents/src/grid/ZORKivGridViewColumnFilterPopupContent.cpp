@@ -271,8 +271,11 @@ void ZORKivGridViewColumnFilterPopupContent::_ApplyFilter() {
     if (source >= 0 && source < rows) shown[static_cast<std::size_t>(source)] = true;
   }
   _BeginUpdate();
+  const ZORBaseUnknown_var checked = BoxOfState(1);
+  const ZORBaseUnknown_var unchecked = BoxOfState(0);
+  // The rows are records of this popup's factory: introspectable themselves.
   for (int row = 0; row < rows; ++row)
-    if (ZORISYPIntrospectable_var record(_rowItems[row + 1].get()); record)
-      record->SetProperty("CheckState", BoxOfState(shown[static_cast<std::size_t>(row)] ? 1 : 0));
+    if (auto* record = ZORSysDynamicCast<ZORISYPIntrospectable>(_rowItems[row + 1].get()))
+      record->SetProperty("CheckState", shown[static_cast<std::size_t>(row)] ? checked : unchecked);
   _EndUpdate();
 }

@@ -2,6 +2,8 @@
 // the serializer that the introspection platform finds by name.
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "ZORBoxingOfZORKivCkeParmLimits.h"
 #include "ZORLists.h"
@@ -24,7 +26,38 @@ struct KnownAttribute {
   const char* failure;
 };
 
-bool ReadNumber(const ZORUnicodeString& i_text, double& o_value) { return i_text.ConvertToNum(&o_value, "%le") == 1; }
+// Whether the text is one whole decimal number, spaces around it aside:
+// a sign, digits with the locale's decimal character, and an exponent
+// with its digits; or "inf", "infinity", "nan". The host's conversion
+// takes "1e" for 1, dropping the cut exponent; such a text is malformed.
+bool IsNumberText(std::string_view i_text, char i_decimal) {
+  const auto digits = [&](std::size_t& io_at) {
+    const std::size_t from = io_at;
+    while (io_at < i_text.size() && i_text[io_at] >= '0' && i_text[io_at] <= '9') ++io_at;
+    return io_at - from;
+  };
+  const std::size_t first = i_text.find_first_not_of(" \t"), last = i_text.find_last_not_of(" \t");
+  if (first == std::string_view::npos) return false;
+  std::string_view number = i_text.substr(first, last - first + 1);
+  if (number.front() == '+' || number.front() == '-') number.remove_prefix(1);
+  std::string lower(number);
+  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  if (lower == "inf" || lower == "infinity" || lower == "nan") return true;
+  i_text = number;
+  std::size_t at = 0;
+  std::size_t count = digits(at);
+  if (at < i_text.size() && i_text[at] == i_decimal) count += digits(++at);
+  if (count == 0) return false;
+  if (at < i_text.size() && (i_text[at] == 'e' || i_text[at] == 'E')) {
+    if (++at < i_text.size() && (i_text[at] == '+' || i_text[at] == '-')) ++at;
+    if (digits(at) == 0) return false;
+  }
+  return at == i_text.size();
+}
+
+bool ReadNumber(const ZORUnicodeString& i_text, double& o_value) {
+  return IsNumberText(i_text.ConvertToChar(), ZORSysGetLocalDecimalChar()) && i_text.ConvertToNum(&o_value, "%le") == 1;
+}
 
 bool ReadFlag(const ZORUnicodeString& i_text, unsigned char& o_flag) {
   if (i_text == ZORUnicodeString("TRUE"))

@@ -61,7 +61,7 @@ int CountSeparators(std::string_view i_text) {
 void AssignNumber(ZORUnicodeString& o_text, int i_value) {
   char digits[16];
   const char* const end = std::to_chars(digits, digits + sizeof digits, i_value).ptr;
-  o_text.Assign(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  AssignBytes(o_text, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 // The lines of one cell text, taken one after the other: each call gives
@@ -117,7 +117,7 @@ int ReadRow(ZORIKivUIReportDataProvider* i_provider, int i_row, int i_columns, R
     ZORUnicodeString& text = io_scratch.texts[static_cast<std::size_t>(column - 1)];
     text.Clear();
     i_provider->GetCellValue(i_row, column, text);
-    lines = std::max(lines, CountSeparators(text.View()));
+    lines = std::max(lines, CountSeparators(Bytes(text)));
   }
   return lines;
 }
@@ -132,12 +132,12 @@ void WriteFirstRowOfDataRow(ZORIXMLPPWriter* i_writer, int i_row, int i_columns,
   for (int column = 1; column <= i_columns; ++column) {
     ZORUnicodeString& text = io_scratch.texts[static_cast<std::size_t>(column - 1)];
     if (column == 1 && text.IsEmpty()) AssignNumber(text, i_row);
-    const bool split = i_lines > 0 && FindSeparator(text.View()) != std::string_view::npos;
+    const bool split = i_lines > 0 && FindSeparator(Bytes(text)) != std::string_view::npos;
     if (split) {
-      io_scratch.walks.emplace_back(text.View());
+      io_scratch.walks.emplace_back(Bytes(text));
       std::string_view firstLine;
       io_scratch.walks.back().Next(firstLine);
-      io_scratch.line.Assign(firstLine);
+      AssignBytes(io_scratch.line, firstLine);
       io_scratch.splitColumns.Append(column);
     }
     Open(i_writer, n.cell);
@@ -161,7 +161,7 @@ void WriteExtraRows(ZORIXMLPPWriter* i_writer, int i_lines, const ZORUnicodeStri
     std::size_t split = 0;
     for (int column : io_scratch.splitColumns) {
       std::string_view lineText;
-      io_scratch.line.Assign(io_scratch.walks[split++].Next(lineText) ? lineText : std::string_view());
+      AssignBytes(io_scratch.line, io_scratch.walks[split++].Next(lineText) ? lineText : std::string_view());
       Open(i_writer, n.cell);
       AssignNumber(io_scratch.index, column);
       Attribute(i_writer, n.ssIndex, io_scratch.index);
@@ -221,7 +221,9 @@ void WriteOptionsAndFilter(ZORIXMLPPWriter* i_writer, bool i_anyHidden, int i_co
   Close(i_writer);
   Open(i_writer, "AutoFilter");
   Attribute(i_writer, "xmlns", "urn:schemas-microsoft-com:office:excel");
-  Attribute(i_writer, "x:Range", "R1C1:R1C" + ZORUnicodeString::FromNum(i_columns));
+  ZORUnicodeString lastColumn;
+  lastColumn.BuildFromNum(i_columns);
+  Attribute(i_writer, "x:Range", "R1C1:R1C" + lastColumn);
   Close(i_writer);
 }
 
@@ -230,7 +232,11 @@ void WriteOptionsAndFilter(ZORIXMLPPWriter* i_writer, bool i_anyHidden, int i_co
 // one name is refused or misread by spreadsheet programs.
 ZORUnicodeString UniqueSheetName(const ZORUnicodeString& i_name, ZORListValZORUnicodeString& io_used) {
   ZORUnicodeString unique = i_name;
-  for (int n = 2; io_used.Locate(unique) != 0; ++n) unique = i_name + " (" + ZORUnicodeString::FromNum(n) + ")";
+  ZORUnicodeString number;
+  for (int n = 2; io_used.Locate(unique) != 0; ++n) {
+    number.BuildFromNum(n);
+    unique = i_name + " (" + number + ")";
+  }
   io_used.Append(unique);
   return unique;
 }

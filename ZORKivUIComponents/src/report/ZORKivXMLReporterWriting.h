@@ -3,6 +3,9 @@
 // cell styles, the report colours, and short forms of the writer calls.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "ZORIXMLPPWriter.h"
 #include "ZORUnicodeString.h"
 
@@ -29,6 +32,19 @@ inline const ZORUnicodeString& StyleId(CellStyle i_style) {
   static const ZORUnicodeString ids[] = {"Default", "sStyleTableHeader", "sStyleTableEven", "sStyleTableUnEven",
                                          "sStyleSelectedRow"};
   return ids[static_cast<int>(i_style)];
+}
+
+// The bytes of a text, read once through the host's 8-bit conversion, so
+// that a cell is scanned without a copy.
+inline std::string_view Bytes(const ZORUnicodeString& i_text) {
+  return std::string_view(i_text.ConvertToChar(), static_cast<std::size_t>(i_text.GetLengthInByte()));
+}
+// A text made of some bytes (a line of a cell, the digits of a number),
+// handed to the host as the C string it takes.
+inline void AssignBytes(ZORUnicodeString& o_text, std::string_view i_bytes) {
+  static std::string scratch;
+  scratch.assign(i_bytes);
+  o_text = ZORUnicodeString(scratch.c_str());
 }
 
 inline const ZORUnicodeString& Empty() {

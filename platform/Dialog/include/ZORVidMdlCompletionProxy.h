@@ -22,12 +22,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "ZORIVidMdl.h"
 #include "ZORUnicodeString.h"
 
+class ZORSYPDataBlockTextReader;
 class ZORVidMdlStructureChangedEventArgs;
 
 class ZORVidMdlCompletionProxy : public ZORIVidMdl {
@@ -106,6 +109,7 @@ class ZORVidMdlCompletionProxy : public ZORIVidMdl {
   // Per-pass state of the base row test.
   std::string _propertyName;
   std::string _needle;
+  std::unique_ptr<ZORSYPDataBlockTextReader> _blockText;  // the toolkit's own records, read in place
 };
 
 using ZORVidMdlCompletionProxy_var = ZORVar<ZORVidMdlCompletionProxy>;

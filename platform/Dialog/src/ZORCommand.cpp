@@ -5,6 +5,7 @@
 
 #include "ZORCheck.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORStringViews.h"
 
 ZOR_IMPLEMENT_CLASS(ZORCommand, ZORBaseUnknown, "ZORNull")
 
@@ -41,7 +42,7 @@ ZORCommand* ZORCommand::GetChild(int i_index) const {
 
 ZORCommand* ZORCommand::FindChild(std::string_view i_name) const {
   for (const auto& child : _children)
-    if (child->GetName().View() == i_name) return child.get();
+    if (ZORView(child->GetName()) == i_name) return child.get();
   return nullptr;
 }
 

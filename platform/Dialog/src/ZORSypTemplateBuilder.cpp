@@ -5,6 +5,7 @@
 #include "ZORISYPIntrospectable.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPMetaClass.h"
+#include "ZORStringViews.h"
 #include "ZORSypTemplateInstance.h"
 #include "ZORSypValueFromText.h"
 #include "ZORVidWidget.h"
@@ -55,11 +56,11 @@ void ZORSypTemplateBuilder::_SetValues(ZORBaseUnknown* i_part, const ZORSypObjec
       continue;
     }
     ZORBaseUnknown_var boxed;
-    const HRESULT converted = ZORSypValueFromText(property->typeName.View(), value.text, boxed);
+    const HRESULT converted = ZORSypValueFromText(ZORView(property->typeName), value.text, boxed);
     if (converted == E_NOTIMPL)
-      _Report(value.line, "a value of type " + Quoted(property->typeName.Str()) + " cannot be given as text");
+      _Report(value.line, "a value of type " + Quoted(ZORStr(property->typeName)) + " cannot be given as text");
     else if (FAILED(converted))
-      _Report(value.line, Quoted(value.text) + " is no " + property->typeName.Str() + " value");
+      _Report(value.line, Quoted(value.text) + " is no " + ZORStr(property->typeName) + " value");
     else if (FAILED(introspectable->SetProperty(value.property, boxed)))
       _Report(value.line, Quoted(value.property) + " refused the value " + Quoted(value.text));
   }
@@ -97,11 +98,11 @@ ZORSYPEventHandler_var ZORSypTemplateBuilder::_OwnerHandlerFor(ZORSYPEvent* i_ev
     return nullptr;
   }
   const ZORString& given = i_event->GetArgumentClass();
-  const ZORMetaClass* givenClass = ZORMetaClassRegistry::Find(given.View());
+  const ZORMetaClass* givenClass = ZORMetaClassRegistry::Find(ZORView(given));
   const ZORMetaClass* takenClass = handler->GetArgumentClass();
   if (givenClass && takenClass && !givenClass->IsAKindOf(takenClass)) {
     _Report(i_connection.line, "the handler " + Quoted(i_connection.handler) + " takes " + takenClass->GetName() +
-                                   ", the event " + Quoted(i_connection.event) + " gives " + given.Str());
+                                   ", the event " + Quoted(i_connection.event) + " gives " + ZORStr(given));
     return nullptr;
   }
   return handler;

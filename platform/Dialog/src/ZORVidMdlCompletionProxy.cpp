@@ -8,6 +8,7 @@
 #include "ZORSYPBoxing.h"
 #include "ZORSYPDataBlockStandin.h"
 #include "ZORSYPEvent.h"
+#include "ZORStringViews.h"
 #include "ZORVidMdlStructureChangedEventArgs.h"
 
 ZOR_IMPLEMENT_CLASS(ZORVidMdlCompletionProxy, ZORIVidMdl, "ZORNull")
@@ -41,7 +42,7 @@ ZORSYPEvent* const* SourceEvents() {
 constexpr int kSourceEventCount = 5;
 }  // namespace
 
-ZORVidMdlCompletionProxy::ZORVidMdlCompletionProxy() = default;
+ZORVidMdlCompletionProxy::ZORVidMdlCompletionProxy() : _blockText(std::make_unique<ZORSYPDataBlockTextReader>()) {}
 
 ZORVidMdlCompletionProxy::~ZORVidMdlCompletionProxy() { _Detach(); }
 
@@ -101,13 +102,13 @@ bool ZORVidMdlCompletionProxy::FilterAcceptsRow(const ZORVidMdlIndex& i_sourceIn
 bool ZORVidMdlCompletionProxy::_MatchesCompletion(ZORBaseUnknown* i_element) {
   // The toolkit's own records are read in place.
   if (auto* block = ZORSysDynamicCast<ZORSYPDataBlock>(i_element))
-    if (const ZORUnicodeString* text = ZORSYPDataBlockStandin::FindText(*block, _propertyName))
-      return ContainsIgnoringAsciiCase(text->View(), _needle);
+    if (const ZORUnicodeString* text = _blockText->Read(*block))
+      return ContainsIgnoringAsciiCase(ZORView(*text), _needle);
   ZORISYPIntrospectable_var introspectable(i_element);
   if (!introspectable) return false;
   const ZORBaseUnknown_var value = introspectable->GetProperty(_propertyName);
   if (auto* text = ZORSysDynamicCast<ZORBoxingOfZORUnicodeString>(value.get()))
-    return ContainsIgnoringAsciiCase(text->GetValue().View(), _needle);
+    return ContainsIgnoringAsciiCase(ZORView(text->GetValue()), _needle);
   char digits[32];
   if (auto* number = ZORSysDynamicCast<ZORBoxingOfint>(value.get())) {
     const auto end = std::to_chars(digits, digits + sizeof digits, number->GetValue()).ptr;
@@ -139,9 +140,10 @@ void ZORVidMdlCompletionProxy::_Rebuild() {
   _filteredCompletion = _completion;
   if (!_source) return;
   // Names and the search text are resolved once per pass, not per row.
-  _propertyName = GetFilteredPropertyName().View();
+  _propertyName = ZORView(GetFilteredPropertyName());
+  _blockText->SetName(_propertyName);
   _needle.clear();
-  for (char c : _completion.View()) _needle.push_back(AsciiLower(c));
+  for (char c : ZORView(_completion)) _needle.push_back(AsciiLower(c));
   _MapChildren(_source->GetRoot());
 }
 

@@ -4,6 +4,7 @@
 
 #include "ZORCheck.h"
 #include "ZORResourcePath.h"
+#include "ZORStringViews.h"
 #include "ZORSypStyleFile.h"
 #include "ZORSypTemplateBuilder.h"
 #include "ZORSypTemplateInstance.h"
@@ -17,9 +18,9 @@ void Report(const std::string& i_problem) { CheckFailure__(i_problem.c_str(), __
 
 // Finds and reads a style file; false (reported) when it is not there.
 bool LoadStyleFile(const ZORString& i_file, ZORSypStyleFile& o_file) {
-  const std::string path = ZORResourcePath::Find(i_file.View());
+  const std::string path = ZORResourcePath::Find(ZORView(i_file));
   if (path.empty()) {
-    Report("style file \"" + i_file.Str() + "\" is not on the resource path");
+    Report("style file \"" + ZORStr(i_file) + "\" is not on the resource path");
     return false;
   }
   return o_file.Load(path);
@@ -89,17 +90,17 @@ HRESULT ZORVidWidget::_BuildFrom(const ZORString& i_file, const ZORString& i_sty
   for (int level = 0; style.IsEmpty() && level < kMaxResourceLevels; ++level) {
     const ZORString candidate = GetResourceFilename(level);
     if (candidate.IsEmpty()) break;
-    if (file.FindStyle(candidate.View())) style = candidate;
+    if (file.FindStyle(ZORView(candidate))) style = candidate;
   }
-  const ZORSypTemplateDecl* templateDecl = file.FindTemplate(style.View(), _templateName.View());
+  const ZORSypTemplateDecl* templateDecl = file.FindTemplate(ZORView(style), ZORView(_templateName));
   if (!templateDecl) {
-    Report(file.GetPath() + ": no template \"" + _templateName.Str() + "\" in style \"" +
-           (style.IsEmpty() ? std::string(IsA()) : style.Str()) + "\"");
+    Report(file.GetPath() + ": no template \"" + ZORStr(_templateName) + "\" in style \"" +
+           (style.IsEmpty() ? std::string(IsA()) : ZORStr(style)) + "\"");
     return E_FAIL;
   }
   _template = std::make_unique<ZORSypTemplateInstance>(this);
   ZORSypTemplateBuilder builder(*this, file.GetPath(), *_template);
-  return builder.Build(*file.FindStyle(style.View()), *templateDecl) ? S_OK : S_FALSE;
+  return builder.Build(*file.FindStyle(ZORView(style)), *templateDecl) ? S_OK : S_FALSE;
 }
 
 ZORBaseUnknown* ZORVidWidget::TryRetrieveSypNamedObject(std::string_view i_name) const {

@@ -10,6 +10,7 @@
 #include "ZORGalleryCanvas.h"
 #include "ZORGalleryRenderer.h"
 #include "ZORISYPIntrospectable.h"
+#include "ZORStringViews.h"
 #include "ZORUXToolkitImmersiveMiniToolbar.h"
 #include "ZORV3DCtlHandleTranslation.h"
 
@@ -27,8 +28,8 @@ class ToolbarPainter : public ZORGalleryPainter {
     html.Attr("role", "toolbar");
     for (const ZORUXToolkitBundle_var& bundle : toolbar.GetBundles()) {
       const ZORUnicodeString& group = bundle->GetGroupId();
-      html.Open("div").Attr("class", "zg-group").Attr("role", "group").Attr("data-group", group.Utf8());
-      html.Attr("aria-label", toolbar.GetElementTitle(group).Utf8());
+      html.Open("div").Attr("class", "zg-group").Attr("role", "group").Attr("data-group", ZORUtf8(group));
+      html.Attr("aria-label", ZORUtf8(toolbar.GetElementTitle(group)));
       for (const ZORUnicodeString& id : bundle->GetElementIds())
         if (id != group) _PaintAction(io_canvas, toolbar, id, toolbar.IsElementEnabled(group));
       html.Close();
@@ -42,14 +43,14 @@ class ToolbarPainter : public ZORGalleryPainter {
     ZORGalleryHtmlWriter& html = io_canvas.Html();
     const bool checkable = i_toolbar.IsElementCheckable(i_id);
     const bool checked = i_toolbar.IsElementChecked(i_id);
-    html.Open("button").Attr("type", "button").Attr("data-act", "toolbar").Attr("data-element", i_id.Utf8());
-    html.Attr("class", checked ? "zg-action zg-checked" : "zg-action").Attr("title", i_id.Utf8());
+    html.Open("button").Attr("type", "button").Attr("data-act", "toolbar").Attr("data-element", ZORUtf8(i_id));
+    html.Attr("class", checked ? "zg-action zg-checked" : "zg-action").Attr("title", ZORUtf8(i_id));
     if (checkable) html.Attr("aria-pressed", checked ? "true" : "false");
     html.Flag("disabled", !i_groupEnabled || !i_toolbar.IsElementEnabled(i_id));
-    if (const std::string icon = i_toolbar.GetElementIcon(i_id).Utf8(); !icon.empty())
+    if (const std::string icon = ZORUtf8(i_toolbar.GetElementIcon(i_id)); !icon.empty())
       html.Open("img").Attr("src", io_canvas.IconUrl(icon)).Attr("alt", "").CloseVoid();
-    const std::string title = i_toolbar.GetElementTitle(i_id).Utf8();
-    html.Element("span", "zg-caption", title.empty() ? i_id.Utf8() : title).Close();
+    const std::string title = ZORUtf8(i_toolbar.GetElementTitle(i_id));
+    html.Element("span", "zg-caption", title.empty() ? ZORUtf8(i_id) : title).Close();
   }
 };
 

@@ -6,14 +6,27 @@
 // other object, null included.
 #pragma once
 
+#include <cstddef>
+
 #include "ZORISYPValues.h"
 #include "ZORString.h"
 #include "ZORUnicodeString.h"
+
+// Boxes are made and dropped for every property read by name: their
+// memory is kept for reuse by size (a few blocks of each), so that a loop
+// of reads does not go to the allocator for each one.
+namespace ZORSYPBoxMemory {
+void* Take(std::size_t i_size);
+void Give(void* i_block, std::size_t i_size) noexcept;
+}  // namespace ZORSYPBoxMemory
 
 template <class T>
 class ZORSYPBox : public ZORISYPValues {
  public:
   explicit ZORSYPBox(const T& i_value = T{}) : _value(i_value) {}
+
+  static void* operator new(std::size_t i_size) { return ZORSYPBoxMemory::Take(i_size); }
+  static void operator delete(void* i_block, std::size_t i_size) noexcept { ZORSYPBoxMemory::Give(i_block, i_size); }
   const T& GetValue() const { return _value; }
 
   int Equals(const ZORBaseUnknown_var& i_other) override {

@@ -74,6 +74,7 @@ class ZORSYPDataBlock : public ZORISYPIntrospectable {
  private:
   friend class ZORSYPDataBlockFactory;
   friend struct ZORSYPDataBlockStandin;
+  friend class ZORSYPDataBlockTextReader;
   struct FirstHandler {
     ZORSYPEvent* event = nullptr;
     ZORSYPEventHandler* handler = nullptr;  // holds a reference

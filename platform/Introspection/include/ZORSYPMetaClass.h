@@ -74,6 +74,14 @@ class ZORSYPMetaClass {
   std::vector<ZORSYPEventDecl> _events;
   std::vector<ZORSYPHandlerDecl> _handlers;
   std::unordered_map<std::string_view, const ZORSYPPropertyDecl*> _propertyIndex;
+  // The last properties found by name, looked at before hashing: loops read
+  // the same few properties of many objects.
+  struct RecentProperty {
+    std::string_view name;  // views the declaration's own name
+    const ZORSYPPropertyDecl* property = nullptr;
+  };
+  mutable RecentProperty _recent[4];
+  mutable unsigned _nextRecent = 0;
   mutable const ZORSYPMetaClass* _base = nullptr;
   mutable bool _baseResolved = false;
 };

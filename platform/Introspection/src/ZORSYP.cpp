@@ -7,6 +7,7 @@
 #include "ZORMsgCatalog.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPMetaClass.h"
+#include "ZORStringViews.h"
 
 namespace {
 bool IsWritableText(const ZORSYPPropertyDecl& i_property) {
@@ -23,13 +24,14 @@ HRESULT ZORSYP::LoadResources(ZORISYPIntrospectable* i_introspectable) {
   std::set<std::string, std::less<>> seen;  // a subclass's declaration hides its base's
   for (const ZORSYPMetaClass* level = meta; level; level = level->GetBase())
     for (const ZORSYPPropertyDecl& property : level->GetOwnProperties()) {
-      if (!seen.insert(property.name.Str()).second || !IsWritableText(property)) continue;
+      if (!seen.insert(ZORStr(property.name)).second || !IsWritableText(property)) continue;
       ZORUnicodeString current;
-      ZORBoxingOfZORUnicodeString::Unbox(i_introspectable->GetProperty(property.name.View()), current);
+      ZORBoxingOfZORUnicodeString::Unbox(i_introspectable->GetProperty(ZORView(property.name)), current);
       // The current value is the default text: a missing key changes nothing.
       const ZORUnicodeString text =
           ZORMsgCatalog::BuildMessage(catalog, property.name, ZORListValZORUnicodeString(), current);
-      if (text != current) i_introspectable->SetProperty(property.name.View(), ZORBoxingOfZORUnicodeString::Box(text));
+      if (text != current)
+        i_introspectable->SetProperty(ZORView(property.name), ZORBoxingOfZORUnicodeString::Box(text));
     }
   return S_OK;
 }

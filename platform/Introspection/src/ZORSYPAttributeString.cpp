@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "ZORStringViews.h"
+
 namespace {
 void AddPiece(std::string_view i_piece, ZORListValZORUnicodeString& o_names, ZORListValZORUnicodeString& o_values) {
   if (i_piece.empty()) return;
@@ -20,9 +22,9 @@ HRESULT ParseAttributeString(const ZORUnicodeString& i_text, const ZORUnicodeStr
                              ZORListValZORUnicodeString& o_names, ZORListValZORUnicodeString& o_values) {
   o_names.RemoveAll();
   o_values.RemoveAll();
-  const std::string_view separator = i_separator.View();
+  const std::string_view separator = ZORView(i_separator);
   if (separator.empty()) return E_INVALIDARG;
-  std::string_view rest = i_text.View();
+  std::string_view rest = ZORView(i_text);
   for (std::size_t cut = rest.find(separator); cut != std::string_view::npos; cut = rest.find(separator)) {
     AddPiece(rest.substr(0, cut), o_names, o_values);
     rest.remove_prefix(cut + separator.size());

@@ -1,5 +1,10 @@
 #include "ZORSYPBoxing.h"
 
+#include <pthread.h>
+
+#include <algorithm>
+#include <new>
+
 #include "ZORInterfaceDictionary.h"
 
 ZOR_IMPLEMENT_CLASS(ZORBoxingOfint, ZORISYPValues, "ZORNull")
@@ -17,3 +22,53 @@ const bool zorBoxesDeclared = [] {
   return true;
 }();
 }  // namespace
+
+namespace {
+// Blocks kept for reuse, by size in steps of 16 bytes up to 128, for the
+// thread that first made a box (the user-interface thread); boxes of other
+// threads go straight to the allocator. Kept blocks stay reachable from
+// here until the process ends.
+struct BoxBlocks {
+  static constexpr std::size_t kStep = 16;
+  static constexpr std::size_t kClasses = 8;
+  static constexpr std::size_t kKept = 64;
+  // The size class of a size, kClasses for sizes not kept.
+  static std::size_t ClassOf(std::size_t i_size) {
+    return i_size == 0 ? kClasses : std::min((i_size + kStep - 1) / kStep - 1, kClasses);
+  }
+  bool IsOwner() {
+    const pthread_t self = pthread_self();
+    if (!hasOwner) {
+      owner = self;
+      hasOwner = true;
+    }
+    return pthread_equal(owner, self) != 0;
+  }
+  void* free[kClasses][kKept];
+  std::size_t count[kClasses];
+  pthread_t owner;
+  bool hasOwner;
+};
+BoxBlocks boxBlocks;  // zero-initialised, never destroyed
+}  // namespace
+
+void* ZORSYPBoxMemory::Take(std::size_t i_size) {
+  const std::size_t sizeClass = BoxBlocks::ClassOf(i_size);
+  if (sizeClass == BoxBlocks::kClasses) return ::operator new(i_size);
+  // Every block of a class has the class's size, whoever made it, since
+  // any may end up kept.
+  const std::size_t blockSize = (sizeClass + 1) * BoxBlocks::kStep;
+  if (!boxBlocks.IsOwner()) return ::operator new(blockSize);
+  std::size_t& count = boxBlocks.count[sizeClass];
+  if (count == 0) return ::operator new(blockSize);
+  return boxBlocks.free[sizeClass][--count];
+}
+
+void ZORSYPBoxMemory::Give(void* i_block, std::size_t i_size) noexcept {
+  if (!i_block) return;
+  const std::size_t sizeClass = BoxBlocks::ClassOf(i_size);
+  if (sizeClass == BoxBlocks::kClasses || !boxBlocks.IsOwner()) return ::operator delete(i_block);
+  std::size_t& count = boxBlocks.count[sizeClass];
+  if (count == BoxBlocks::kKept) return ::operator delete(i_block);
+  boxBlocks.free[sizeClass][count++] = i_block;
+}

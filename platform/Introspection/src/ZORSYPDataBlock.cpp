@@ -11,6 +11,7 @@
 #include "ZORSYPEventPath.h"
 #include "ZORSYPHandlersInspection.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
+#include "ZORStringViews.h"
 
 ZOR_IMPLEMENT_CLASS(ZORSYPDataBlockFactory, ZORBaseUnknown, "ZORNull")
 ZOR_IMPLEMENT_CLASS(ZORSYPDataBlock, ZORISYPIntrospectable, "ZORNull")
@@ -150,7 +151,7 @@ void ZORSYPDataBlock::_AnnounceChange(int i_slot) {
   // Spare arguments that already name this one property are kept as they are.
   const std::string& name = _layout->properties[static_cast<std::size_t>(i_slot)].name;
   const ZORListValZORUnicodeString& named = args->GetModifiedProperties();
-  if (named.Size() != 1 || named[1].View() != name) {
+  if (named.Size() != 1 || named[1].GetLengthInByte() != static_cast<int>(name.size()) || ZORView(named[1]) != name) {
     args->ClearModifiedProperties();
     args->AddModifiedProperty(ZORUnicodeString(name));
   }
@@ -191,9 +192,9 @@ bool ZORSYPDataBlock::_HasHandlers(ZORSYPEvent* i_event) const {
 
 void ZORSYPDataBlock::_CallHandlers(ZORSYPEventArgs* i_args) {
   ZORBaseUnknown* event = i_args->GetEvent();
+  // Invoke keeps the handler alive, even when the call removes it.
   if (_first.handler && static_cast<ZORBaseUnknown*>(_first.event) == event) {
-    ZORSYPEventHandler_var handler(_first.handler);
-    handler->Invoke(this, i_args);
+    _first.handler->Invoke(this, i_args);
     if (i_args->IsConsumed()) return;
   }
   if (!_more) return;
@@ -219,4 +220,28 @@ const ZORUnicodeString* ZORSYPDataBlockStandin::FindText(const ZORSYPDataBlock& 
 
 std::size_t ZORSYPDataBlockStandin::GetValueBytes(const ZORSYPDataBlock& i_block) {
   return i_block._layout->valueBytes;
+}
+
+ZORSYPDataBlockTextReader::~ZORSYPDataBlockTextReader() {
+  if (_layout) _layout->Drop();
+}
+
+void ZORSYPDataBlockTextReader::SetName(std::string_view i_name) {
+  _name = i_name;
+  if (_layout) _layout->Drop();
+  _layout = nullptr;
+}
+
+const ZORUnicodeString* ZORSYPDataBlockTextReader::Read(const ZORSYPDataBlock& i_block) {
+  Layout* layout = i_block._layout;
+  if (layout != _layout) {
+    ++layout->references;
+    if (_layout) _layout->Drop();
+    _layout = layout;
+    _slot = layout->FindSlot(_name);
+    if (_slot >= 0 && layout->properties[static_cast<std::size_t>(_slot)].kind != Kind::Text) _slot = -1;
+  }
+  if (_slot < 0) return nullptr;
+  const std::size_t offset = layout->properties[static_cast<std::size_t>(_slot)].offset;
+  return std::launder(reinterpret_cast<const ZORUnicodeString*>(i_block._Values() + offset));
 }

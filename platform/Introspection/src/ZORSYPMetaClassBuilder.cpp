@@ -5,6 +5,7 @@
 #include "ZORISYPIntrospectable.h"
 #include "ZORInterfaceDictionary.h"
 #include "ZORSYPIntrospectableAdapter.h"
+#include "ZORStringViews.h"
 
 namespace {
 std::unordered_map<std::string, ZORSYPMetaClassBuilder*>& Builders() {
@@ -30,7 +31,7 @@ std::unique_ptr<ZORSYPMetaClass> ZORSYPMetaClassBuilder::Build() {
   _pending.reset(new ZORSYPMetaClass(_className.c_str()));
   if (_build) _build(*this);
   auto meta = std::move(_pending);
-  for (const auto& property : meta->_properties) meta->_propertyIndex[property.name.View()] = &property;
+  for (const auto& property : meta->_properties) meta->_propertyIndex[ZORView(property.name)] = &property;
   return meta;
 }
 

@@ -1,6 +1,7 @@
 #include "ZORSYPPropertiesChangedEventArgs.h"
 
 #include "ZORISYPIntrospectable.h"
+#include "ZORStringViews.h"
 
 ZOR_IMPLEMENT_CLASS(ZORSYPPropertiesChangedEventArgs, ZORSYPEventArgs, "ZORNull")
 
@@ -12,6 +13,6 @@ ZORSYPPropertiesChangedEventArgs::ZORSYPPropertiesChangedEventArgs(const ZORList
 
 bool ZORSYPPropertiesChangedEventArgs::IsPropertyModified(std::string_view i_name) const {
   for (const auto& name : _names)
-    if (name.View() == i_name) return true;
+    if (ZORView(name) == i_name) return true;
   return false;
 }

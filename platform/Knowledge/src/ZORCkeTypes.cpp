@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "ZORStringViews.h"
+
 ZOR_IMPLEMENT_INTERFACE(ZORICkeType, ZORBaseUnknown, "{3B1E7A20-6C4D-4F1A-9E52-0D7C8B2A4F11}")
 ZOR_IMPLEMENT_INTERFACE(ZORICkeUnit, ZORBaseUnknown, "{3B1E7A20-6C4D-4F1A-9E52-0D7C8B2A4F12}")
 ZOR_IMPLEMENT_INTERFACE(ZORICkeMagnitude, ZORICkeType, "{3B1E7A20-6C4D-4F1A-9E52-0D7C8B2A4F13}")
@@ -65,12 +67,12 @@ ZORICkeUnit_var ZORCkeMagnitude::FindUnit(const ZORUnicodeString& i_symbol) cons
 // The longest unit symbol that ends the text names the unit; what is left
 // must be one whole number. A unitless magnitude reads the number alone.
 int ZORCkeMagnitude::ReadValue(const ZORUnicodeString& i_text, double& o_baseValue) const {
-  const std::string text = i_text.Strip().Utf8();
+  const std::string text = ZORUtf8(i_text.Strip());
   ZORICkeUnit_var unit = _current;
   std::size_t numberLength = text.size();
   std::size_t bestSymbol = 0;
   for (const ZORICkeUnit_var& candidate : _units) {
-    const std::string symbol = candidate->GetSymbol().Utf8();
+    const std::string symbol = ZORUtf8(candidate->GetSymbol());
     if (symbol.empty() || symbol.size() <= bestSymbol || symbol.size() > text.size()) continue;
     if (text.compare(text.size() - symbol.size(), symbol.size(), symbol) != 0) continue;
     bestSymbol = symbol.size();

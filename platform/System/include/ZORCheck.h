@@ -2,31 +2,9 @@
 //
 // The host reports a failed check (a null pointer, a false condition, a
 // failure) with the expression text, the source file and the line, and
-// returns: nothing aborts. The stand-in keeps every report in a log that
-// tests read and clear; the file is kept as its base name without folder
-// and extension ("ZORKivTreeSortFilterProxy").
+// returns: nothing aborts. (The stand-in keeps the reports in its check
+// log, ZORCheckLog.h, for tests to read.)
 #pragma once
-
-#include <string>
-#include <vector>
-
-enum class ZORCheckKind { Pointer, True, Failure };
-
-struct ZORCheckEntry {
-  ZORCheckKind kind;
-  std::string expression;
-  std::string file;
-  int line;
-};
-
-class ZORCheckLog {
- public:
-  static const std::vector<ZORCheckEntry>& Entries();
-  static void Clear();
-  // The expressions of all entries, joined by ";" (for compact assertions).
-  static std::string Expressions();
-  static void Record(ZORCheckKind i_kind, const char* i_expression, const char* i_file, int i_line);
-};
 
 void Check_Pointer_Failed__(const char* i_expression, const char* i_file, int i_line);
 void Check_TRUE_Failed__(const char* i_expression, const char* i_file, int i_line);

@@ -1,56 +1,19 @@
 // ZOREsbSettingServices: the host's settings, integers read by setting
 // and attribute ("Vorelux" / "ComputeFromWire").
 //
-// The default reader takes them from the setting's file,
-// "<product configuration folder>/Settings/<setting>.settings" (see
-// ZORSysConfigFolder.h: $XDG_CONFIG_HOME/ZORPlatform/Settings by default),
-// a UTF-8 text of one "Attribute = value" per line:
-//   - blank lines and lines starting with '#' are skipped;
-//   - the attribute and the value are trimmed of spaces and tabs;
-//   - the value is a decimal 32-bit integer, written whole ("1", "-3");
-//   - a later line of the same attribute wins.
-// A missing file or attribute, a value that is no integer, or a line
-// without '=' for the attribute asked make the read fail.
-//
-// Seam: SetReader replaces the reader (a test fills settings, or makes
-// every read fail); an empty function brings the file reader back.
-// ZORScopedSettingReader does this for one scope.
+// ReadSetting fails when the setting cannot be read: a missing setting or
+// attribute, or a value that is no integer. (Where the stand-in keeps its
+// settings, and its seam for tests: ZOREsbSettingSeam.h.)
 //
 // Not supported: settings of other types than integers, writing settings.
 #pragma once
-
-#include <functional>
-#include <string>
 
 #include "ZORResult.h"
 
 class ZOREsbSettingServices {
  public:
-  using Reader = std::function<HRESULT(const char* i_setting, const char* i_attribute, int* o_value)>;
-
   // S_OK and *o_value set; E_INVALIDARG for null or empty arguments or a
   // setting name holding '/' (or "." / ".."); E_FAIL when the setting
   // cannot be read (*o_value untouched).
   static HRESULT ReadSetting(const char* i_setting, const char* i_attribute, int* o_value);
-  // Installs a reader; an empty one restores the file reader. Gives the
-  // previous reader (empty when it was the file reader).
-  static Reader SetReader(Reader i_reader);
-  // The file reader, for readers that wrap it.
-  static HRESULT ReadSettingFile(const char* i_setting, const char* i_attribute, int* o_value);
-  // The file the default reader reads for the setting (empty when no
-  // configuration folder is known).
-  static std::string GetSettingFilePath(const char* i_setting);
-};
-
-// Replaces the setting reader for one scope (tests).
-class ZORScopedSettingReader {
- public:
-  explicit ZORScopedSettingReader(ZOREsbSettingServices::Reader i_reader)
-      : _previous(ZOREsbSettingServices::SetReader(std::move(i_reader))) {}
-  ~ZORScopedSettingReader() { ZOREsbSettingServices::SetReader(std::move(_previous)); }
-  ZORScopedSettingReader(const ZORScopedSettingReader&) = delete;
-  ZORScopedSettingReader& operator=(const ZORScopedSettingReader&) = delete;
-
- private:
-  ZOREsbSettingServices::Reader _previous;
 };

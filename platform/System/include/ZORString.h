@@ -1,4 +1,6 @@
 // ZORString: the host's 8-bit string (names of commands, catalogues, keys).
+// The bytes are reached through CastToCharPtr and GetLengthInByte (the
+// stand-in's own views are in ZORStringViews.h).
 #pragma once
 
 #include <cstddef>
@@ -18,9 +20,6 @@ class ZORString {
   bool IsEmpty() const { return _text.empty(); }
   const char* CastToCharPtr() const { return _text.c_str(); }
   const char* c_str() const { return _text.c_str(); }
-  const std::string& Str() const { return _text; }
-  std::string_view View() const { return _text; }
-  operator std::string_view() const { return _text; }
 
   ZORString& Append(std::string_view i_text) {
     _text += i_text;
@@ -34,12 +33,15 @@ class ZORString {
   friend auto operator<=>(const ZORString& a, const ZORString& b) { return a._text <=> b._text; }
 
  private:
+  friend class ZORStringViews;
+
   std::string _text;
 };
 
 template <>
 struct std::hash<ZORString> {
   std::size_t operator()(const ZORString& i_text) const noexcept {
-    return std::hash<std::string_view>()(i_text.View());
+    return std::hash<std::string_view>()(
+        std::string_view(i_text.CastToCharPtr(), static_cast<std::size_t>(i_text.GetLengthInByte())));
   }
 };

@@ -12,33 +12,38 @@
 //
 // Writes change the repository in memory; SaveRepository writes the file:
 // - whole, to a temporary file in the same folder, flushed to disk and
-//   renamed over the old one (ZORAtomicFile), so a crash or a full disk
-//   never leaves a part of a file under the real name; a new file, its
-//   lock and the folders made for it are the user's alone (0600, 0700);
+//   renamed over the old one, so a crash or a full disk never leaves a
+//   part of a file under the real name; the file, its lock and the folders
+//   made for it are the user's alone (0600, 0700): a file found open to
+//   other users (0666, say) is saved 0600 and reported once, by that save;
+// - temporary files that killed saves left in the folder (the user's own,
+//   unchanged for ten minutes, held by no save) are removed by the next;
 // - merged under a lock (an flock on "<name>.prefs.lock"): the file is read
 //   again, the keys written here since the last save replace theirs, and
 //   the keys that another process saved meanwhile are kept. The last
 //   writer of a key wins; nobody loses a key they did not write.
 // A save that fails is reported in the check log with its cause; the
-// repository keeps its unsaved changes for the next save.
+// repository keeps its unsaved changes for the next save. A save past the
+// process's file-size limit fails with "File too large" like any write
+// error only where SIGXFSZ is ignored or handled: a host that keeps its
+// default action is ended by the kernel instead.
 //
-// A damaged or truncated file (see the format in ZORSysPreferenceFile.h)
-// is reported in the check log and set aside as "<name>.prefs.damaged-
-// <date>-<time>" before anything is written, so that nobody's stored
-// values are overwritten without a trace; a file that cannot be read, or
-// a damaged one that cannot be set aside, makes saves fail rather than
-// replace it.
+// Only a regular file of at most 64 MiB is read, opened without blocking:
+// a FIFO, a device or a larger file at the path is unusable, never waited
+// for nor read into memory. A damaged or truncated file (see the format in
+// ZORSysPreferenceFile.h), or an unusable one, is reported in the check
+// log and set aside as "<name>.prefs.damaged-<date>-<time>" before
+// anything is written, so that nobody's stored values are overwritten
+// without a trace; a file that cannot be read (a folder there, no
+// permission), or one that cannot be set aside, makes saves fail rather
+// than replace it.
 //
-// Seam: SetProvider replaces the function behind GetPreferenceRepository
-// (a provider that gives null plays a host without preferences); an empty
-// function brings the default back. ZORScopedPreferenceRepositoryProvider
-// does this for one scope.
+// (The stand-in's seam for tests: ZORSysPreferenceRepositorySeam.h.)
 //
 // Not supported: removing a key; saving under another name; several
 // threads (everything runs on the user-interface thread).
 #pragma once
 
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -49,24 +54,16 @@
 
 class ZORSysPreferenceRepository {
  public:
-  using Provider = std::function<ZORSysPreferenceRepository*(const ZORString& i_name)>;
-
   // The repository of that name, or null when there is none: no provider
   // answers, the name is empty, holds '/' or a NUL, or is "." or "..", or
   // no configuration folder is known.
   static ZORSysPreferenceRepository* GetPreferenceRepository(const ZORString& i_name);
-  // The default provider's answer, for providers that wrap it.
-  static ZORSysPreferenceRepository* GetDefaultRepository(const ZORString& i_name);
-  // Installs a provider; an empty one restores the default. Gives the
-  // previous provider (empty when it was the default).
-  static Provider SetProvider(Provider i_provider);
 
   ZORSysPreferenceRepository(const ZORSysPreferenceRepository&) = delete;
   ZORSysPreferenceRepository& operator=(const ZORSysPreferenceRepository&) = delete;
   ~ZORSysPreferenceRepository();
 
   const ZORString& GetName() const { return _name; }
-  const std::string& GetFilePath() const { return _path; }
 
   // Copies the first i_count values of the key into o_values: S_OK; E_FAIL
   // when the key is missing or holds fewer values (o_values untouched);
@@ -78,10 +75,10 @@ class ZORSysPreferenceRepository {
   // Saves to the repository's file (see above): S_OK, or E_FAIL, reported.
   // i_name is null or the repository's own name; another is E_INVALIDARG.
   HRESULT SaveRepository(const char* i_name = nullptr);
-  bool HasUnsavedChanges() const { return !_unsaved.empty(); }
 
  private:
   friend struct ZORSysPreferenceRegistry;
+  friend class ZORSysPreferenceRepositorySeam;
   ZORSysPreferenceRepository(const ZORString& i_name, std::string i_folder);
 
   void _Load();
@@ -89,7 +86,7 @@ class ZORSysPreferenceRepository {
   // Reads the file into o_values; false (reported) when it is there and
   // cannot be read, or is damaged and cannot be set aside.
   bool _ReadForMerge(std::map<std::string, std::vector<int>>& o_values);
-  bool _SetAside(const std::string& i_problem);
+  bool _SetAside(const std::string& i_unusable);
   void _Report(const std::string& i_problem) const;
 
   ZORString _name;
@@ -97,24 +94,4 @@ class ZORSysPreferenceRepository {
   std::string _path;
   std::map<std::string, std::vector<int>> _values;
   std::set<std::string> _unsaved;  // keys written since the last save
-};
-
-// Replaces the provider of preference repositories for one scope (tests).
-// Default-constructed, it removes the repositories: every name gives null.
-class ZORScopedPreferenceRepositoryProvider {
- public:
-  ZORScopedPreferenceRepositoryProvider() : ZORScopedPreferenceRepositoryProvider(NoRepository()) {}
-  explicit ZORScopedPreferenceRepositoryProvider(ZORSysPreferenceRepository::Provider i_provider)
-      : _previous(ZORSysPreferenceRepository::SetProvider(std::move(i_provider))) {}
-  ~ZORScopedPreferenceRepositoryProvider() { ZORSysPreferenceRepository::SetProvider(std::move(_previous)); }
-  ZORScopedPreferenceRepositoryProvider(const ZORScopedPreferenceRepositoryProvider&) = delete;
-  ZORScopedPreferenceRepositoryProvider& operator=(const ZORScopedPreferenceRepositoryProvider&) = delete;
-
-  // A provider that has no repository to give: a host without preferences.
-  static ZORSysPreferenceRepository::Provider NoRepository() {
-    return [](const ZORString&) -> ZORSysPreferenceRepository* { return nullptr; };
-  }
-
- private:
-  ZORSysPreferenceRepository::Provider _previous;
 };

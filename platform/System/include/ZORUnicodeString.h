@@ -5,7 +5,8 @@
 // character. Comparison is by code point (byte order of UTF-8).
 // Numbers are converted with printf/scanf-style formats; ConvertToNum
 // accepts a text only when the whole of it (spaces around it aside) is one
-// number of the format.
+// number of the format. The bytes are reached through ConvertToChar and
+// GetLengthInByte (the stand-in's own views are in ZORStringViews.h).
 #pragma once
 
 #include <cstddef>
@@ -19,8 +20,6 @@ class ZORUnicodeString {
  public:
   ZORUnicodeString() = default;
   ZORUnicodeString(const char* i_utf8) : _text(i_utf8 ? i_utf8 : "") {}
-  ZORUnicodeString(std::string_view i_utf8) : _text(i_utf8) {}
-  ZORUnicodeString(std::string i_utf8) : _text(std::move(i_utf8)) {}
   ZORUnicodeString(const ZORString& i_text);
 
   // Sizes and access.
@@ -30,8 +29,6 @@ class ZORUnicodeString {
   bool IsNull() const { return _text.empty(); }
   const char* ConvertToChar() const { return _text.c_str(); }
   const char* CastToCharPtr() const { return _text.c_str(); }
-  const std::string& Utf8() const { return _text; }
-  std::string_view View() const { return _text; }
   ZORString ToString() const;
 
   // Comparison: negative, zero or positive, like strcmp.
@@ -48,17 +45,6 @@ class ZORUnicodeString {
   ZORUnicodeString& operator+=(const ZORUnicodeString& i_text) { return Append(i_text); }
   friend ZORUnicodeString operator+(ZORUnicodeString a, const ZORUnicodeString& b) { return a.Append(b); }
   void Clear() { _text.clear(); }
-  // Replace or extend the text with UTF-8 bytes, reusing the storage the
-  // string already holds (no allocation once it is large enough).
-  ZORUnicodeString& Assign(std::string_view i_utf8) {
-    _text.assign(i_utf8);
-    return *this;
-  }
-  ZORUnicodeString& AppendUtf8(std::string_view i_utf8) {
-    _text.append(i_utf8);
-    return *this;
-  }
-  void Reserve(std::size_t i_bytes) { _text.reserve(i_bytes); }
 
   // Searching and editing, in characters. Search gives -1 when absent.
   int SearchSubString(const ZORUnicodeString& i_sub, int i_fromChar = 0) const;
@@ -83,17 +69,16 @@ class ZORUnicodeString {
   void BuildFromNum(unsigned int i_value, const char* i_format = "%u");
   void BuildFromNum(long long i_value, const char* i_format = "%lld");
   void BuildFromNum(double i_value, const char* i_format = "%g");
-  static ZORUnicodeString FromNum(int i_value) {
-    ZORUnicodeString text;
-    text.BuildFromNum(i_value);
-    return text;
-  }
   // 1 when the whole text is one number and o_value holds it, else 0 and
   // o_value is unchanged.
   int ConvertToNum(int* o_value, const char* i_format = "%d") const;
   int ConvertToNum(double* o_value, const char* i_format = "%lf") const;
 
  private:
+  friend class ZORStringViews;
+  struct Utf8Bytes {};
+  ZORUnicodeString(Utf8Bytes, std::string i_utf8) : _text(std::move(i_utf8)) {}
+
   std::size_t _ByteOffsetOfChar(int i_char) const;
   int _CharIndexOfByte(std::size_t i_byte) const;
 
@@ -103,6 +88,7 @@ class ZORUnicodeString {
 template <>
 struct std::hash<ZORUnicodeString> {
   std::size_t operator()(const ZORUnicodeString& i_text) const noexcept {
-    return std::hash<std::string_view>()(i_text.View());
+    return std::hash<std::string_view>()(
+        std::string_view(i_text.ConvertToChar(), static_cast<std::size_t>(i_text.GetLengthInByte())));
   }
 };

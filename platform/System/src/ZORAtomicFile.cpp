@@ -1,8 +1,10 @@
 #include "ZORAtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,13 +15,17 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <random>
+#include <string_view>
 
 namespace {
 
 constexpr int kMaximumLinkHops = 40;
 constexpr std::size_t kRandomCharacters = 12;
 constexpr int kNameAttempts = 64;
+constexpr std::time_t kLeftOverSeconds = 600;
+constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
 
 std::string FolderOf(const std::string& i_path) {
   const std::size_t slash = i_path.find_last_of('/');
@@ -117,7 +123,6 @@ mode_t CurrentUmask() {
 mode_t NewFileMode(mode_t i_asked) { return i_asked == ZORAtomicFile::kUmaskMode ? 0666 & ~CurrentUmask() : i_asked; }
 
 std::string RandomName() {
-  static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
   std::array<unsigned char, kRandomCharacters> bytes{};
   if (::getrandom(bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) {
     std::random_device device;
@@ -126,6 +131,33 @@ std::string RandomName() {
   std::string name = ".zor-";
   for (const unsigned char byte : bytes) name += kAlphabet[byte % 64];
   return name;
+}
+
+bool IsTemporaryName(std::string_view i_name) {
+  constexpr std::string_view kPrefix = ".zor-";
+  return i_name.size() == kPrefix.size() + kRandomCharacters && i_name.starts_with(kPrefix) &&
+         i_name.substr(kPrefix.size()).find_first_not_of(kAlphabet) == std::string_view::npos;
+}
+
+bool SameFile(const struct stat& i_one, const struct stat& i_other) {
+  return i_one.st_dev == i_other.st_dev && i_one.st_ino == i_other.st_ino;
+}
+
+// Removes a temporary file that a killed writer left: the caller's,
+// unchanged for ten minutes, and that no living writer holds locked.
+void RemoveIfLeftOver(const std::string& i_path) {
+  struct stat seen {};
+  if (::lstat(i_path.c_str(), &seen) != 0 || !S_ISREG(seen.st_mode) || seen.st_uid != ::geteuid() ||
+      std::time(nullptr) - seen.st_mtime < kLeftOverSeconds)
+    return;
+  const int file = ::open(i_path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (file < 0) return;
+  struct stat opened {
+  }, now{};
+  if (::fstat(file, &opened) == 0 && SameFile(seen, opened) && ::flock(file, LOCK_EX | LOCK_NB) == 0 &&
+      ::lstat(i_path.c_str(), &now) == 0 && SameFile(opened, now))
+    ::unlink(i_path.c_str());
+  ::close(file);
 }
 
 // Devices and FIFOs cannot be synced; that is no failure of the write.
@@ -180,14 +212,16 @@ void ZORAtomicFile::_ForgetTemporary() {
 
 ZORAtomicFile::~ZORAtomicFile() { Discard(); }
 
-int ZORAtomicFile::Open(const std::string& i_path, Durability i_durability, mode_t i_newFileMode) {
+int ZORAtomicFile::Open(const std::string& i_path, Durability i_durability, mode_t i_newFileMode,
+                        ModeOfReplaced i_replacedMode) {
   if (const int failed = _Start(i_path, i_durability, true)) return failed;
   ResolvedTarget target;
   if (const int failed = ResolveLinks(i_path, target)) return _Fail(failed);
   _targetPath = target.path;
   if (target.exists && S_ISDIR(target.info.st_mode)) return _Fail(EISDIR);
   if (target.exists && !S_ISREG(target.info.st_mode)) return _OpenInPlace();
-  _mode = target.exists ? (target.info.st_mode & 07777) : NewFileMode(i_newFileMode);
+  const bool keepMode = target.exists && i_replacedMode == ModeOfReplaced::Kept;
+  _mode = keepMode ? (target.info.st_mode & 07777) : NewFileMode(i_newFileMode);
   _owner = target.exists ? target.info.st_uid : static_cast<uid_t>(-1);
   _group = target.exists ? target.info.st_gid : static_cast<gid_t>(-1);
   return _CreateTemporary();
@@ -246,11 +280,19 @@ void ZORAtomicFile::Discard() {
 }
 
 int ZORAtomicFile::WriteWhole(const std::string& i_path, std::string_view i_content, Durability i_durability,
-                              mode_t i_newFileMode) {
+                              mode_t i_newFileMode, ModeOfReplaced i_replacedMode) {
   ZORAtomicFile file;
-  if (const int failed = file.Open(i_path, i_durability, i_newFileMode)) return failed;
+  if (const int failed = file.Open(i_path, i_durability, i_newFileMode, i_replacedMode)) return failed;
   file.Write(i_content.data(), i_content.size());
   return file.Commit();
+}
+
+void ZORAtomicFile::RemoveLeftOverTemporaries(const std::string& i_folder) {
+  DIR* folder = ::opendir(i_folder.c_str());
+  if (!folder) return;
+  while (const dirent* entry = ::readdir(folder))
+    if (IsTemporaryName(entry->d_name)) RemoveIfLeftOver(i_folder + "/" + entry->d_name);
+  ::closedir(folder);
 }
 
 int ZORAtomicFile::RenameWithoutReplacing(const std::string& i_from, const std::string& i_to) {
@@ -295,6 +337,7 @@ int ZORAtomicFile::_CreateTemporary() {
     std::string path = BesideOf(_targetPath, RandomName());
     _descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (_descriptor >= 0) {
+      ::flock(_descriptor, LOCK_EX | LOCK_NB);  // a new file: nobody else holds it
       _temporaryPath = std::move(path);
       _pendingSlot = RememberPending(_temporaryPath);
       failure = 0;

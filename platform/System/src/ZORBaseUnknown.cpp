@@ -108,14 +108,18 @@ HRESULT ZORBaseUnknown::QueryInterface(const IID& i_iid, void** o_ppv) {
 }
 
 ZORBaseUnknown* ZORBaseUnknown::_FindOrCreateExtension(const IID& i_iid) {
+  // One extension per interface: an object asked during a base-class
+  // constructor keeps the extension it got then, even when its final class
+  // has an entry of its own. An extension already made needs no look-up in
+  // the dictionary, which objects asked row after row would pay each time.
+  if (_pExtras)
+    for (auto& [known, extension] : _pExtras->extensions)
+      if (ProvidesOnItsChain(extension, i_iid)) return extension;
   const ZORInterfaceEntry* entry = ZORInterfaceDictionary::Find(GetMetaObject(), i_iid);
   if (!entry || !entry->toCreateBOA) return nullptr;
   if (!_pExtras) _pExtras = new Extras;
-  // One extension per interface: an object asked during a base-class
-  // constructor keeps the extension it got then, even when its final class
-  // has an entry of its own.
   for (auto& [known, extension] : _pExtras->extensions)
-    if (known == entry || ProvidesOnItsChain(extension, i_iid)) return extension;
+    if (known == entry) return extension;
   ZORBaseUnknown* extension = entry->toCreateBOA(this);
   if (!extension) return nullptr;
   extension->_pOwner = this;

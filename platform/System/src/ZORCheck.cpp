@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "ZORCheckLog.h"
 #include "ZORCheckSinkCall.h"
 
 namespace {

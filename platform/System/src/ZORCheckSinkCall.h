@@ -2,6 +2,6 @@
 // the check sink (ZORCheckSink.h).
 #pragma once
 
-#include "ZORCheck.h"
+#include "ZORCheckLog.h"
 
 void ZORCallCheckSink(const ZORCheckEntry& i_entry);

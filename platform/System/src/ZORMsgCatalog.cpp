@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ZORResourcePath.h"
+#include "ZORStringViews.h"
 
 namespace {
 constexpr std::string_view kSpaces = " \t";
@@ -74,7 +75,7 @@ std::string Expand(std::string_view i_raw, const ZORListValZORUnicodeString& i_p
     std::size_t length = 0;
     const int number = ParameterAt(i_raw, i, length);
     if (number >= 1 && number <= i_parameters.Size()) {
-      text += i_parameters[number].Utf8();
+      text += ZORUtf8(i_parameters[number]);
       i += length - 1;
       continue;
     }
@@ -87,11 +88,11 @@ std::string Expand(std::string_view i_raw, const ZORListValZORUnicodeString& i_p
 ZORUnicodeString ZORMsgCatalog::BuildMessage(const ZORString& i_catalog, const ZORString& i_key,
                                              const ZORListValZORUnicodeString& i_parameters,
                                              const ZORUnicodeString& i_defaultText) {
-  if (i_catalog.IsEmpty() || i_key.IsEmpty() || i_catalog.View().find('/') != std::string_view::npos)
+  if (i_catalog.IsEmpty() || i_key.IsEmpty() || ZORView(i_catalog).find('/') != std::string_view::npos)
     return i_defaultText;
-  const std::string path = ZORResourcePath::Find("msg/" + i_catalog.Str() + ".catalog");
+  const std::string path = ZORResourcePath::Find("msg/" + ZORStr(i_catalog) + ".catalog");
   if (path.empty()) return i_defaultText;
   std::ifstream file(path, std::ios::binary);
-  const std::optional<std::string> raw = file ? FindRawText(file, i_key.View()) : std::nullopt;
+  const std::optional<std::string> raw = file ? FindRawText(file, ZORView(i_key)) : std::nullopt;
   return raw ? ZORUnicodeString(Expand(*raw, i_parameters)) : i_defaultText;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "ZORCheck.h"
@@ -47,6 +48,7 @@ std::vector<std::string> ZORResourcePath::GetSearchDirectories() {
   if (const char* fromEnvironment = std::getenv("ZOR_RESOURCE_PATH")) AppendAbsoluteEntries(fromEnvironment, folders);
   const auto& registered = RegisteredFolders();
   folders.insert(folders.end(), registered.begin(), registered.end());
+  if (std::string shipped = GetShippedFolder(); !shipped.empty()) folders.push_back(std::move(shipped));
   return folders;
 }
 
@@ -73,6 +75,26 @@ bool ZORResourcePath::RegisterFolder(std::string_view i_folder) {
 void ZORResourcePath::UnregisterFolder(std::string_view i_folder) {
   auto& folders = RegisteredFolders();
   folders.erase(std::remove(folders.begin(), folders.end(), i_folder), folders.end());
+}
+
+std::string ZORResourcePath::GetShippedFolder() {
+  // The stand-in's library does not move while it is loaded.
+  static const std::string folder =
+      ShippedFolderBeside(LoadedObjectFile(reinterpret_cast<const void*>(&ZORResourcePath::GetShippedFolder)),
+                          ZOR_SHIPPED_LIB_SUBDIR, ZOR_SHIPPED_RESOURCE_SUBDIR);
+  return folder;
+}
+
+std::string ZORResourcePath::ShippedFolderBeside(std::string_view i_libraryFile, std::string_view i_libSubdir,
+                                                 std::string_view i_resourceSubdir) {
+  if (i_libraryFile.empty()) return {};
+  std::ifstream buildTreeFile(fs::path(i_libraryFile).parent_path() / kBuildTreeFile);
+  if (buildTreeFile) {
+    std::string folder;
+    std::getline(buildTreeFile, folder);
+    return fs::path(folder).is_absolute() ? folder : std::string();
+  }
+  return InstalledFolderBeside(i_libraryFile, i_libSubdir, i_resourceSubdir);
 }
 
 std::string ZORResourcePath::InstalledFolderBeside(std::string_view i_libraryFile, std::string_view i_libSubdir,

@@ -2,6 +2,8 @@
 
 #include <clocale>
 
+#include "ZORSysLocaleSeam.h"
+
 namespace {
 // 0 while the C library's locale answers.
 char& DecimalOverride() {

@@ -2,15 +2,18 @@
 
 #include <utility>
 
+#include "ZORStringViews.h"
+#include "ZORTimeSeam.h"
+
 namespace {
-ZORTime::Clock& InstalledClock() {
-  static ZORTime::Clock clock;
+ZORTimeSeam::Clock& InstalledClock() {
+  static ZORTimeSeam::Clock clock;
   return clock;
 }
 }  // namespace
 
 ZORTime::ZORTime() {
-  const Clock& clock = InstalledClock();
+  const ZORTimeSeam::Clock& clock = InstalledClock();
   _seconds = clock ? clock() : std::time(nullptr);
 }
 
@@ -21,7 +24,7 @@ ZORUnicodeString ZORTime::ConvertToString(const char* i_format, int i_flag) cons
   if (!converted) return ZORUnicodeString();
   char text[256];
   const std::size_t length = std::strftime(text, sizeof text, i_format, &parts);
-  return ZORUnicodeString(std::string_view(text, length));
+  return ZORFromUtf8(std::string_view(text, length));
 }
 
-ZORTime::Clock ZORTime::SetClock(Clock i_clock) { return std::exchange(InstalledClock(), std::move(i_clock)); }
+ZORTimeSeam::Clock ZORTimeSeam::SetClock(Clock i_clock) { return std::exchange(InstalledClock(), std::move(i_clock)); }

@@ -63,9 +63,10 @@ char AsciiLower(char i_c) { return (i_c >= 'A' && i_c <= 'Z') ? static_cast<char
 char AsciiUpper(char i_c) { return (i_c >= 'a' && i_c <= 'z') ? static_cast<char>(i_c - 'a' + 'A') : i_c; }
 }  // namespace
 
-ZORUnicodeString::ZORUnicodeString(const ZORString& i_text) : _text(i_text.Str()) {}
+ZORUnicodeString::ZORUnicodeString(const ZORString& i_text)
+    : _text(i_text.CastToCharPtr(), static_cast<std::size_t>(i_text.GetLengthInByte())) {}
 
-ZORString ZORUnicodeString::ToString() const { return ZORString(_text); }
+ZORString ZORUnicodeString::ToString() const { return ZORString(std::string_view(_text)); }
 
 int ZORUnicodeString::GetLengthInChar() const {
   int count = 0;
@@ -145,7 +146,7 @@ ZORUnicodeString ZORUnicodeString::SubString(int i_startChar, int i_lengthChar) 
   const std::size_t begin = _ByteOffsetOfChar(i_startChar);
   std::size_t end = begin;
   for (int count = 0; count < i_lengthChar && end < _text.size(); ++count) end += CharacterBytes(_text, end);
-  return ZORUnicodeString(_text.substr(begin, end - begin));
+  return ZORUnicodeString(Utf8Bytes{}, _text.substr(begin, end - begin));
 }
 
 void ZORUnicodeString::Resize(int i_lengthChar, char i_pad) {
@@ -157,18 +158,18 @@ void ZORUnicodeString::Resize(int i_lengthChar, char i_pad) {
     _text.append(static_cast<std::size_t>(i_lengthChar - current), i_pad);
 }
 
-ZORUnicodeString ZORUnicodeString::Strip() const { return ZORUnicodeString(Trimmed(_text)); }
+ZORUnicodeString ZORUnicodeString::Strip() const { return ZORUnicodeString(Utf8Bytes{}, std::string(Trimmed(_text))); }
 
 ZORUnicodeString ZORUnicodeString::ToUpper() const {
   std::string text = _text;
   for (char& c : text) c = AsciiUpper(c);
-  return ZORUnicodeString(std::move(text));
+  return ZORUnicodeString(Utf8Bytes{}, std::move(text));
 }
 
 ZORUnicodeString ZORUnicodeString::ToLower() const {
   std::string text = _text;
   for (char& c : text) c = AsciiLower(c);
-  return ZORUnicodeString(std::move(text));
+  return ZORUnicodeString(Utf8Bytes{}, std::move(text));
 }
 
 void ZORUnicodeString::BuildFromNum(int i_value, const char* i_format) {

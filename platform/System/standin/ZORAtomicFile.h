@@ -1,12 +1,15 @@
 // ZORAtomicFile: writes a file so that readers see either the old content
 // or the new one, never a part, and so that nobody who shares the folder
-// can redirect the write.
+// can redirect the write. The stand-in's own writer (its preference
+// repository, its tools), not part of the host's contract.
 //
 // Open creates a temporary file in the target's own folder under a short
 // unpredictable name (".zor-" and twelve random characters, so a target
 // name of up to 255 bytes still works), with O_CREAT|O_EXCL|O_NOFOLLOW and
 // mode 0600: a name planted beforehand, or a link under it, makes the
-// creation fail and another name is drawn. Commit gives the file the mode
+// creation fail and another name is drawn. The temporary file is locked
+// (flock) while it is written, so that RemoveLeftOverTemporaries never
+// takes a living writer's for a killed one's. Commit gives the file the mode
 // of the file it replaces (for a new file the mode the caller gave, else
 // 0666 less the umask), tries to keep that file's owner and group, and
 // renames it over the target.
@@ -40,7 +43,9 @@
 // it after discarding the temporary file, so a caller can say why a write
 // failed (ENOSPC, EACCES, ENOENT, EISDIR, ...). When only the folder sync
 // after the rename fails, the new content is in place and Commit answers
-// that errno.
+// that errno. A write past the process's file-size limit is EFBIG only
+// where SIGXFSZ is ignored or handled; with its default action the kernel
+// ends the process instead.
 //
 // Not supported: hard links of the target are not kept (the rename gives
 // the name a new file); extended attributes and ACLs are not copied.
@@ -59,6 +64,10 @@ class ZORAtomicFile {
   enum class Durability { Plain, Flushed };
   // As the mode of a new file: 0666 less the process umask.
   static constexpr mode_t kUmaskMode = static_cast<mode_t>(-1);
+  // The mode of a file that replaces another: the replaced file's (Kept),
+  // or the mode given for new files whatever the replaced one had (Given:
+  // a private file stays private even where someone loosened it).
+  enum class ModeOfReplaced { Kept, Given };
 
   ZORAtomicFile() = default;
   // Discards a temporary file that was not committed.
@@ -69,8 +78,10 @@ class ZORAtomicFile {
   // Prepares the write of i_path; 0 or an errno value. Opening again
   // discards what an earlier Open left uncommitted. i_newFileMode is the
   // mode a file gets when i_path does not exist yet, used as it is (the
-  // umask does not narrow it); a replaced file keeps its own.
-  int Open(const std::string& i_path, Durability i_durability = Durability::Plain, mode_t i_newFileMode = kUmaskMode);
+  // umask does not narrow it); a replaced file keeps its own unless
+  // i_replacedMode is Given.
+  int Open(const std::string& i_path, Durability i_durability = Durability::Plain, mode_t i_newFileMode = kUmaskMode,
+           ModeOfReplaced i_replacedMode = ModeOfReplaced::Kept);
   // Prepares the write of a new file i_path, as Open does, except that
   // i_path is not resolved and Commit never replaces what holds the name.
   int OpenNew(const std::string& i_path, Durability i_durability = Durability::Plain,
@@ -100,7 +111,12 @@ class ZORAtomicFile {
 
   // Open, Write and Commit in one call; 0 or the first failure's errno.
   static int WriteWhole(const std::string& i_path, std::string_view i_content, Durability i_durability,
-                        mode_t i_newFileMode = kUmaskMode);
+                        mode_t i_newFileMode = kUmaskMode, ModeOfReplaced i_replacedMode = ModeOfReplaced::Kept);
+
+  // Removes, in i_folder, the temporary files that killed writers left:
+  // named as Open names them, the caller's own, unchanged for ten minutes
+  // and locked by no writer (each holds its own temporary file locked).
+  static void RemoveLeftOverTemporaries(const std::string& i_folder);
 
   // Moves i_from to i_to only where nothing holds i_to; 0 or errno (EEXIST
   // when something does). Where the file system cannot refuse to replace

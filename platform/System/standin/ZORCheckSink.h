@@ -19,7 +19,7 @@
 #include <functional>
 #include <string>
 
-#include "ZORCheck.h"
+#include "ZORCheckLog.h"
 
 using ZORCheckSink = std::function<void(const ZORCheckEntry& i_entry)>;
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "ZORCheck.h"
+#include "ZORStringViews.h"
 
 namespace {
 using Document = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
@@ -84,7 +85,7 @@ class DefinitionReader {
       Report(i_node, std::string("<") + reinterpret_cast<const char*>(i_node->name) + "> needs a non-empty \"id\"");
       return false;
     }
-    o_element.id = text;
+    o_element.id = ZORFromUtf8(text);
     if (!_ids.insert(text).second) {
       Report(i_node, "the id \"" + text + "\" is taken");
       return false;
@@ -92,8 +93,8 @@ class DefinitionReader {
     if (i_kind == Kind::Group ? !Flag(i_node, "checkable", o_element.checkable) : !ReadKind(i_node, o_element))
       return false;
     if (!Flag(i_node, "checked", o_element.checked) || !Flag(i_node, "enabled", o_element.enabled)) return false;
-    if (Attribute(i_node, "title", text)) o_element.title = text;
-    if (Attribute(i_node, "icon", text)) o_element.icon = text;
+    if (Attribute(i_node, "title", text)) o_element.title = ZORFromUtf8(text);
+    if (Attribute(i_node, "icon", text)) o_element.icon = ZORFromUtf8(text);
     return true;
   }
 

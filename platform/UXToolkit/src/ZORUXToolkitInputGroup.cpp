@@ -1,6 +1,7 @@
 #include "ZORUXToolkitInputGroup.h"
 
 #include "ZORResourcePath.h"
+#include "ZORStringViews.h"
 #include "ZORUXToolkitDefinition.h"
 
 ZOR_IMPLEMENT_CLASS(ZORUXToolkitInputGroupModel, ZORBaseUnknown, "ZORNull")
@@ -9,7 +10,7 @@ ZORUXToolkitInputGroupModel_var ZORUXToolkitInputGroup::CreateInputGroupModel(co
                                                                               const ZORUnicodeString& i_groupId,
                                                                               int i_options) {
   if (i_options != 0 || i_name.IsEmpty() || i_name.Contains("/") || i_groupId.IsEmpty()) return nullptr;
-  const std::string path = ZORResourcePath::Find(i_name.Utf8() + ".uxtoolkit");
+  const std::string path = ZORResourcePath::Find(ZORUtf8(i_name) + ".uxtoolkit");
   if (path.empty()) return nullptr;
   ZORUXToolkitDefinition definition;
   if (!definition.Load(path)) return nullptr;

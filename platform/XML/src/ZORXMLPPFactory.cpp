@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "ZORIXMLPPFactory.h"
+#include "ZORStringViews.h"
 #include "ZORXMLPPByteOutput.h"
 #include "ZORXMLPPSeams.h"
 #include "ZORXMLPPStreamWriter.h"
@@ -32,7 +33,7 @@ HRESULT ReadOption(const ZORUnicodeString& i_key, const ZORUnicodeString& i_valu
   }
   if (i_key == "ZORIndentationCharacter") {
     if (i_value != " " && i_value != "\t") return E_INVALIDARG;
-    io_options.indentCharacter = i_value.View()[0];
+    io_options.indentCharacter = ZORView(i_value)[0];
     return S_OK;
   }
   return E_INVALIDARG;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ZORStringViews.h"
+
 ZOR_IMPLEMENT_CLASS(ZORXMLPPStreamWriter, ZORIXMLPPWriter, "ZORNull")
 
 ZORXMLPPStreamWriter::ZORXMLPPStreamWriter() : ZORXMLPPStreamWriter(nullptr, 0, ' ') {}
@@ -74,10 +76,10 @@ HRESULT ZORXMLPPStreamWriter::ProcessingInstruction(const ZORUnicodeString& i_ta
   if (!_open.empty()) _open.back().hasChildElement = true;
   if (_open.empty() || !_open.back().hasText) _PutLineAndIndent(_open.size());
   _Put("<?");
-  _Put(i_target.View());
+  _Put(ZORView(i_target));
   if (!i_data.IsEmpty()) {
     _Put(' ');
-    _PutEscaped(i_data.View(), ZORXMLEscapeMode::Raw);
+    _PutEscaped(ZORView(i_data), ZORXMLEscapeMode::Raw);
   }
   _Put("?>");
   _wroteSomething = true;
@@ -88,7 +90,7 @@ HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const
                                            const ZORUnicodeString&) {
   if (_ended || i_name.IsEmpty()) return E_FAIL;
   const std::string_view indentation = _OpenChild();
-  const std::string_view name = i_name.View();
+  const std::string_view name = ZORView(i_name);
   if (_Room(2 + indentation.size() + name.size())) {
     char* at = _Cursor();
     if (_startTagOpen) *at++ = '>';
@@ -110,7 +112,7 @@ HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const
 HRESULT ZORXMLPPStreamWriter::AddAttribute(const ZORUnicodeString& i_name, const ZORUnicodeString& i_value,
                                            const ZORUnicodeString&, const ZORUnicodeString&) {
   if (!_startTagOpen || i_name.IsEmpty()) return E_FAIL;
-  const std::string_view name = i_name.View(), value = i_value.View();
+  const std::string_view name = ZORView(i_name), value = ZORView(i_value);
   if (_Room(4 + name.size() + value.size() * ZORXMLEscapeMaxGrowth)) {
     char* at = _Cursor();
     *at++ = ' ';
@@ -133,7 +135,7 @@ HRESULT ZORXMLPPStreamWriter::AddAttribute(const ZORUnicodeString& i_name, const
 HRESULT ZORXMLPPStreamWriter::Characters(const ZORUnicodeString& i_text) {
   if (_open.empty() || _ended) return E_FAIL;
   _CloseStartTag();
-  _PutEscaped(i_text.View(), ZORXMLEscapeMode::Text);
+  _PutEscaped(ZORView(i_text), ZORXMLEscapeMode::Text);
   _open.back().hasText = true;
   return _status;
 }

@@ -1,6 +1,7 @@
 // An application of the installed package: it needs nothing but the
-// package, and the library finds the resources installed beside it. It
-// fills a two-list chooser, which the chooser's style file makes.
+// package's contract headers, and the stand-in finds the resources
+// installed beside it. It fills a two-list chooser, which the chooser's
+// style file makes.
 #include <cstdio>
 
 #include "ZORKivCommonUIFramework.h"
@@ -18,7 +19,6 @@ int main() {
   chooser->InitList(left, right);
   ZORListValZORUnicodeString shown;
   chooser->GetRightList(shown);
-  std::printf("%s %s\n%s\n%s\n%d\n", ZORKivCommonUIFrameworkName(), object->IsA(),
-              ZORKivCommonUIResourceFolder().c_str(), tooltip.Utf8().c_str(), shown.Size());
-  return tooltip.Utf8().empty() || shown.Size() != 1 ? 1 : 0;
+  std::printf("%s %s\n%s\n%d\n", ZORKivCommonUIFrameworkName(), object->IsA(), tooltip.ConvertToChar(), shown.Size());
+  return tooltip.IsEmpty() || shown.Size() != 1 ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 
 #include "ZORMsgCatalog.h"
 #include "ZORScopedEnvironment.h"
+#include "ZORStringViews.h"
 #include "ZORTestPanel.h"
 
 namespace {
@@ -25,7 +26,7 @@ class MsgCatalogTest : public ::testing::TestWithParam<MessageCase> {
 
 TEST_P(MsgCatalogTest, builds_the_message) {
   const MessageCase& c = GetParam();
-  EXPECT_EQ(ZORMsgCatalog::BuildMessage(c.catalog, c.key, c.parameters, c.defaultText).Utf8(), c.expected);
+  EXPECT_EQ(ZORUtf8(ZORMsgCatalog::BuildMessage(c.catalog, c.key, c.parameters, c.defaultText)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

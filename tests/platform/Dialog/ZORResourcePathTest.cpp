@@ -37,19 +37,25 @@ class ResourcePathTest : public ::testing::Test {
   ZORScopedEnvironment environment{"ZOR_RESOURCE_PATH", nullptr};
 };
 
-TEST_F(ResourcePathTest, platform_alone_searches_nothing_without_environment) {
-  EXPECT_EQ(ZORResourcePath::GetSearchDirectories(), std::vector<std::string>{});
+// In the build tree, the stand-in's shipped folder is the one the build
+// names beside the built library.
+TEST_F(ResourcePathTest, without_environment_only_the_shipped_folder_is_searched) {
+  const std::string shipped = ZORResourcePath::GetShippedFolder();
+  ASSERT_TRUE(fs::path(shipped).is_absolute()) << shipped;
+  EXPECT_EQ(ZORResourcePath::GetSearchDirectories(), std::vector<std::string>{shipped});
   EXPECT_EQ(ZORResourcePath::Find("same.txt"), "");
 }
 
-TEST_F(ResourcePathTest, environment_folders_come_before_registered_ones_in_their_order) {
+TEST_F(ResourcePathTest, environment_then_registered_then_shipped_folders_in_their_order) {
   environment.Set(PathList().c_str());
   ASSERT_TRUE(ZORResourcePath::RegisterFolder(second.string()));
   EXPECT_FALSE(ZORResourcePath::RegisterFolder(second.string()));
+  const std::string shipped = ZORResourcePath::GetShippedFolder();
   EXPECT_EQ(ZORResourcePath::GetSearchDirectories(),
-            (std::vector<std::string>{first.string(), second.string(), second.string()}));
+            (std::vector<std::string>{first.string(), second.string(), second.string(), shipped}));
   ZORResourcePath::UnregisterFolder(second.string());
-  EXPECT_EQ(ZORResourcePath::GetSearchDirectories(), (std::vector<std::string>{first.string(), second.string()}));
+  EXPECT_EQ(ZORResourcePath::GetSearchDirectories(),
+            (std::vector<std::string>{first.string(), second.string(), shipped}));
 }
 
 TEST_F(ResourcePathTest, relative_folders_are_ignored_and_noted) {
@@ -92,6 +98,23 @@ TEST_F(ResourcePathTest, installed_folder_is_found_beside_the_library) {
       ZORResourcePath::InstalledFolderBeside((prefix / "elsewhere" / "libZORPlatform.so").string(), kLib, kResources),
       "");
   EXPECT_EQ(ZORResourcePath::InstalledFolderBeside("libZORPlatform.so", kLib, kResources), "");
+}
+
+// The build tree's file beside the library names the folder; without it the
+// installed folder beside the library is the shipped one.
+TEST_F(ResourcePathTest, shipped_folder_comes_from_the_build_tree_file_else_the_installed_tree) {
+  constexpr const char* kLib = "lib";
+  constexpr const char* kResources = "share/Product/resources";
+  const fs::path prefix = first.parent_path() / "prefix";
+  const fs::path library = prefix / kLib / "libZORPlatform.so";
+  fs::create_directories(library.parent_path());
+  EXPECT_EQ(ZORResourcePath::ShippedFolderBeside(library.string(), kLib, kResources), (prefix / kResources).string());
+  std::ofstream(library.parent_path() / ZORResourcePath::kBuildTreeFile) << second.string() << "\n";
+  EXPECT_EQ(ZORResourcePath::ShippedFolderBeside(library.string(), kLib, kResources), second.string());
+  // A relative folder would depend on the current folder: none is taken.
+  std::ofstream(library.parent_path() / ZORResourcePath::kBuildTreeFile) << "resources\n";
+  EXPECT_EQ(ZORResourcePath::ShippedFolderBeside(library.string(), kLib, kResources), "");
+  EXPECT_EQ(ZORResourcePath::ShippedFolderBeside("", kLib, kResources), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
+#include "ZORStringViews.h"
 
 std::string g_panelSpy;
 
@@ -53,7 +54,7 @@ void ZORTestPanel::SetCaption(const ZORUnicodeString& i_caption) {
 void ZORTestPanel::SetFilter(const ZORUnicodeString& i_filter) {
   if (_filter == i_filter) return;
   _filter = i_filter;
-  g_panelSpy += "Filter=" + i_filter.Utf8() + ";";
+  g_panelSpy += "Filter=" + ZORUtf8(i_filter) + ";";
   ZOR_ANNOUNCE_PROPERTY(this, "Filter");
 }
 
@@ -70,11 +71,11 @@ ZORBaseUnknown* ZORTestPanel::GetSourceModel() {
 }
 
 void ZORTestPanel::OnOkPressed(ZORBaseUnknown* i_sender, ZORSYPEventArgs*) {
-  g_panelSpy += "OnOkPressed(" + static_cast<ZORCommand*>(i_sender)->GetName().Str() + ");";
+  g_panelSpy += "OnOkPressed(" + ZORStr(static_cast<ZORCommand*>(i_sender)->GetName()) + ");";
 }
 
 void ZORTestPanel::OnFilterChanged(ZORBaseUnknown*, ZORSYPEventArgs*) {
-  g_panelSpy += "OnFilterChanged(" + _filter.Utf8() + ");";
+  g_panelSpy += "OnFilterChanged(" + ZORUtf8(_filter) + ");";
 }
 
 void ZORTestPanel::OnCaptionChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs*) {

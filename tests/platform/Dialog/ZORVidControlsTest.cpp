@@ -4,11 +4,13 @@
 
 #include "ZORCheckLogCapture.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
+#include "ZORStringViews.h"
 #include "ZORVidCheckBox.h"
 #include "ZORVidEditor.h"
 #include "ZORVidLabel.h"
@@ -22,18 +24,18 @@ std::string spy;
 class ControlSpy : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ControlSpy)
  public:
-  void OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) { spy += i_args->GetEvent()->GetName().Str() + ";"; }
+  void OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) { spy += ZORStr(i_args->GetEvent()->GetName()) + ";"; }
   void OnChanged(ZORBaseUnknown* i_sender, ZORSYPPropertiesChangedEventArgs* i_args) {
     for (const auto& property : i_args->GetModifiedProperties()) {
-      const ZORBaseUnknown_var value = ZORISYPIntrospectable_var(i_sender)->GetProperty(property.View());
+      const ZORBaseUnknown_var value = ZORISYPIntrospectable_var(i_sender)->GetProperty(ZORView(property));
       int number = 0;
       ZORUnicodeString text;
       std::string shown;
       if (SUCCEEDED(ZORBoxingOfint::Unbox(value, number)))
         shown = std::to_string(number);
       else if (SUCCEEDED(ZORBoxingOfZORUnicodeString::Unbox(value, text)))
-        shown = text.Utf8();
-      spy += property.Utf8() + "=" + shown + ";";
+        shown = ZORUtf8(text);
+      spy += ZORUtf8(property) + "=" + shown + ";";
     }
   }
 };
@@ -61,7 +63,7 @@ class ControlsTest : public ::testing::Test {
 TEST_F(ControlsTest, pressed_button_fires_activated) {
   auto button = ZORNew<ZORVidPushButton>();
   Watch(button.get(), {ZORVidPushButton::Activated()});
-  EXPECT_TRUE(button->Press());
+  EXPECT_TRUE(ZORDialogUser::Press(*button));
   EXPECT_EQ(spy, "Activated;");
 }
 
@@ -89,10 +91,10 @@ TEST_P(UnreachableControlTest, user_actions_do_nothing) {
   Watch(field, {ZORVidEditor::TextChanged(), ZORVidEditor::ReturnPressed()});
   Watch(button, {ZORVidPushButton::Activated()});
   Watch(box, {ZORVidCheckBox::Clicked()});
-  EXPECT_FALSE(field->Type("typed"));
-  EXPECT_FALSE(field->PressReturn());
-  EXPECT_FALSE(button->Press());
-  EXPECT_FALSE(box->Click());
+  EXPECT_FALSE(ZORDialogUser::Type(*field, "typed"));
+  EXPECT_FALSE(ZORDialogUser::PressReturn(*field));
+  EXPECT_FALSE(ZORDialogUser::Press(*button));
+  EXPECT_FALSE(ZORDialogUser::Click(*box));
   EXPECT_EQ(spy, "");
   EXPECT_EQ(field->GetText(), ZORUnicodeString());
   EXPECT_EQ(box->GetCheckState(), 0);
@@ -120,7 +122,7 @@ TEST_P(CheckBoxClickTest, click_moves_the_states_and_fires_clicked_last) {
   box->SetCheckState(GetParam().checkState);
   box->SetMixedState(GetParam().mixedState);
   Watch(box.get(), {ZORVidCheckBox::Clicked()});
-  EXPECT_TRUE(box->Click());
+  EXPECT_TRUE(ZORDialogUser::Click(*box));
   EXPECT_EQ(spy, GetParam().expected);
 }
 
@@ -134,15 +136,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ControlsTest, toggle_is_a_click) {
   auto box = ZORNew<ZORVidCheckBox>();
-  EXPECT_TRUE(box->Toggle());
-  EXPECT_TRUE(box->Toggle());
+  EXPECT_TRUE(ZORDialogUser::Toggle(*box));
+  EXPECT_TRUE(ZORDialogUser::Toggle(*box));
   EXPECT_EQ(box->GetCheckState(), 0);
 }
 
 TEST_F(ControlsTest, typed_text_is_announced_before_text_changed) {
   auto field = ZORNew<ZORVidEditor>();
   Watch(field.get(), {ZORVidEditor::TextChanged()});
-  EXPECT_TRUE(field->Type("Kabel é"));
+  EXPECT_TRUE(ZORDialogUser::Type(*field, "Kabel é"));
   EXPECT_EQ(spy, "Text=Kabel é;TextChanged;");
 }
 
@@ -150,7 +152,7 @@ TEST_F(ControlsTest, typing_the_same_text_or_setting_it_fires_no_text_changed) {
   auto field = ZORNew<ZORVidEditor>();
   field->SetText("same");
   Watch(field.get(), {ZORVidEditor::TextChanged()});
-  EXPECT_TRUE(field->Type("same"));
+  EXPECT_TRUE(ZORDialogUser::Type(*field, "same"));
   field->SetText("set by program");
   EXPECT_EQ(spy, "Text=set by program;");
 }
@@ -158,8 +160,8 @@ TEST_F(ControlsTest, typing_the_same_text_or_setting_it_fires_no_text_changed) {
 TEST_F(ControlsTest, keys_fire_their_events) {
   auto field = ZORNew<ZORVidEditor>();
   Watch(field.get(), {ZORVidEditor::ReturnPressed(), ZORVidEditor::EscapePressed()});
-  EXPECT_TRUE(field->PressReturn());
-  EXPECT_TRUE(field->PressEscape());
+  EXPECT_TRUE(ZORDialogUser::PressReturn(*field));
+  EXPECT_TRUE(ZORDialogUser::PressEscape(*field));
   EXPECT_EQ(spy, "ReturnPressed;EscapePressed;");
 }
 

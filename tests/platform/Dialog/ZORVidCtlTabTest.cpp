@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ZORCheckLogCapture.h"
+#include "ZORDialogUser.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORVidCtlTab.h"
@@ -59,15 +60,15 @@ TEST_F(CtlTabTest, refused_pages_change_nothing) {
 TEST_F(CtlTabTest, the_user_switches_to_another_page) {
   for (const char* id : {"a", "b", "c"}) tab->AddPage(id, id, Page(id).get(), 0, 0, 0, 0);
   spy->heard.clear();
-  ASSERT_TRUE(tab->SwitchToPage(2));
+  ASSERT_TRUE(ZORDialogUser::SwitchToPage(*tab, 2));
   EXPECT_EQ(tab->GetCurrentIndex(), 2);
   EXPECT_EQ(spy->heard, "CurrentIndex;PageSwitched;");
   EXPECT_EQ(spy->lastSender, tab.get());
-  EXPECT_FALSE(tab->SwitchToPage(2));  // current already
-  EXPECT_FALSE(tab->SwitchToPage(3));
-  EXPECT_FALSE(tab->SwitchToPage(-1));
+  EXPECT_FALSE(ZORDialogUser::SwitchToPage(*tab, 2));  // current already
+  EXPECT_FALSE(ZORDialogUser::SwitchToPage(*tab, 3));
+  EXPECT_FALSE(ZORDialogUser::SwitchToPage(*tab, -1));
   window->SetVisibleFlag(0);
-  EXPECT_FALSE(tab->SwitchToPage(0));
+  EXPECT_FALSE(ZORDialogUser::SwitchToPage(*tab, 0));
   EXPECT_EQ(tab->GetCurrentIndex(), 2);
   EXPECT_EQ(spy->heard, "CurrentIndex;PageSwitched;");
 }

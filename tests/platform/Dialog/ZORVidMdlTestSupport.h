@@ -8,6 +8,7 @@
 #include "ZORSYPBoxing.h"
 #include "ZORSYPDataBlock.h"
 #include "ZORSYPEvent.h"
+#include "ZORStringViews.h"
 #include "ZORVidMdlStructureChangedEventArgs.h"
 
 namespace ZORVidMdlTestSupport {
@@ -30,7 +31,7 @@ inline std::string NameOf(const ZORBaseUnknown_var& i_element) {
   ZORISYPIntrospectable_var row(i_element.get());
   ZORUnicodeString name;
   if (!row || FAILED(ZORBoxingOfZORUnicodeString::Unbox(row->GetProperty("Name"), name))) return "?";
-  return name.Utf8();
+  return ZORUtf8(name);
 }
 
 // Names of the top-level rows of a model, joined by ",".

@@ -7,6 +7,7 @@
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
+#include "ZORStringViews.h"
 
 class ZORVidPanelTestSpy : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORVidPanelTestSpy)
@@ -16,7 +17,7 @@ class ZORVidPanelTestSpy : public ZORBaseUnknown {
     lastSender = i_sender;
   }
   void OnChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs* i_args) {
-    for (const auto& name : i_args->GetModifiedProperties()) heard += name.Utf8() + ";";
+    for (const auto& name : i_args->GetModifiedProperties()) heard += ZORUtf8(name) + ";";
   }
   std::string heard;
   ZORBaseUnknown* lastSender = nullptr;

@@ -8,6 +8,7 @@
 #include "ZORSYPEventArgs.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORSYPMetaClass.h"
+#include "ZORStringViews.h"
 #include "ZORVidColor.h"
 #include "ZORVidContentHolder.h"
 #include "ZORVidCtlTweakerZORUnicodeString.h"
@@ -21,7 +22,7 @@ class ZORTweakerEventSpy : public ZORBaseUnknown {
   // Logs the event and the tweaker it came from (the sender is the sheet).
   void OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
     auto* origin = ZORSysDynamicCast<ZORCommand>(i_args->GetOrigin());
-    log += std::string(i_args->GetEvent()->GetName().c_str()) + "(" + (origin ? origin->GetName().Str() : "?") + ");";
+    log += std::string(i_args->GetEvent()->GetName().c_str()) + "(" + (origin ? ZORStr(origin->GetName()) : "?") + ");";
   }
   std::string log;
 };
@@ -67,7 +68,7 @@ TEST_F(ZORVidTweakers, string_tweaker_reports_an_edit_through_its_bound_handler)
   EXPECT_EQ(spy->log, "InternalValueChanged(Name);EditedPropertiesModified(Name);");
   ZORUnicodeString data;
   ASSERT_EQ(ZORBoxingOfZORUnicodeString::Unbox(tweaker->GetData(), data), S_OK);
-  EXPECT_EQ(data.Utf8(), "P1");
+  EXPECT_EQ(ZORUtf8(data), "P1");
   EXPECT_EQ(tweaker->SetData(ZORBoxingOfint::Box(2)), E_FAIL);
 }
 
@@ -94,7 +95,7 @@ TEST_F(ZORVidTweakers, label_properties_by_name) {
   ZORISYPIntrospectable_var properties(label.get());
   ASSERT_EQ(properties->SetProperty("Title", ZORBoxingOfZORUnicodeString::Box("Not here")), S_OK);
   ASSERT_EQ(properties->SetProperty("CropPolicy", ZORBoxingOfint::Box(2)), S_OK);
-  EXPECT_EQ(label->GetTitle().Utf8(), "Not here");
+  EXPECT_EQ(ZORUtf8(label->GetTitle()), "Not here");
   EXPECT_EQ(label->GetCropPolicy(), 2);
   EXPECT_EQ(label->GetStyle(), 1);
 }

@@ -10,6 +10,7 @@
 #include "ZORSYPEventArgs.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
+#include "ZORStringViews.h"
 #include "ZORVidCheckBox.h"
 #include "ZORVidEditor.h"
 #include "ZORVidLabel.h"
@@ -24,11 +25,11 @@ class WidgetSpy : public ZORBaseUnknown {
  public:
   explicit WidgetSpy(std::string i_name = "", bool i_consume = false) : name(std::move(i_name)), consume(i_consume) {}
   void OnEvent(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args) {
-    spy += name + "(" + static_cast<ZORCommand*>(i_sender)->GetName().Str() + ");";
+    spy += name + "(" + ZORStr(static_cast<ZORCommand*>(i_sender)->GetName()) + ");";
     if (consume) i_args->Consume();
   }
   void OnChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs* i_args) {
-    for (const auto& property : i_args->GetModifiedProperties()) spy += "changed:" + property.Utf8() + ";";
+    for (const auto& property : i_args->GetModifiedProperties()) spy += "changed:" + ZORUtf8(property) + ";";
   }
   std::string name;
   bool consume;
@@ -100,7 +101,7 @@ class ResourceFilenameTest : public ::testing::TestWithParam<ResourceNameCase> {
 
 TEST_P(ResourceFilenameTest, level_climbs_the_class_chain) {
   ZORVar<ZORVidWidget> widget = ZORVar<ZORVidWidget>::Adopt(GetParam().make());
-  EXPECT_EQ(widget->GetResourceFilename(GetParam().level).Str(), GetParam().expected);
+  EXPECT_EQ(ZORStr(widget->GetResourceFilename(GetParam().level)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 #include "ZORSYPDataBlock.h"
 #include "ZORSYPDataBlockStandin.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
+#include "ZORStringViews.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ class BlockWatcher : public ZORBaseUnknown {
  public:
   void OnChanged(ZORBaseUnknown* i_sender, ZORSYPPropertiesChangedEventArgs* i_args) {
     heard += (i_sender == origin ? "" : "?");
-    for (const auto& name : i_args->GetModifiedProperties()) heard += name.Utf8() + ";";
+    for (const auto& name : i_args->GetModifiedProperties()) heard += ZORUtf8(name) + ";";
   }
   void OnPressed(ZORBaseUnknown*, ZORSYPEventArgs*) { heard += "pressed;"; }
   std::string heard;

@@ -9,6 +9,7 @@
 #include "ZORSYPIntrospectableAdapter.h"
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
+#include "ZORStringViews.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ class TestWatcher : public ZORBaseUnknown {
  public:
   void OnChanged(ZORBaseUnknown* i_sender, ZORSYPPropertiesChangedEventArgs* i_args) {
     spy += std::string("PropertiesChanged(") + i_sender->IsA() + ":";
-    for (const auto& name : i_args->GetModifiedProperties()) spy += name.Utf8();
+    for (const auto& name : i_args->GetModifiedProperties()) spy += ZORUtf8(name);
     spy += ");";
   }
 };

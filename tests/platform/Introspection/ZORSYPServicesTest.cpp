@@ -12,6 +12,7 @@
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 #include "ZORScopedEnvironment.h"
+#include "ZORStringViews.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class TestCaptionedComponent : public ZORBaseUnknown {
   unsigned char GetShown() const { return shown; }
   void SetShown(const unsigned char& i_shown) { shown = i_shown; }
   void OnChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs* i_args) {
-    for (const auto& name : i_args->GetModifiedProperties()) heard += name.Utf8() + ";";
+    for (const auto& name : i_args->GetModifiedProperties()) heard += ZORUtf8(name) + ";";
   }
 
   ZORUnicodeString caption, hint, title = "kept";

@@ -4,6 +4,7 @@
 #include "ZORCkeSharedServices.h"
 #include "ZORIParmDictionary.h"
 #include "ZORIParmEvents.h"
+#include "ZORStringViews.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(ZORCkeParmServices, copy_without_sub_characteristics_is_a_set_new_paramet
   ASSERT_TRUE(copy);
   EXPECT_NE(copy.get(), source.get());
   EXPECT_EQ(copy->GetParmType().get(), ZORParmDictionary::LengthType().get());
-  EXPECT_EQ(copy->GetName().Utf8(), "Source");
+  EXPECT_EQ(ZORUtf8(copy->GetName()), "Source");
   EXPECT_EQ(copy->IsSet(), ZORCke::True);
   EXPECT_FALSE(copy->GetManipulator());
   copy->SetRealValue(0.5);

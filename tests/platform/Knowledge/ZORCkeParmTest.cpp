@@ -7,7 +7,9 @@
 #include "ZORIParmAsStored.h"
 #include "ZORIParmDictionary.h"
 #include "ZORIParmEvents.h"
+#include "ZORStringViews.h"
 #include "ZORSysLocale.h"
+#include "ZORSysLocaleSeam.h"
 
 namespace {
 
@@ -76,7 +78,7 @@ TEST_P(ZORCkeValueTexts, show_the_value_in_the_current_unit) {
   ZORICkeParmFactory_var factory = ZORParmDictionary::GetVolatileFactory();
   ZORICkeParm_var parm =
       std::string(c.type) == "Length" ? factory->CreateLength("L", c.value) : factory->CreateReal("R", c.value);
-  EXPECT_EQ(parm->GetValueText().Utf8(), c.expected);
+  EXPECT_EQ(ZORUtf8(parm->GetValueText()), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZORCkeValueTexts,
@@ -96,10 +98,10 @@ TEST(ZORCkeParm, unset_parameter_has_no_value_object_and_no_text) {
   parm->Unset();
   EXPECT_EQ(parm->IsSet(), ZORCke::False);
   EXPECT_FALSE(parm->GetValueObject());
-  EXPECT_EQ(parm->GetValueText().Utf8(), "");
+  EXPECT_EQ(ZORUtf8(parm->GetValueText()), "");
   ASSERT_EQ(parm->SetValueObject(ZORCkeValue::Create(0.02)), S_OK);
   EXPECT_EQ(parm->IsSet(), ZORCke::True);
-  EXPECT_EQ(parm->GetValueText().Utf8(), "20mm");
+  EXPECT_EQ(ZORUtf8(parm->GetValueText()), "20mm");
   EXPECT_EQ(parm->SetValueObject(nullptr), E_INVALIDARG);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ZORBaseUnknown.h"
+#include "ZORCheck.h"
 #include "ZORCheckLogCapture.h"
 #include "ZORInterfaceDictionary.h"
 #include "ZORVar.h"

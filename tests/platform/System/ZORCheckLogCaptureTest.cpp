@@ -1,6 +1,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "ZORCheck.h"
 #include "ZORCheckLogCapture.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ZOREsbSettingSeam.h"
 #include "ZOREsbSettingServices.h"
 #include "ZORTestEnvironment.h"
 
@@ -13,7 +14,7 @@ class SettingServicesTest : public ::testing::Test {
  protected:
   void SetUp() override { _env.Set("XDG_CONFIG_HOME", _root / "config"); }
   void WriteSettings(const std::string& i_text) {
-    const std::string path = ZOREsbSettingServices::GetSettingFilePath("Vorelux");
+    const std::string path = ZOREsbSettingSeam::GetSettingFilePath("Vorelux");
     fs::create_directories(fs::path(path).parent_path());
     ZORWriteWholeFile(path, i_text);
   }
@@ -22,7 +23,7 @@ class SettingServicesTest : public ::testing::Test {
 };
 
 TEST_F(SettingServicesTest, the_settings_file_lies_in_the_products_configuration_folder) {
-  EXPECT_EQ(ZOREsbSettingServices::GetSettingFilePath("Vorelux"),
+  EXPECT_EQ(ZOREsbSettingSeam::GetSettingFilePath("Vorelux"),
             _root / "config" + "/ZORPlatform/Settings/Vorelux.settings");
 }
 
@@ -49,6 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingCase{"one_among_others", "# wires\nOther = 5\n\n  ComputeFromWire\t=\t1  \n", S_OK, 1},
                       SettingCase{"negative_without_new_line", "ComputeFromWire=-3", S_OK, -3},
                       SettingCase{"the_later_line_wins", "ComputeFromWire = 1\nComputeFromWire = 0\n", S_OK, 0},
+                      // As editors that mark UTF-8 save it: the first line still counts.
+                      SettingCase{"after_a_byte_order_mark",
+                                  "\xEF\xBB\xBF"
+                                  "ComputeFromWire = 1\n",
+                                  S_OK, 1},
                       SettingCase{"no_file", nullptr, E_FAIL, -1},
                       SettingCase{"no_such_attribute", "ComputeFromWires = 1\n", E_FAIL, -1},
                       SettingCase{"commented_out", "# ComputeFromWire = 1\n", E_FAIL, -1},

@@ -3,6 +3,7 @@
 #include "ZORCheckLogCapture.h"
 #include "ZORLists.h"
 #include "ZORSYPDynArray.h"
+#include "ZORStringViews.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(ZORListVal, removal_by_position_value_and_list) {
 std::string Text(const ZORListValZORUnicodeString& i_list) {
   std::string text;
   for (int position = 1; position <= i_list.Size(); ++position)
-    text += (position > 1 ? ", " : "") + i_list[position].Utf8();
+    text += (position > 1 ? ", " : "") + ZORUtf8(i_list[position]);
   return text;
 }
 

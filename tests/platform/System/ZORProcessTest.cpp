@@ -9,8 +9,10 @@
 #include "ZORProcess.h"
 #include "ZORShell.h"
 #include "ZORShellSeams.h"
+#include "ZORStringViews.h"
 #include "ZORTestEnvironment.h"
 #include "ZORTime.h"
+#include "ZORTimeSeam.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ TEST_P(TempDirectoryTest, follows_tmpdir) {
     env.Set("TMPDIR", GetParam().tmpdir);
   else
     env.Unset("TMPDIR");
-  EXPECT_EQ(ZORGetTempDirectory().Str(), GetParam().expected);
+  EXPECT_EQ(ZORStr(ZORGetTempDirectory()), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, TempDirectoryTest,
@@ -62,7 +64,7 @@ class TimeTest : public ::testing::Test {
     ::tzset();
   }
   void TearDown() override {
-    ZORTime::SetClock({});
+    ZORTimeSeam::SetClock({});
     _env.reset();
     ::tzset();
   }
@@ -70,17 +72,17 @@ class TimeTest : public ::testing::Test {
 };
 
 TEST_F(TimeTest, convert_to_string_uses_strftime_directives) {
-  ZORTime::SetClock([] { return std::time_t{1706715902}; });  // 2024-01-31 15:45:02 UTC
-  EXPECT_EQ(ZORTime().ConvertToString("_%Y%m%d_%H%M%S", 0).Utf8(), "_20240131_154502");
-  EXPECT_EQ(ZORTime().ConvertToString("%d/%m %%", 0).Utf8(), "31/01 %");
-  EXPECT_EQ(ZORTime().ConvertToString("", 0).Utf8(), "");
-  EXPECT_EQ(ZORTime().ConvertToString(nullptr, 0).Utf8(), "");
+  ZORTimeSeam::SetClock([] { return std::time_t{1706715902}; });  // 2024-01-31 15:45:02 UTC
+  EXPECT_EQ(ZORUtf8(ZORTime().ConvertToString("_%Y%m%d_%H%M%S", 0)), "_20240131_154502");
+  EXPECT_EQ(ZORUtf8(ZORTime().ConvertToString("%d/%m %%", 0)), "31/01 %");
+  EXPECT_EQ(ZORUtf8(ZORTime().ConvertToString("", 0)), "");
+  EXPECT_EQ(ZORUtf8(ZORTime().ConvertToString(nullptr, 0)), "");
 }
 
 TEST_F(TimeTest, the_system_clock_is_back_when_the_seam_is_cleared) {
-  ZORTime::SetClock([] { return std::time_t{0}; });
+  ZORTimeSeam::SetClock([] { return std::time_t{0}; });
   EXPECT_EQ(ZORTime().GetSeconds(), 0);
-  const ZORTime::Clock previous = ZORTime::SetClock({});
+  const ZORTimeSeam::Clock previous = ZORTimeSeam::SetClock({});
   ASSERT_TRUE(previous);
   EXPECT_GT(ZORTime().GetSeconds(), std::time_t{1700000000});
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ZORSysLocale.h"
+#include "ZORSysLocaleSeam.h"
 #include "ZORUnicodeString.h"
 
 namespace {

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "ZORCheckLog.h"
 #include "ZORFileFaults.h"
+#include "ZORSysPreferenceRepositorySeam.h"
 #include "ZORSysPreferenceTestSupport.h"
 
 namespace {
@@ -44,13 +46,13 @@ TEST_P(PreferenceDamageTest, a_damaged_file_is_reported_set_aside_and_never_over
   Write(next, "ShowWireFilter", 1);
   ASSERT_EQ(next->SaveRepository(), S_OK);
 
-  const std::string folder = fs::path(next->GetFilePath()).parent_path();
+  const std::string folder = fs::path(ZORSysPreferenceRepositorySeam::GetFilePath(*next)).parent_path();
   std::vector<std::string> aside;
   for (const auto& entry : fs::directory_iterator(folder))
     if (entry.path().filename().string().find(".prefs.damaged-") != std::string::npos) aside.push_back(entry.path());
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(ZORReadWholeFile(aside.front()), damaged);
-  EXPECT_EQ(Read(ReadBackFrom(next->GetFilePath()), "ShowWireFilter"), 1);
+  EXPECT_EQ(Read(ReadBackFrom(ZORSysPreferenceRepositorySeam::GetFilePath(*next)), "ShowWireFilter"), 1);
 }
 
 std::string Replace(std::string i_text, const std::string& i_old, const std::string& i_new) {
@@ -98,7 +100,7 @@ TEST_F(PreferenceRepositoryTest, a_file_that_cannot_be_read_is_never_replaced) {
   EXPECT_EQ(repository->SaveRepository(), E_FAIL);
   EXPECT_NE(_checks.Reported().find("cannot be read, so it is not replaced"), std::string::npos);
   EXPECT_TRUE(fs::is_directory(File()));
-  EXPECT_TRUE(repository->HasUnsavedChanges());
+  EXPECT_TRUE(ZORSysPreferenceRepositorySeam::HasUnsavedChanges(*repository));
 }
 
 TEST_F(PreferenceRepositoryTest, a_read_only_folder_fails_the_save_with_a_report_and_keeps_the_file_and_the_changes) {
@@ -113,7 +115,7 @@ TEST_F(PreferenceRepositoryTest, a_read_only_folder_fails_the_save_with_a_report
   EXPECT_EQ(repository->SaveRepository(), E_FAIL);
   EXPECT_NE(_checks.Reported().find(kName), std::string::npos) << _checks.Reported();
   EXPECT_EQ(ZORReadWholeFile(File()), before);
-  EXPECT_TRUE(repository->HasUnsavedChanges());
+  EXPECT_TRUE(ZORSysPreferenceRepositorySeam::HasUnsavedChanges(*repository));
 
   readOnly.Restore();
   ASSERT_EQ(repository->SaveRepository(), S_OK);  // the change was kept for the next save
@@ -152,6 +154,6 @@ TEST_F(PreferenceRepositoryTest, a_full_disk_fails_the_save_with_a_report_and_le
       << _checks.Reported();
   EXPECT_EQ(ZORReadWholeFile(File()), before);
   EXPECT_EQ(FolderEntries(), entries);
-  EXPECT_TRUE(repository->HasUnsavedChanges());
+  EXPECT_TRUE(ZORSysPreferenceRepositorySeam::HasUnsavedChanges(*repository));
 }
 }  // namespace

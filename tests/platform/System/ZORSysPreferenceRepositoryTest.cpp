@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ZORSysPreferenceRepositorySeam.h"
 #include "ZORSysPreferenceTestSupport.h"
 
 namespace {
@@ -18,10 +19,10 @@ TEST_F(PreferenceRepositoryTest, saved_values_are_read_back_by_the_next_session)
   const int several[3] = {7, -2147483647 - 1, 2147483647};
   Write(repository, "Filter", 1);
   ASSERT_EQ(repository->WritePreference("Several", several, 3), S_OK);
-  EXPECT_TRUE(repository->HasUnsavedChanges());
+  EXPECT_TRUE(ZORSysPreferenceRepositorySeam::HasUnsavedChanges(*repository));
   EXPECT_FALSE(fs::exists(File()));  // nothing is written before the save
   ASSERT_EQ(repository->SaveRepository(nullptr), S_OK);
-  EXPECT_FALSE(repository->HasUnsavedChanges());
+  EXPECT_FALSE(ZORSysPreferenceRepositorySeam::HasUnsavedChanges(*repository));
 
   ZORSysPreferenceRepository* next = ReadBack();
   ASSERT_NE(next, repository);
@@ -35,7 +36,7 @@ TEST_F(PreferenceRepositoryTest, saved_values_are_read_back_by_the_next_session)
 TEST_F(PreferenceRepositoryTest, the_file_and_its_folder_are_the_users_alone_and_no_temporary_file_stays) {
   Write(Repository(), "Filter", 1);
   ASSERT_EQ(Repository()->SaveRepository(), S_OK);
-  EXPECT_EQ(Repository()->GetFilePath(), File());
+  EXPECT_EQ(ZORSysPreferenceRepositorySeam::GetFilePath(*Repository()), File());
   struct stat info {};
   ASSERT_EQ(::stat(File().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -48,9 +49,11 @@ TEST_F(PreferenceRepositoryTest, the_file_and_its_folder_are_the_users_alone_and
 TEST_F(PreferenceRepositoryTest, without_xdg_config_home_the_folder_is_in_the_home_config) {
   _env.Unset("XDG_CONFIG_HOME");
   _env.Set("HOME", _root / "home");
-  EXPECT_EQ(Repository()->GetFilePath(), _root / "home" + "/.config/ZORPlatform/" + kName + ".prefs");
+  EXPECT_EQ(ZORSysPreferenceRepositorySeam::GetFilePath(*Repository()),
+            _root / "home" + "/.config/ZORPlatform/" + kName + ".prefs");
   _env.Set("XDG_CONFIG_HOME", "relative/config");  // ignored, as the XDG rules ask
-  EXPECT_EQ(Repository()->GetFilePath(), _root / "home" + "/.config/ZORPlatform/" + kName + ".prefs");
+  EXPECT_EQ(ZORSysPreferenceRepositorySeam::GetFilePath(*Repository()),
+            _root / "home" + "/.config/ZORPlatform/" + kName + ".prefs");
 }
 
 struct KeyCase {

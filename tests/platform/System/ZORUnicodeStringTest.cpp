@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ZORString.h"
+#include "ZORStringViews.h"
 #include "ZORUnicodeString.h"
 
 namespace {
@@ -108,11 +109,11 @@ TEST(ZORString, converts_to_and_from_unicode) {
 
 TEST(ZORUnicodeString, assign_and_append_utf8_bytes) {
   ZORUnicodeString text("long enough to need its own storage");
-  text.Assign("\xC3\xA9t\xC3\xA9");
-  EXPECT_EQ(text.Utf8(), "\xC3\xA9t\xC3\xA9");
+  ZORAssignUtf8(text, "\xC3\xA9t\xC3\xA9");
+  EXPECT_EQ(ZORUtf8(text), "\xC3\xA9t\xC3\xA9");
   EXPECT_EQ(text.GetLengthInChar(), 3);
-  text.AppendUtf8(" \xE2\x82\xAC").AppendUtf8("");
-  EXPECT_EQ(text.Utf8(), "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC");
-  text.Assign(std::string_view());
+  ZORAppendUtf8(ZORAppendUtf8(text, " \xE2\x82\xAC"), "");
+  EXPECT_EQ(ZORUtf8(text), "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC");
+  ZORAssignUtf8(text, std::string_view());
   EXPECT_TRUE(text.IsEmpty());
 }

@@ -6,6 +6,7 @@
 
 #include "ZORSYPEvent.h"
 #include "ZORScopedEnvironment.h"
+#include "ZORStringViews.h"
 #include "ZORUXToolkitEventArgs.h"
 #include "ZORUXToolkitInputGroup.h"
 
@@ -20,7 +21,7 @@ class ZORUXToolkitTestPath {
 // "Group[+checked] A(check) B(check,checked) C(push,disabled)".
 inline std::string ZORUXToolkitModelText(const ZORUXToolkitInputGroupModel& i_model) {
   const auto describe = [](const ZORUXToolkitElementDecl& i_element) {
-    std::string text = i_element.id.Utf8() + "(";
+    std::string text = ZORUtf8(i_element.id) + "(";
     if (i_element.kind == ZORUXToolkitElementDecl::Kind::Group)
       text += i_element.checkable ? "checkable" : "group";
     else
@@ -39,7 +40,7 @@ class ZORUXToolkitEventSpy : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORUXToolkitEventSpy)
  public:
   void OnEvent(ZORBaseUnknown* i_sender, ZORUXToolkitEventArgs* i_args) {
-    heard += std::string(i_args->GetEvent()->GetName().CastToCharPtr()) + "(" + i_args->GetElementId().Utf8() + ")";
+    heard += std::string(i_args->GetEvent()->GetName().CastToCharPtr()) + "(" + ZORUtf8(i_args->GetElementId()) + ")";
     heard += ";";
     lastSender = i_sender;
     lastOrigin = i_args->GetOrigin();

@@ -14,6 +14,7 @@
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 #include "ZORScopedEnvironment.h"
+#include "ZORStringViews.h"
 #include "ZORV3DCtlHandleTranslation.h"
 #include "ZORV3DLay3DConstraintsValues.h"
 #include "ZORV3DTranslationEventArgs.h"
@@ -26,7 +27,7 @@ class ChangeSpy : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ChangeSpy)
  public:
   void OnChanged(ZORBaseUnknown*, ZORSYPPropertiesChangedEventArgs* i_args) {
-    for (const auto& property : i_args->GetModifiedProperties()) g_log += "changed:" + property.Utf8() + ";";
+    for (const auto& property : i_args->GetModifiedProperties()) g_log += "changed:" + ZORUtf8(property) + ";";
   }
 };
 ZOR_IMPLEMENT_CLASS(ChangeSpy, ZORBaseUnknown, "ZORNull")

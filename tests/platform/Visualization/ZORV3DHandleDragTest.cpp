@@ -9,9 +9,11 @@
 #include "ZORDelayedDestruction.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventHandler.h"
+#include "ZORStringViews.h"
 #include "ZORV3DCtlHandleTranslation.h"
 #include "ZORV3DTranslationEventArgs.h"
 #include "ZORViewer.h"
+#include "ZORVisualizationUser.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ class DragSpy : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(DragSpy)
  public:
   void OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
-    log += i_args->GetEvent()->GetName().Str() + ";";
+    log += ZORStr(i_args->GetEvent()->GetName()) + ";";
     if (auto* move = ZORSysDynamicCast<ZORV3DTranslationEventArgs>(i_args))
       moves.push_back({move->GetTranslation(), move->GetMousePosition(), move->GetViewer()});
     if (releaseOnFirst) releaseOnFirst = nullptr;
@@ -68,7 +70,7 @@ class ZORV3DHandleDrag : public ::testing::Test {
 };
 
 TEST_F(ZORV3DHandleDrag, a_drag_fires_begin_each_move_and_end) {
-  ASSERT_TRUE(handle->DragByUser(viewer, {100, 500}, {700, 100}, 4));
+  ASSERT_TRUE(ZORVisualizationUser::DragByUser(*handle, viewer, {100, 500}, {700, 100}, 4));
   EXPECT_EQ(spy->log, "BeginDrag;Translate;Translate;Translate;Translate;EndDrag;");
   ASSERT_EQ(spy->moves.size(), 4u);
   EXPECT_EQ(spy->moves[0].mouse, ZORMathPoint2Df(250, 400));
@@ -77,7 +79,7 @@ TEST_F(ZORV3DHandleDrag, a_drag_fires_begin_each_move_and_end) {
 }
 
 TEST_F(ZORV3DHandleDrag, translations_lie_in_the_view_plane_and_add_up_to_the_whole_move) {
-  handle->DragByUser(viewer, {100, 500}, {700, 100}, 5);
+  ZORVisualizationUser::DragByUser(*handle, viewer, {100, 500}, {700, 100}, 5);
   const ZORMathVector sight = viewer->GetMain3DViewpoint()->GetSightDirection().GetVector();
   ZORMathVector total;
   for (const Move& move : spy->moves) {
@@ -89,7 +91,7 @@ TEST_F(ZORV3DHandleDrag, translations_lie_in_the_view_plane_and_add_up_to_the_wh
 }
 
 TEST_F(ZORV3DHandleDrag, a_press_fires_press) {
-  EXPECT_TRUE(handle->PressByUser());
+  EXPECT_TRUE(ZORVisualizationUser::PressByUser(*handle));
   EXPECT_EQ(spy->log, "Press;");
 }
 
@@ -97,7 +99,7 @@ TEST_F(ZORV3DHandleDrag, a_handler_may_release_the_handle_during_the_drag) {
   spy->releaseOnFirst = handle;
   ZORV3DCtlHandleTranslation* raw = handle.get();
   handle = nullptr;
-  EXPECT_TRUE(raw->DragByUser(viewer, {100, 500}, {700, 100}, 2));
+  EXPECT_TRUE(ZORVisualizationUser::DragByUser(*raw, viewer, {100, 500}, {700, 100}, 2));
   EXPECT_EQ(spy->log, "BeginDrag;Translate;Translate;EndDrag;");
 }
 
@@ -114,8 +116,8 @@ class ZORV3DHandleDragRefused : public ZORV3DHandleDrag, public ::testing::WithP
 
 TEST_P(ZORV3DHandleDragRefused, fires_nothing) {
   GetParam().prepare(*handle, *viewer);
-  EXPECT_FALSE(
-      handle->DragByUser(GetParam().withViewer ? viewer.get() : nullptr, {100, 500}, GetParam().to, GetParam().steps));
+  EXPECT_FALSE(ZORVisualizationUser::DragByUser(*handle, GetParam().withViewer ? viewer.get() : nullptr, {100, 500},
+                                                GetParam().to, GetParam().steps));
   EXPECT_EQ(spy->log, "");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ZORStringViews.h"
 #include "ZORXMLPPTestWriter.h"
 #include "ZORXmlReadBack.h"
 
@@ -28,8 +29,8 @@ TEST_P(XMLEscapingTest, the_file_parses_and_the_text_reads_back) {
     ZORXMLPPTestWriter w(path);
     w->StartDocument(nullptr, nullptr);
     w->StartElement("root", E, E);
-    w->AddAttribute("v", ZORUnicodeString(GetParam().input), E, E);
-    w->Characters(ZORUnicodeString(GetParam().input));
+    w->AddAttribute("v", ZORFromUtf8(GetParam().input), E, E);
+    w->Characters(ZORFromUtf8(GetParam().input));
     w->EndElement();
     ASSERT_EQ(w->EndDocument(), S_OK);
   }
@@ -102,8 +103,8 @@ TEST(XMLEscapingPositionsTest, every_position_of_every_length_reads_back) {
           const std::string input = std::string(at, 'a') + special.input + std::string(length - at - 1, 'b');
           expected.push_back(std::string(at, 'a') + special.readBack + std::string(length - at - 1, 'b'));
           w->StartElement("t", E, E);
-          w->AddAttribute("v", ZORUnicodeString(input), E, E);
-          w->Characters(ZORUnicodeString(input));
+          w->AddAttribute("v", ZORFromUtf8(input), E, E);
+          w->Characters(ZORFromUtf8(input));
           w->EndElement();
         }
     ASSERT_EQ(w->EndDocument(), S_OK);

@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "ZORIXMLPPFactory.h"
+#include "ZORStringViews.h"
 #include "ZORTestEnvironment.h"
 
 struct ZORXMLPPTestWriter {
   explicit ZORXMLPPTestWriter(const std::string& i_path, const char* i_indentation = "2") {
     EXPECT_EQ(CreateZORIXMLPPFactory(factory, CLSID_XML4C5_PP), S_OK);
-    EXPECT_EQ(factory->CreateOutput(ZORUnicodeString(i_path), output), S_OK);
+    EXPECT_EQ(factory->CreateOutput(ZORFromUtf8(i_path), output), S_OK);
     const ZORListValZORUnicodeString keys{"ZOREncoding", "ZORIndentation", "ZORIndentationCharacter"};
     const ZORListValZORUnicodeString values{"UTF-8", i_indentation, " "};
     EXPECT_EQ(factory->CreateWriter(output, writer, keys, values), S_OK);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "ZORStringViews.h"
 #include "ZORXMLPPTestWriter.h"
 #include "ZORXmlReadBack.h"
 

@@ -1,5 +1,5 @@
-// Where the stand-in keeps the user's configuration: preference
-// repositories and host settings.
+// The stand-in's own, not the host's: where the stand-in keeps the user's
+// configuration, preference repositories and host settings.
 //
 // The user's configuration folder is $XDG_CONFIG_HOME when it names an
 // absolute folder, else $HOME/.config, else the .config folder of the home
