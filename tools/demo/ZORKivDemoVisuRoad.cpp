@@ -227,7 +227,8 @@ bool ZORKivDemoVisuRoad(ZORKivDemoSession& io_session) {
     if (!apply || !ok) {
       narrator.Expect(false, "the settings dialog did not open with its buttons");
     } else {
-      narrator.Expect(ZORDialogUser::Press(*apply) && ZORDialogUser::Press(*ok), "the dialog's buttons could not be pressed");
+      narrator.Expect(ZORDialogUser::Press(*apply) && ZORDialogUser::Press(*ok),
+                      "the dialog's buttons could not be pressed");
       const std::string settings = listener->Take();
       narrator.Tell("Launching the settings action opens the settings dialog; the user presses Apply, then OK: each " +
                     std::string("applies the application's Routing page and the application hears ") + settings + ".");
