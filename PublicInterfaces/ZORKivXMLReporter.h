@@ -15,10 +15,22 @@
 // temporary file with an unpredictable name, made exclusively in the
 // target's folder, which is renamed over the target once the document is
 // complete, with the mode of the file it replaces. A link at the path is
-// followed and its target replaced; a device or FIFO is written in place.
-// Reports are not synced to disk before the rename: a crash right after
-// Report may leave the file empty, and the report is then made again.
-// Provider answers are not examined.
+// followed and its target replaced. A device or FIFO is written in place
+// when it is the user's own, its folder's owner's, or outside a sticky
+// world-writable folder (as the kernel rules for FIFOs in /tmp), so that
+// nobody can plant one to read a report; it is opened without blocking,
+// and a FIFO that nobody reads within two seconds fails the report
+// (ENXIO) rather than holding it for ever. The temporary file of a killed
+// process (the same user's, ten minutes unchanged, held by no process) is
+// removed by the next report in its folder. Reports are not synced to
+// disk before the rename: a crash right after Report may leave the file
+// empty, and the report is then made again. Provider answers are not
+// examined.
+//
+// A write past the process's file-size limit (ulimit -f) or to a FIFO
+// whose reader has gone fails the report like a full disk only where the
+// host ignores or handles SIGXFSZ and SIGPIPE; a host that keeps their
+// default actions is ended by the kernel instead.
 //
 // Result codes of Report:
 // - S_OK: the workbook is complete under its name;
@@ -58,16 +70,23 @@ class ZORKivXMLReporter {
   // TOJ_LOG_NAME "_" base "_EXPORT_" number ".xml", the number taken from
   // the report counter when i_reportNumber is 0 or less. In both names,
   // path separators ('/', '\\') and ".." of the base name and of
-  // TOJ_LOG_NAME become "_", so that the report stays in its folder.
+  // TOJ_LOG_NAME become "_", so that the report stays in its folder; a
+  // base name too long for the folder's longest file name (255 bytes) is
+  // cut, never inside a character, then TOJ_LOG_NAME if need be.
   //
   // In the temporary folder the name is reserved: the file is created
   // empty and exclusively ("_2", "_3"... before ".xml" when the name is
   // taken), so that two processes asking in the same second get two names
   // and Report later replaces its own reservation. A caller that never
-  // calls Report leaves that empty file behind. When the folder cannot
+  // calls Report leaves that empty file behind; the reservations of the
+  // same base name that killed processes left (the same user's, empty,
+  // ten minutes old) are removed by the next call. When the folder cannot
   // take the file, the first name is given unreserved and Report then says
   // why it cannot write it. Unattended names are not reserved: a run
-  // writes its numbered reports over those of an earlier run.
+  // writes its numbered reports over those of an earlier run, and the
+  // numbers count per process: two processes of the same TOJ_LOG_NAME and
+  // base name take the same names, so unattended runs are told apart by
+  // their TOJ_LOG_NAME.
   static ZORUnicodeString GetFilePath(const ZORUnicodeString& i_baseName, int i_reportNumber);
 
   static HRESULT Report(const ZORUnicodeString& i_filePath, unsigned int i_themeFlags,
@@ -98,8 +117,8 @@ class ZORKivXMLReporter {
   // each name that GetFilePath reserved and no report has filled yet,
   // while it is still the empty file made then. A file that was under a
   // report's name before is never touched. Async-signal-safe (lstat and
-  // unlink only), for a handler of SIGINT or SIGTERM that then ends the
-  // process; a caller may also call it after a failed Report.
+  // unlink only), for a handler of SIGINT, SIGTERM or SIGHUP that then
+  // ends the process; a caller may also call it after a failed Report.
   static void RemoveUnfinishedFiles();
 
   // Seams for tests, and for hosts that reload the library's state without

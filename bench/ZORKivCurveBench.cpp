@@ -1,16 +1,21 @@
 // Point-on-curve search: the closest spot of a curve to a line of sight,
-// and one whole drag step of the point-on-curve handle.
+// one whole drag step of the point-on-curve handle, and the same search on
+// a flat curve side by side with a packed R-tree of Boost.Geometry.
 //
-// Workload (made the same way every run):
-// - the curve: a polyline of S segments on a flat spiral of ten turns,
-//   point i (0..S) at angle 20 pi i / S and radius 100 + 400 i / S
-//   millimetres about the origin of the XY plane, lifted by
-//   z = 20 sin(7 * angle);
-// - CurveClosestPoint/S: 1024 lines of sight, each through a point drawn
-//   uniformly in the square [-500, 500]^2 of the XY plane, looking down -Z
-//   tilted by up to 30 degrees in any direction (std::mt19937, seed 2024);
-//   each iteration asks ZOREsbGeometricalServices for the closest points of
-//   the next line and the curve;
+// Workload (tests/support/ZORCurveWorkload.h, made the same way every run):
+// - the curve: a polyline of S segments on a spiral of ten turns lifted by
+//   20 sin(7 * angle) (ZORSpiralPoints);
+// - CurveClosestPoint/S: 1024 tilted lines of sight (ZORSightLines); each
+//   iteration asks ZOREsbGeometricalServices for the closest points of the
+//   next line and the curve;
+// - FlatClosestPoint/S: the same spiral flattened to z = 0 and the same
+//   1024 query points in its plane, each seen along the line of sight
+//   perpendicular to the plane: the closest points of the curve and that
+//   line are the closest points of the curve to the query point;
+// - RTreeClosestPoint/S: the flat spiral's segments in Boost.Geometry's
+//   rtree<segment, rstar<16>>, built by packing (the range constructor),
+//   each iteration asking nearest(point, 1) for the next query point (built
+//   only where Boost's headers are found; otherwise skipped with a message);
 // - DragStep/S: the handle made on the curve under a viewer whose camera
 //   looks down at the spiral from 1500 mm above, tilted by 20 degrees
 //   (perspective, 40 degrees, support of 1200 x 900 pixels); each
@@ -18,16 +23,21 @@
 //   positions drawn uniformly over the support from the translation handle,
 //   through the handle's drag handler (line of sight, closest point,
 //   tangent, constraints) to its "DragPointOnCurveManipulator" event.
-// The index of a curve is built when the curve is made, outside the timing.
-// Counters: the index's bytes per segment.
+// Curves and trees are built outside the timing. Counters: bytes per
+// segment of the search structure, and of the whole curve with its points.
+// Every benchmark reports the min, median and max of its repetitions
+// (--benchmark_repetitions, 5 unless given).
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <numbers>
 #include <random>
+#include <string_view>
 #include <vector>
 
+#include "ZORCurveWorkload.h"
 #include "ZORDelayedDestruction.h"
 #include "ZOREsbGeometricalServices.h"
 #include "ZORGeoPolyline.h"
@@ -35,47 +45,37 @@
 #include "ZORV3DTranslationEventArgs.h"
 #include "ZORViewer.h"
 
+// ZOR_BENCH_WITHOUT_BOOST builds it as where Boost is missing.
+#if __has_include(<boost/geometry/index/rtree.hpp>) && !defined(ZOR_BENCH_WITHOUT_BOOST)
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+#define ZOR_BENCH_HAS_BOOST 1
+#endif
+
 namespace {
 
-ZORVar<ZORGeoPolyline> Spiral(int i_segments) {
-  std::vector<ZORMathPoint> points;
-  points.reserve(static_cast<std::size_t>(i_segments) + 1);
-  for (int i = 0; i <= i_segments; ++i) {
-    const double share = double(i) / i_segments;
-    const double angle = 20.0 * std::numbers::pi * share;
-    const double radius = 100.0 + 400.0 * share;
-    points.emplace_back(radius * std::cos(angle), radius * std::sin(angle), 20.0 * std::sin(7.0 * angle));
-  }
-  return ZORGeoPolyline::Create(std::move(points));
-}
-
-const ZORGeoPolyline& SpiralOf(int i_segments) {
-  static std::map<int, ZORVar<ZORGeoPolyline>> made;
-  auto& curve = made[i_segments];
-  if (!curve) curve = Spiral(i_segments);
+const ZORGeoPolyline& SpiralOf(int i_segments, bool i_flat) {
+  static std::map<std::pair<int, bool>, ZORVar<ZORGeoPolyline>> made;
+  auto& curve = made[{i_segments, i_flat}];
+  if (!curve) curve = ZORGeoPolyline::Create(ZORSpiralPoints(i_segments, i_flat));
   return *curve;
 }
 
-std::vector<ZORMathLine> LinesOfSight() {
-  std::mt19937 random(2024);
-  std::uniform_real_distribution<double> across(-500.0, 500.0), tilt(0.0, std::numbers::pi / 6.0),
-      azimuth(0.0, 2.0 * std::numbers::pi);
-  std::vector<ZORMathLine> lines;
-  for (int k = 0; k < 1024; ++k) {
-    const ZORMathPoint through(across(random), across(random), 0.0);
-    const double t = tilt(random), a = azimuth(random);
-    const ZORMathVector down(std::sin(t) * std::cos(a), std::sin(t) * std::sin(a), -std::cos(t));
-    lines.emplace_back(through - 2000.0 * down, down);
-  }
-  return lines;
+// The curve's own points and cumulated lengths, and its search index.
+void CountBytes(benchmark::State& io_state, const ZORGeoPolyline& i_curve, int i_segments) {
+  const double index = double(i_curve.GetIndexMemoryInBytes());
+  const double points = double(i_curve.GetPointCount()) * (sizeof(ZORMathPoint) + sizeof(double));
+  io_state.counters["index_bytes_per_segment"] = index / i_segments;
+  io_state.counters["bytes_per_segment"] = (index + points) / i_segments;
 }
 
-void CurveClosestPoint(benchmark::State& io_state) {
+void Search(benchmark::State& io_state, bool i_flat) {
   const int segments = static_cast<int>(io_state.range(0));
-  const ZORBaseUnknown_var curve(const_cast<ZORGeoPolyline*>(&SpiralOf(segments)));
-  const std::vector<ZORMathLine> lines = LinesOfSight();
+  const ZORGeoPolyline& spiral = SpiralOf(segments, i_flat);
+  const ZORBaseUnknown_var curve(const_cast<ZORGeoPolyline*>(&spiral));
+  const std::vector<ZORMathLine> lines = ZORSightLines(i_flat);
   std::size_t next = 0;
-  for (auto _ : io_state) {
+  for ([[maybe_unused]] auto _ : io_state) {
     ZORMathPoint onLine, onCurve;
     const HRESULT result =
         ZOREsbGeometricalServices::GetClosestPointsBetweenLineAndCurve(lines[next], curve, onLine, onCurve);
@@ -83,21 +83,66 @@ void CurveClosestPoint(benchmark::State& io_state) {
     benchmark::DoNotOptimize(onCurve);
     next = (next + 1) % lines.size();
   }
-  io_state.counters["index_bytes_per_segment"] = double(SpiralOf(segments).GetIndexMemoryInBytes()) / segments;
+  CountBytes(io_state, spiral, segments);
 }
-BENCHMARK(CurveClosestPoint)->Arg(1000)->Arg(100000)->Arg(1000000);
+
+void CurveClosestPoint(benchmark::State& io_state) { Search(io_state, false); }
+void FlatClosestPoint(benchmark::State& io_state) { Search(io_state, true); }
+
+#ifdef ZOR_BENCH_HAS_BOOST
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+using BoostPoint = bg::model::point<double, 2, bg::cs::cartesian>;
+using BoostSegment = bg::model::segment<BoostPoint>;
+using BoostTree = bgi::rtree<BoostSegment, bgi::rstar<16>>;
+
+const BoostTree& TreeOf(int i_segments) {
+  static std::map<int, BoostTree> made;
+  auto found = made.find(i_segments);
+  if (found != made.end()) return found->second;
+  const std::vector<ZORMathPoint> points = ZORSpiralPoints(i_segments, true);
+  std::vector<BoostSegment> segments;
+  segments.reserve(points.size() - 1);
+  for (std::size_t i = 0; i + 1 < points.size(); ++i)
+    segments.emplace_back(BoostPoint(points[i].GetX(), points[i].GetY()),
+                          BoostPoint(points[i + 1].GetX(), points[i + 1].GetY()));
+  // The range constructor packs the tree.
+  return made.emplace(i_segments, BoostTree(segments.begin(), segments.end())).first->second;
+}
+
+void RTreeClosestPoint(benchmark::State& io_state) {
+  const int segments = static_cast<int>(io_state.range(0));
+  const BoostTree& tree = TreeOf(segments);
+  std::vector<BoostPoint> queries;
+  for (const ZORMathLine& line : ZORSightLines(true))
+    queries.emplace_back(line.GetOrigin().GetX(), line.GetOrigin().GetY());
+  std::size_t next = 0;
+  std::vector<BoostSegment> found;
+  for (auto _ : io_state) {
+    found.clear();
+    tree.query(bgi::nearest(queries[next], 1), std::back_inserter(found));
+    benchmark::DoNotOptimize(found.data());
+    next = (next + 1) % queries.size();
+  }
+}
+#else
+void RTreeClosestPoint(benchmark::State& io_state) {
+  io_state.SkipWithError("Boost.Geometry's headers were not found when this benchmark was built (libboost-dev)");
+}
+#endif
 
 // The view, the info and the handle of a drag over the spiral.
 struct DragScene {
-  explicit DragScene(int i_segments) : curve(const_cast<ZORGeoPolyline*>(&SpiralOf(i_segments))) {
+  explicit DragScene(int i_segments) : curve(const_cast<ZORGeoPolyline*>(&SpiralOf(i_segments, false))) {
+    const ZORGeoPolyline& spiral = SpiralOf(i_segments, false);
     viewer->SetSupport(ZORNew<ZORViewerSupport>(1200.0f, 900.0f, 0.0f, 0.0f));
     const double tilt = 20.0 * std::numbers::pi / 180.0;
     viewer->GetMain3DViewpoint()->SetCamera({0.0, -1500.0 * std::sin(tilt), 1500.0 * std::cos(tilt)}, {0, 0, 0},
                                             {0, 1, 0});
     viewer->GetMain3DViewpoint()->SetPerspective(40.0);
     ZORMathPoint start;
-    SpiralOf(i_segments).GetPointAtDistance(0.0, start);
-    info = ZORNew<ZORKivPointOnCurveInfo>(start, curve, SpiralOf(i_segments).GetLength(), ZORMathTransformation());
+    spiral.GetPointAtDistance(0.0, start);
+    info = ZORNew<ZORKivPointOnCurveInfo>(start, curve, spiral.GetLength(), ZORMathTransformation());
     handle = ZORVar<ZORKivPointOnCurveCtlHandle>::Adopt(
         ZORKivPointOnCurveCtlHandle::CreateZORKivPointOnCurveCtlHandle(father, info));
     translation = ZORSysDynamicCast<ZORV3DCtlHandleTranslation>(
@@ -127,7 +172,7 @@ void DragStep(benchmark::State& io_state) {
     return;
   }
   std::size_t next = 0;
-  for (auto _ : io_state) {
+  for ([[maybe_unused]] auto _ : io_state) {
     auto move = ZORNew<ZORV3DTranslationEventArgs>(ZORV3DCtlHandleTranslation::Translate(), ZORMathVector(),
                                                    scene.mice[next], scene.viewer.get());
     benchmark::DoNotOptimize(scene.translation->Dispatch(move));
@@ -137,8 +182,42 @@ void DragStep(benchmark::State& io_state) {
   scene.handle->GetOrigin(origin);
   benchmark::DoNotOptimize(origin);
 }
-BENCHMARK(DragStep)->Arg(100000);
+
+// Min, median and max of the repetitions, with every benchmark.
+benchmark::internal::Benchmark* Figures(benchmark::internal::Benchmark* io_benchmark) {
+  return io_benchmark
+      ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+      ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+}
+
+// Sizes side by side: ours and the R-tree's at each size, one after the other.
+void Register() {
+  for (const int segments : {1000, 100000, 1000000}) {
+    Figures(benchmark::RegisterBenchmark("FlatClosestPoint", FlatClosestPoint)->Arg(segments));
+    Figures(benchmark::RegisterBenchmark("RTreeClosestPoint", RTreeClosestPoint)->Arg(segments));
+  }
+  for (const int segments : {1000, 100000, 1000000})
+    Figures(benchmark::RegisterBenchmark("CurveClosestPoint", CurveClosestPoint)->Arg(segments));
+  Figures(benchmark::RegisterBenchmark("DragStep", DragStep)->Arg(100000));
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+#ifndef ZOR_BENCH_HAS_BOOST
+  std::fprintf(stderr, "zorkiv-bench-curve: built without Boost.Geometry (libboost-dev): no R-tree figures\n");
+#endif
+  std::vector<char*> args(argv, argv + argc);
+  const bool repetitionsGiven = std::any_of(args.begin(), args.end(), [](const char* a) {
+    return std::string_view(a).starts_with("--benchmark_repetitions");
+  });
+  static char repetitions[] = "--benchmark_repetitions=5";
+  if (!repetitionsGiven) args.push_back(repetitions);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  Register();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -282,8 +282,35 @@ void W2PopupText(benchmark::State& io_state, bool i_floor) {
   ZORDelayedDestruction::Flush();
 }
 
+// Filling a popup with R distinct names, as the application does when the
+// user opens it (the names are made once, outside the timed loop).
+void W2PopupFill(benchmark::State& io_state, bool i_floor) {
+  const int rows = static_cast<int>(io_state.range(0));
+  Descriptors names;
+  names.Reserve(rows);
+  for (int r = 1; r <= rows; ++r) names.Emplace("Name", "", ("row" + std::to_string(r)).c_str(), 1);
+  for ([[maybe_unused]] auto _ : io_state) {
+    if (i_floor) {
+      ZORKivFilterFloor::Popup popup(rows);
+      benchmark::DoNotOptimize(popup.Shown());
+      continue;
+    }
+    io_state.PauseTiming();
+    auto popup = ZORNew<ZORKivGridViewColumnFilterPopupContent>();
+    io_state.ResumeTiming();
+    popup->InitFilterPopupRowItems(names);
+    io_state.PauseTiming();
+    popup = nullptr;
+    ZORDelayedDestruction::Flush();
+    io_state.ResumeTiming();
+  }
+  io_state.SetItemsProcessed(io_state.iterations() * rows);
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(W2PopupFill, library, false)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(W2PopupFill, floor, true)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(W2PopupText, library, false)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(W2PopupText, floor, true)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(W2Gather, library, false)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -6,8 +6,11 @@
 // lines as ZORKivCsvDialect says, unless a separator is forced. Only the
 // first byte-order mark is a mark: a U+FEFF after it is text.
 // A regular file is read where it lies; standard input, pipes and FIFOs
-// are first copied into an unnamed temporary file, and UTF-16 text (LE or BE, with its byte-order
-// mark) is converted into one as UTF-8. The index is a first pass over
+// are first copied into an unnamed temporary file of the user's temporary
+// folder (TMPDIR, else /tmp), and UTF-16 text (LE or BE, with its
+// byte-order mark) is converted into one as UTF-8. A folder that cannot
+// take the copy (missing, full) ends the input with an error that names
+// it. The index is a first pass over
 // the records: the header, the longest line of each column (for the
 // widths), where each row starts, which rows are selected, how many
 // cells pass the 32,767 characters that spreadsheet programs hold in a

@@ -20,7 +20,10 @@
 // cannot be written, with the system's cause). Cells over 32,767
 // characters are written whole, and records longer than the header widen
 // the sheet, each with a warning. A failed --open is a warning; the status
-// stays 0. Without FILE, a built-in cable list is written.
+// stays 0. Without FILE, a built-in cable list is written. An output that
+// is one of the inputs (the same file, by name, link or "..") is refused
+// before anything is written. Inputs read twice (standard input, pipes,
+// devices) are kept in the temporary folder (TMPDIR).
 #pragma once
 
 #include <iosfwd>

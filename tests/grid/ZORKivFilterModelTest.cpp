@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ZORKivGridTestRows.h"
@@ -108,13 +109,12 @@ class RandomRows {
   void _Cell(const char* i_column, ZORBaseUnknown_var i_value, const std::string& i_text, const char* i_icon,
              std::vector<Cell>& io_cells, ModelRow& io_model) {
     const int missing = Pick(10);  // 0: no value property, 1: no icon property
-    _names.push_back(std::string(i_column) + "_Icon");
+    const char* iconName = std::string_view(i_column) == "Type" ? "Type_Icon" : "Status_Icon";
     if (missing != 0) io_cells.emplace_back(i_column, std::move(i_value));
-    if (missing != 1) io_cells.emplace_back(_names.back().c_str(), Text(i_icon));
+    if (missing != 1) io_cells.emplace_back(iconName, Text(i_icon));
     io_model.cells[i_column] = missing <= 1 ? ModelCell() : ModelCell({i_icon, i_text});
   }
   std::mt19937 _random;
-  std::vector<std::string> _names;
 };
 
 std::string KeyOf(const ZORKivGridViewColumnUniquePropValueDescriptor& i_value) {

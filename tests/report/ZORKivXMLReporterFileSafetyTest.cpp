@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <thread>
 
+#include "ZORChildProcess.h"
 #include "ZORErrnoResult.h"
 #include "ZORKivReportTestSupport.h"
 #include "ZORStringViews.h"
@@ -83,6 +84,34 @@ TEST_F(ReportFileSafetyTest, a_fifo_is_written_in_place_for_its_reader) {
   EXPECT_TRUE(S_ISFIFO(StatusOf(_path).st_mode));
   EXPECT_NE(received.find("<Worksheet ss:Name=\"safe\">"), std::string::npos) << received.substr(0, 200);
   EXPECT_EQ(received.substr(received.size() - 12), "</Workbook>\n");
+}
+
+// Given a FIFO that nobody reads, the report does not wait for a reader
+// for ever: it fails within seconds with ENXIO, and the FIFO stays.
+TEST_F(ReportFileSafetyTest, a_fifo_that_nobody_reads_fails_instead_of_waiting) {
+  _path = _folder / "pipe.xml";
+  ASSERT_EQ(::mkfifo(_path.c_str(), 0600), 0);
+  const ZORChildOutcome outcome = ZORRunInChild(
+      [this] { return Write(0, SmallTable().get()) == ZORKivXMLReporter::SystemErrorResult(ENXIO) ? 0 : 1; }, 10);
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.Describe();
+  EXPECT_TRUE(S_ISFIFO(StatusOf(_path).st_mode));
+  EXPECT_EQ(_folder.Entries(), std::vector<std::string>{"pipe.xml"});
+}
+
+// Given another user's FIFO in a sticky world-writable folder (as /tmp
+// is), the report refuses it before opening it: the kernel's rule for
+// FIFOs in shared folders.
+TEST_F(ReportFileSafetyTest, another_users_fifo_in_a_shared_folder_is_refused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a file of another user can be made only by root";
+  const std::string shared = _folder / "shared";
+  ASSERT_EQ(::mkdir(shared.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  _path = shared + "/pipe.xml";
+  ASSERT_EQ(::mkfifo(_path.c_str(), 0666), 0);
+  ASSERT_EQ(::chown(_path.c_str(), 54321, 54321), 0);
+  EXPECT_EQ(Write(0, SmallTable().get()), ZORKivXMLReporter::SystemErrorResult(EACCES));
+  ASSERT_EQ(::chown(_path.c_str(), 0, 0), 0);  // the folder's owner's: allowed, and nobody reads it
+  EXPECT_EQ(Write(0, SmallTable().get()), ZORKivXMLReporter::SystemErrorResult(ENXIO));
 }
 
 TEST_F(ReportFileSafetyTest, a_name_of_250_characters_is_written) {

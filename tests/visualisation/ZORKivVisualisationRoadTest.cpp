@@ -41,6 +41,7 @@ Session RunSession(const std::vector<std::string>& i_clicks = {}) {
   std::vector<std::string> arguments{ZOR_VISU_SESSION};
   for (const auto& id : i_clicks) arguments.insert(arguments.end(), {"--click", id});
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   int pipeEnds[2];

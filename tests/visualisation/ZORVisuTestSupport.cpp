@@ -47,6 +47,10 @@ ZORIKivVisualisationBarSettings_var ZORMakeTestVisuPage(const char* i_name, ZORC
 }
 
 void ZORVisuEventSpy::OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
+  if (!i_args) {
+    heard += "(no arguments)";
+    return;
+  }
   auto* args = dynamic_cast<ZORElecVisuSYPEventArgs*>(i_args);
   const std::string id = args ? ZORUtf8(args->GetElementId()) : "?";
   heard += std::string(i_args->GetEvent()->GetName().CastToCharPtr()) + "(" + id + ")";

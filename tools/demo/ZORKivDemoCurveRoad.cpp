@@ -130,6 +130,7 @@ std::string DrawDrag(ZORKivDemoSession& io_session, ZORViewer& i_viewer, const Z
   ZORKivDemoSvgWriter svg(760, 600);
   svg.Title("A point dragged along a cable route");
   std::vector<ZORKivDemoSvgPoint> line;
+  line.reserve(route.size());
   for (const auto& mouse : route) line.push_back(at(mouse));
   svg.Polyline(line, "#1f5fa8", 3);
   for (std::size_t k = 0; k < i_mice.size() && k < i_application.positions.size(); ++k) {
@@ -141,7 +142,8 @@ std::string DrawDrag(ZORKivDemoSession& io_session, ZORViewer& i_viewer, const Z
   // The pieces of the route, named beside their middles on the outer side
   // (the mouse positions lie inside the turn), and their joints.
   ZORKivDemoSvgPoint centre;
-  for (const auto& point : line) centre = {centre.x + point.x / line.size(), centre.y + point.y / line.size()};
+  const auto count = static_cast<double>(line.size());
+  for (const auto& point : line) centre = {centre.x + point.x / count, centre.y + point.y / count};
   const struct {
     double from, to;
     const char* name;
@@ -166,7 +168,7 @@ std::string DrawDrag(ZORKivDemoSession& io_session, ZORViewer& i_viewer, const Z
                Metres(kTypedMillimetres) + ".",
            13, "#333333");
   std::string error;
-  const std::string path = svg.WriteNew(io_session.folder, "route", error);
+  std::string path = svg.WriteNew(io_session.folder, "route", error);
   io_session.narrator.Expect(!path.empty(), "the picture was not written: " + error);
   return path;
 }

@@ -99,13 +99,17 @@ bool ZORKivDemoTweakerRoad(ZORKivDemoSession& io_session) {
       narrator.Expect(published.get() == length.get(), std::string(attempt.typed) + " published a parameter");
       continue;
     }
-    if (!refused.empty())
-      narrator.Tell("The user types " + refused + ", pressing Return each time: both are refused, the field shows " +
-                    originalText + " again, and the tweaker announces nothing.");
+    std::string told;
+    if (!refused.empty()) {
+      told.append("The user types ").append(refused);
+      told.append(", pressing Return each time: both are refused, the field shows ").append(originalText);
+      narrator.Tell(told.append(" again, and the tweaker announces nothing."));
+    }
     const std::string publishedText = published ? ZORUtf8(published->GetValueText()) : "nothing";
-    narrator.Tell(std::string("Then ") + attempt.typed + " is accepted (" + attempt.why + "): the tweaker announces " +
-                  heard + ", and \"CkeParm\" reads a new parameter of " + publishedText + ", while cable " + cableId +
-                  " keeps " + ZORUtf8(length->GetValueText()) + ".");
+    told.assign("Then ").append(attempt.typed).append(" is accepted (").append(attempt.why);
+    told.append("): the tweaker announces ").append(heard).append(", and \"CkeParm\" reads a new parameter of ");
+    told.append(publishedText).append(", while cable ").append(cableId).append(" keeps ");
+    narrator.Tell(told.append(ZORUtf8(length->GetValueText())).append("."));
     narrator.ExpectText("events of the accepted edit", heard, "InternalValueChanged, PropertiesChanged(CkeParm)");
     narrator.Expect(published && published.get() != length.get(), "no new parameter was published");
     narrator.ExpectText("the published value", publishedText, "137.3m");

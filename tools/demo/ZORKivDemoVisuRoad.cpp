@@ -135,6 +135,7 @@ std::string RunSecondSession(const std::string& i_configFolder, int& o_status) {
   std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
   std::vector<std::string> arguments{self, "--restore-bar", i_configFolder};
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   int ends[2];
@@ -193,7 +194,10 @@ bool ZORKivDemoVisuRoad(ZORKivDemoSession& io_session) {
     listener->ListenTo(emitter.get());
     listener->preferenceFile = PreferenceFile(io_session.configFolder);
     ZORUXToolkitImmersiveMiniToolbar* toolbar = ZORUXToolkitUser::FindShownToolbar("ShowWireFilter");
-    if (!narrator.Expect(toolbar != nullptr, "the bar is not shown")) return narrator.RoadAsExpected();
+    if (!toolbar) {
+      narrator.Expect(false, "the bar is not shown");
+      return narrator.RoadAsExpected();
+    }
     const std::string built = States(*toolbar);
     narrator.Tell("The editor's bar manager builds the bar from the stored preferences, none yet: " + built +
                   " (the host setting ComputeFromWire cannot be read here, which counts as 1).");
@@ -220,7 +224,9 @@ bool ZORKivDemoVisuRoad(ZORKivDemoSession& io_session) {
     auto* apply =
         content ? ZORSysDynamicCast<ZORVidPushButton>(content->TryRetrieveSypNamedObject("ApplyButton")) : nullptr;
     auto* ok = content ? ZORSysDynamicCast<ZORVidPushButton>(content->TryRetrieveSypNamedObject("OKButton")) : nullptr;
-    if (narrator.Expect(apply && ok, "the settings dialog did not open with its buttons")) {
+    if (!apply || !ok) {
+      narrator.Expect(false, "the settings dialog did not open with its buttons");
+    } else {
       narrator.Expect(ZORDialogUser::Press(*apply) && ZORDialogUser::Press(*ok),
                       "the dialog's buttons could not be pressed");
       const std::string settings = listener->Take();

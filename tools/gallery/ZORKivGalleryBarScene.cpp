@@ -61,6 +61,7 @@ std::vector<T*> Added(const std::vector<T*>& i_before, const std::vector<T*>& i_
 
 std::vector<ZORUXToolkitImmersiveMiniToolbar*> Toolbars() {
   std::vector<ZORUXToolkitImmersiveMiniToolbar*> toolbars;
+  toolbars.reserve(static_cast<std::size_t>(std::max(0, ZORUXToolkitInspector::GetToolbarCount())));
   for (int index = 0; index < ZORUXToolkitInspector::GetToolbarCount(); ++index)
     toolbars.push_back(ZORUXToolkitInspector::GetToolbar(index));
   return toolbars;

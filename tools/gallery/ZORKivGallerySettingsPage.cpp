@@ -74,6 +74,7 @@ void ZORKivGallerySettingsPage::Cancel() {
 
 std::string ZORKivGallerySettingsPage::Applied() const {
   std::string text;
-  for (const auto& [name, value] : _applied) text += (text.empty() ? "" : ", ") + name + "=" + value;
+  for (const auto& [name, value] : _applied)
+    text.append(text.empty() ? "" : ", ").append(name).append("=").append(value);
   return text;
 }

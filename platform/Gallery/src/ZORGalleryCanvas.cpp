@@ -28,7 +28,9 @@ std::string ZORGalleryCanvas::PathOf(ZORBaseUnknown* i_object) const {
     auto* command = ZORSysDynamicCast<ZORCommand>(object);
     ZORCommand* father = command ? command->GetFather() : nullptr;
     if (!father) return std::string();
-    path = path.empty() ? StepOf(*father, *command) : StepOf(*father, *command) + "/" + path;
+    std::string step = StepOf(*father, *command);
+    if (!path.empty()) step.append("/").append(path);
+    path = std::move(step);
     object = father;
   }
   return std::string();

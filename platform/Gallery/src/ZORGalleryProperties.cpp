@@ -131,7 +131,7 @@ std::string ZORGalleryDescribeLimits(std::string_view i_attributes) {
     else if (name == "maxReachable")
       maxReachable = !IsFalse(value);
     else
-      others += ", " + name + " " + value;
+      others.append(", ").append(name).append(" ").append(value);
   }
   if (min) min->reachable = minReachable;
   if (max) max->reachable = maxReachable;

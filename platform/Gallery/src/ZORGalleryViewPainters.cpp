@@ -128,8 +128,11 @@ class View3DPainter : public ZORGalleryPainter {
       const auto pa = i_project(a), pb = i_project(b);
       if (pa && pb) io_html.Open("polyline").Attr("points", Points({*pa, *pb})).Close();
     };
-    for (double x = x0; x <= x1 + 1e-9; x += step) line({x, y0, 0}, {x, y1, 0});
-    for (double y = y0; y <= y1 + 1e-9; y += step) line({x0, y, 0}, {x1, y, 0});
+    // Counted in whole steps: a sum of steps would drift.
+    const int columns = static_cast<int>(std::lround((x1 - x0) / step)),
+              rows = static_cast<int>(std::lround((y1 - y0) / step));
+    for (int k = 0; k <= columns; ++k) line({x0 + k * step, y0, 0}, {x0 + k * step, y1, 0});
+    for (int k = 0; k <= rows; ++k) line({x0, y0 + k * step, 0}, {x1, y0 + k * step, 0});
     io_html.Close();
   }
   static void _PaintCurve(ZORGalleryHtmlWriter& io_html, const Projection& i_project, const ZORGeoCurve& i_curve) {

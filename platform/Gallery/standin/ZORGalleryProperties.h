@@ -12,6 +12,7 @@
 // has no property.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -139,9 +139,15 @@ ZORMathDirection ZORGeoChordedCurve::_TangentAtDistance(double i_distance) const
       std::min(last, static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, next - _params.begin() - 1))));
 }
 
+// The hits of the search in progress, kept from search to search so that a
+// search allocates nothing once they have grown (searches do not nest).
+std::vector<ZORGeoChordHit>& ZORGeoChordedCurve::_Hits() {
+  thread_local std::vector<ZORGeoChordHit> hits;
+  return hits;
+}
+
 void ZORGeoChordedCurve::_ClosestToPoint(const ZORMathPoint& i_point, ZORGeoCurveSpot& o_spot) const {
-  std::vector<ZORGeoChordHit> hits;
-  hits.reserve(32);
+  std::vector<ZORGeoChordHit>& hits = _Hits();
   _index->FindNearPoint(i_point, 2.0 * _deviation, _TieTolerance(), hits);
   _Settle(
       hits, [&](double t) { return (_Evaluate(t) - i_point).SquareNorm(); },
@@ -149,8 +155,7 @@ void ZORGeoChordedCurve::_ClosestToPoint(const ZORMathPoint& i_point, ZORGeoCurv
 }
 
 void ZORGeoChordedCurve::_ClosestToLine(const ZORMathLine& i_line, ZORGeoCurveSpot& o_spot) const {
-  std::vector<ZORGeoChordHit> hits;
-  hits.reserve(32);
+  std::vector<ZORGeoChordHit>& hits = _Hits();
   _index->FindNearLine(i_line, 2.0 * _deviation, _TieTolerance(), hits);
   const ZORMathVector d = i_line.GetDirection().GetVector();
   _Settle(
