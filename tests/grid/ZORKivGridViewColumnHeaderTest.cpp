@@ -7,6 +7,7 @@
 #include "ZORDialogUser.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORKivGridViewColumnHeader.h"
+#include "ZORObjectInspector.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPMetaClass.h"
@@ -160,7 +161,7 @@ TEST_F(ColumnHeaderTest, popup_widget_takes_null_or_a_widget) {
   EXPECT_EQ(header->GetFilterPopupWidget(), nullptr);
   EXPECT_EQ(spy->heard, "FilterPopupWidget;FilterPopupWidget;");
   // Referred to, not owned.
-  EXPECT_EQ(widget->GetRefCount(), 1u);
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*widget), 1u);
 }
 
 struct PassOnCase {

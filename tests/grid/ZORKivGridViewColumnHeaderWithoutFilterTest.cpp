@@ -13,6 +13,7 @@
 #include "ZORKivCommonUIClosePopupNotif.h"
 #include "ZORKivCommonUIHeaderRightClickNotification.h"
 #include "ZORKivGridViewColumnHeaderWithoutFilter.h"
+#include "ZORObjectInspector.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORSYPMetaClass.h"
@@ -198,7 +199,7 @@ TEST_F(HeaderWithoutFilterTest, values_that_are_held_already_announce_nothing) {
 TEST_F(HeaderWithoutFilterTest, widgets_are_referred_to_and_read_as_null_once_gone) {
   header->SetContent(widget);
   header->SetContentFilterColumnCheckBox(widget);
-  EXPECT_EQ(widget->GetRefCount(), 1u);
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*widget), 1u);
   widget = nullptr;
   EXPECT_EQ(header->GetContent(), nullptr);
   EXPECT_EQ(header->GetContentFilterColumnCheckBox(), nullptr);
@@ -211,7 +212,7 @@ TEST_F(HeaderWithoutFilterTest, the_notifications_name_their_classes_and_copy) {
   copy = rightClick;
   EXPECT_STREQ(copy.IsA(), "ZORKivCommonUIHeaderRightClickNotification");
   EXPECT_TRUE(copy.IsAKindOf("ZORNotification"));
-  EXPECT_EQ(copy.GetRefCount(), 1u);
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(copy), 1u);
   ZORKivCommonUIClosePopupNotif close;
   ZORKivCommonUIClosePopupNotif closeCopy(close);
   closeCopy = close;

@@ -5,6 +5,7 @@
 
 #include "ZORCheckLogCapture.h"
 #include "ZOREsbGeometricalServices.h"
+#include "ZORGeometricalServicesSeam.h"
 #include "ZORKivHandleFixture.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORV3DLay3DConstraintsValues.h"

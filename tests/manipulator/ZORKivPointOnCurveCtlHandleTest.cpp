@@ -6,6 +6,7 @@
 
 #include "ZORBoxingOfZORV3DLay3DConstraints.h"
 #include "ZORCheckLogCapture.h"
+#include "ZORGeometricalServicesSeam.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORKivHandleFixture.h"
 #include "ZORSYPMetaClass.h"

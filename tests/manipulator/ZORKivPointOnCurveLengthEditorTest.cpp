@@ -13,6 +13,7 @@
 #include "ZORISYPIntrospectable.h"
 #include "ZORKivManipulatorTestSupport.h"
 #include "ZORKivPointOnCurveLengthEditor.h"
+#include "ZORObjectInspector.h"
 #include "ZORSYPMetaClass.h"
 #include "ZORStringViews.h"
 #include "ZORVidContentHolder.h"
@@ -334,7 +335,7 @@ TEST_F(ZORKivLengthEditor, once_gone_it_no_longer_follows_the_copy) {
   editor->RequestDelayedDestruction();
   editor = nullptr;
   ZORDelayedDestruction::Flush();
-  EXPECT_EQ(GetDefaultCallbackManager(copy)->GetCallbackCount(), 0);
+  EXPECT_EQ(ZORObjectInspector::GetCallbackCount(*GetDefaultCallbackManager(copy)), 0);
   copy->SetRealValue(0.3);
 }
 

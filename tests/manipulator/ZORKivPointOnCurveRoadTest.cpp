@@ -15,6 +15,7 @@
 #include "ZORGeoCircleArc.h"
 #include "ZORGeoCompositeCurve.h"
 #include "ZORGeoCubicBSpline.h"
+#include "ZORGeoCurveDistance.h"
 #include "ZORGeoPolyline.h"
 #include "ZORIParmDictionary.h"
 #include "ZORKivManipulatorTestSupport.h"
@@ -57,7 +58,7 @@ class Application : public ZORBaseUnknown {
     handle->GetOrigin(step.origin);
     ZORBaseUnknown_var curve;
     handle->GetCurve(curve);
-    EXPECT_EQ(ZOREsbGeometricalServices::GetDistanceAlongCurve(curve, step.origin, step.distance), S_OK);
+    EXPECT_EQ(ZORGeoCurveDistance::GetDistanceAlongCurve(curve, step.origin, step.distance), S_OK);
     ZORICkeParm_var length;
     info->GetDistanceParam(length);
     length->SetRealValue(step.distance / 1000.0);
@@ -190,7 +191,7 @@ TEST_F(ZORKivPointOnCurveRoad, drag_the_point_along_the_curve_then_type_its_leng
   ZORMathPoint origin;
   handle->GetOrigin(origin);
   double distance = 0.0;
-  ZOREsbGeometricalServices::GetDistanceAlongCurve(curve, origin, distance);
+  ZORGeoCurveDistance::GetDistanceAlongCurve(curve, origin, distance);
   EXPECT_NEAR(distance, 250.0, 1e-9 * length);
 }
 

@@ -10,6 +10,7 @@
 #include "ZORFrmEditor.h"
 #include "ZORIID.h"
 #include "ZORInterfaceDictionary.h"
+#include "ZORObjectInspector.h"
 #include "ZORUXToolkitUser.h"
 #include "ZORVidFraWindow.h"
 #include "ZORVisuTestSupport.h"
@@ -108,7 +109,7 @@ TEST_F(BarManagerTest, the_manager_passes_states_pages_and_the_emitter_to_its_ba
   EXPECT_EQ(manager->AddSettingsPage(ZORMakeTestVisuPage("Empty"), "", "empty"), E_FAIL);
   ZORElecVisuEventEmitter* emitter = manager->GetEventEmitter();
   ASSERT_NE(emitter, nullptr);
-  EXPECT_EQ(emitter->GetRefCount(), 2u);  // the bar's and this caller's
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*emitter), 2u);  // the bar's and this caller's
   emitter->Release();
 }
 

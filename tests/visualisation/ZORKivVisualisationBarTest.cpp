@@ -7,6 +7,7 @@
 #include "ZOREsbSettingServices.h"
 #include "ZORFileFaults.h"
 #include "ZORKivVisualisationBar.h"
+#include "ZORObjectInspector.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORStringViews.h"
@@ -42,7 +43,7 @@ class VisualisationBarTest : public ZORVisuTest {
 TEST_F(VisualisationBarTest, a_new_bar_has_an_emitter_and_no_toolbar) {
   ZORElecVisuEventEmitter* emitter = bar->GetEventEmitter();
   ASSERT_NE(emitter, nullptr);
-  EXPECT_EQ(emitter->GetRefCount(), 2u);  // the bar's and this caller's
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*emitter), 2u);  // the bar's and this caller's
   EXPECT_TRUE(emitter->GetId().IsEmpty());
   emitter->Release();
   EXPECT_EQ(bar->SetActionsChecked(ZORVisuList({"ShowWireFilter"}), {1}), E_FAIL);

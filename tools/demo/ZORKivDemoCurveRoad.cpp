@@ -20,6 +20,7 @@
 #include "ZORFrameInspector.h"
 #include "ZORFrameUser.h"
 #include "ZORGeoCompositeCurve.h"
+#include "ZORGeoCurveDistance.h"
 #include "ZORKivDemoEventLog.h"
 #include "ZORKivDemoRoute.h"
 #include "ZORKivDemoSession.h"
@@ -68,7 +69,7 @@ class RouteApplication : public ZORBaseUnknown {
     ZORBaseUnknown_var curve;
     handle->GetCurve(curve);
     double distance = 0.0;
-    if (FAILED(ZOREsbGeometricalServices::GetDistanceAlongCurve(curve, origin, distance))) ++failures;
+    if (FAILED(ZORGeoCurveDistance::GetDistanceAlongCurve(curve, origin, distance))) ++failures;
     ZORICkeParm_var length;
     info->GetDistanceParam(length);
     if (length) length->SetRealValue(distance / 1000.0);
@@ -257,7 +258,7 @@ ZORMathPoint PlayLengthEditor(ZORKivDemoNarrator& io_narrator, RouteScene& io_sc
   const std::string heard = io_scene.log->Take();
   io_scene.handle->GetOrigin(origin);
   double distance = -1.0;
-  ZOREsbGeometricalServices::GetDistanceAlongCurve(io_scene.curve, origin, distance);
+  ZORGeoCurveDistance::GetDistanceAlongCurve(io_scene.curve, origin, distance);
   io_narrator.Tell("The length editor opens on that parameter and shows " + shown + "; the user types " + kTyped +
                    " (metres), Return, then OK: the editor sends " + heard +
                    ", and the application moves the handle back to " + Metres(distance) + " along the route.");

@@ -10,6 +10,7 @@
 #include "ZORDelayedDestruction.h"
 #include "ZOREsbGeometricalServices.h"
 #include "ZORGallery3DView.h"
+#include "ZORGeoCurveDistance.h"
 #include "ZORKivDemoNarrator.h"
 #include "ZORKivDemoRoute.h"
 #include "ZORKivGalleryScene.h"
@@ -36,7 +37,7 @@ class RouteApplication : public ZORBaseUnknown {
   void OnDrag(ZORBaseUnknown*, ZORSYPEventArgs*) {
     ZORMathPoint origin;
     handle->GetOrigin(origin);
-    if (SUCCEEDED(ZOREsbGeometricalServices::GetDistanceAlongCurve(curve, origin, distance))) _ValueLength();
+    if (SUCCEEDED(ZORGeoCurveDistance::GetDistanceAlongCurve(curve, origin, distance))) _ValueLength();
   }
   void OnEndDrag(ZORBaseUnknown*, ZORSYPEventArgs*) { EditLength(); }
   void OnLengthChanged(ZORBaseUnknown*, ZORSYPEventArgs*) {

@@ -5,6 +5,7 @@
 #include "ZORGraphicWindow.h"
 #include "ZORKeybdEvent.h"
 #include "ZORKeybdEventCodes.h"
+#include "ZORObjectInspector.h"
 
 ZOR_IMPLEMENT_CLASS(ZORFrmLayout, ZORBaseUnknown, "ZORNull")
 ZOR_IMPLEMENT_CLASS(ZORFrmWindow, ZORBaseUnknown, "ZORNull")
@@ -41,5 +42,5 @@ void ZORGraphicWindow::_PressKey(int i_keyCode) {
 }
 
 int ZORGraphicWindow::_GetKeyboardSubscriptionCount() {
-  return GetDefaultCallbackManager(this)->GetCallbackCount(KEYBD_EVENT);
+  return ZORObjectInspector::GetCallbackCount(*GetDefaultCallbackManager(this), KEYBD_EVENT);
 }

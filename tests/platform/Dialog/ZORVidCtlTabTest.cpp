@@ -3,6 +3,7 @@
 #include "ZORCheckLogCapture.h"
 #include "ZORDialogUser.h"
 #include "ZORISYPIntrospectable.h"
+#include "ZORObjectInspector.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORVidCtlTab.h"
 #include "ZORVidCtlTabPage.h"
@@ -78,7 +79,7 @@ TEST_F(CtlTabTest, a_tab_page_is_made_under_its_father_and_needs_a_name) {
   ASSERT_TRUE(page);
   EXPECT_EQ(page->GetFather(), window.get());
   EXPECT_EQ(page->GetName(), ZORString("wiresTabPage"));
-  EXPECT_EQ(page->GetRefCount(), 2u);  // the father's and the handle's
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*page), 2u);  // the father's and the handle's
   EXPECT_FALSE(ZORVidCtlTabPage::CreateTabPage(nullptr, "wiresTabPage"));
   EXPECT_FALSE(ZORVidCtlTabPage::CreateTabPage(window.get(), ""));
 }

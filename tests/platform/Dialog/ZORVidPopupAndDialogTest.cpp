@@ -8,6 +8,7 @@
 #include "ZORDelayedDestruction.h"
 #include "ZORDialogInspector.h"
 #include "ZORDialogUser.h"
+#include "ZORObjectInspector.h"
 #include "ZORSYPAnnounce.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventHandler.h"
@@ -135,7 +136,7 @@ TEST(DialogWindowTest, a_window_carries_its_constraint_and_goes_by_delayed_destr
   EXPECT_EQ(ZORDialogInspector::GetLiveDialogWindowCount(), before + 1);
   ZORDelayedDestruction::Flush();
   EXPECT_EQ(ZORDialogInspector::GetLiveDialogWindowCount(), before);
-  EXPECT_EQ(content->GetRefCount(), 1u);
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*content), 1u);
 }
 
 TEST(DialogWindowTest, closing_destroys_only_a_window_of_life_cycle_one) {

@@ -4,6 +4,7 @@
 
 #include "ZORCheckLogCapture.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORObjectInspector.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORStringViews.h"
@@ -63,7 +64,7 @@ TEST_F(MiniToolbarTest, the_immersive_layer_holds_a_toolbar_until_its_delayed_de
   Toolbar* toolbar = Toolbar::Allocate();
   ASSERT_NE(toolbar, nullptr);
   ZORWeakRef<Toolbar> watch(toolbar);
-  EXPECT_EQ(toolbar->GetRefCount(), 1u);  // the layer's
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*toolbar), 1u);  // the layer's
   EXPECT_EQ(ZORUXToolkitInspector::GetToolbarCount(), before + 1);
   EXPECT_EQ(ZORUXToolkitInspector::GetToolbar(before), toolbar);
   EXPECT_FALSE(toolbar->IsShown());
