@@ -55,6 +55,8 @@ HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const
   _depth = depth + 1;
   _startTagOpen = true;
   _at = at + closeStartTag + indentation + 1 + name.size();
+  // Both copies of the name come from the caller's text: reading back
+  // bytes stored a moment ago in pieces would stall the processor.
   close[0] = '<';
   close[1] = '/';
   ZORXMLCopyBytes(close + 2, name.data(), name.size());
@@ -63,7 +65,7 @@ HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const
   at += closeStartTag;
   _Move32(at, indentLine);
   at[indentation] = '<';
-  _Move32(at + indentation + 1, close + 2);
+  ZORXMLCopyBytes(at + indentation + 1, name.data(), name.size());
   return status;
 }
 
@@ -104,7 +106,9 @@ HRESULT ZORXMLPPStreamWriter::EndElement() {
   const std::size_t depth = _depth;
   if (depth == 0 || _ended) [[unlikely]]
     return E_FAIL;
-  const Frame frame = _open[depth - 1];
+  // The frame's fields are read one by one: Characters has just stored
+  // one of its flags, and a wider load would wait for that store.
+  const Frame& frame = _open[depth - 1];
   const HRESULT status = _status;
   char* at = _at;
   if (_startTagOpen) {
