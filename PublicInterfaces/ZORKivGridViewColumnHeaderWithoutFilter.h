@@ -68,7 +68,7 @@ class ZORKivGridViewColumnHeaderWithoutFilter : public ZORVidGridViewColumnHeade
   unsigned char _filterColumnCheckBoxVisible = 1;
   ZORWeakRef<ZORVidWidget> _content;
   ZORWeakRef<ZORVidWidget> _filterColumnCheckBox;
-  int _number = 0;
+  [[maybe_unused]] int _number = 0;  // the constructor's number, kept as the Part says
 };
 
 using ZORKivGridViewColumnHeaderWithoutFilter_var = ZORVar<ZORKivGridViewColumnHeaderWithoutFilter>;

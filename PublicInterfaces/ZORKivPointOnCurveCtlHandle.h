@@ -15,7 +15,7 @@
 // a move that found a spot of the curve) and
 // "EndDragPointOnCurveManipulator", and listeners read the point with
 // GetOrigin (and work out the distance along the curve, for instance with
-// ZOREsbGeometricalServices::GetDistanceAlongCurve). Presses on the
+// the stand-in's ZORGeoCurveDistance::GetDistanceAlongCurve). Presses on the
 // translation handle are consumed and go no further.
 //
 // A move whose spot cannot be found (the search fails, the event has no
@@ -36,8 +36,8 @@
 // Demo and test surface: CreateZORKivPointOnCurveCtlHandle, the three
 // events, GetOrigin / GetDirection, the constraints (GetLay3DConstraints,
 // and the property "HandlePointOnCurveManipulatorConstraints"), and the
-// translation handle's DragByUser (ZORV3DCtlHandleTranslation) to play a
-// drag.
+// translation handle, which the stand-in's ZORVisualizationUser::DragByUser
+// drags to play a drag.
 #pragma once
 
 #include "ZORCommand.h"

@@ -45,7 +45,8 @@
 #include "ZORV3DTranslationEventArgs.h"
 #include "ZORViewer.h"
 
-#if __has_include(<boost/geometry/index/rtree.hpp>)
+// ZOR_BENCH_WITHOUT_BOOST builds it as where Boost is missing.
+#if __has_include(<boost/geometry/index/rtree.hpp>) && !defined(ZOR_BENCH_WITHOUT_BOOST)
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
 #define ZOR_BENCH_HAS_BOOST 1
@@ -74,7 +75,7 @@ void Search(benchmark::State& io_state, bool i_flat) {
   const ZORBaseUnknown_var curve(const_cast<ZORGeoPolyline*>(&spiral));
   const std::vector<ZORMathLine> lines = ZORSightLines(i_flat);
   std::size_t next = 0;
-  for (auto _ : io_state) {
+  for ([[maybe_unused]] auto _ : io_state) {
     ZORMathPoint onLine, onCurve;
     const HRESULT result =
         ZOREsbGeometricalServices::GetClosestPointsBetweenLineAndCurve(lines[next], curve, onLine, onCurve);
@@ -171,7 +172,7 @@ void DragStep(benchmark::State& io_state) {
     return;
   }
   std::size_t next = 0;
-  for (auto _ : io_state) {
+  for ([[maybe_unused]] auto _ : io_state) {
     auto move = ZORNew<ZORV3DTranslationEventArgs>(ZORV3DCtlHandleTranslation::Translate(), ZORMathVector(),
                                                    scene.mice[next], scene.viewer.get());
     benchmark::DoNotOptimize(scene.translation->Dispatch(move));

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORKivBenchHeap.h"
 #include "ZORKivFilterFloor.h"
 #include "ZORKivGridViewColumnFilterPopupContent.h"
@@ -262,7 +263,7 @@ void W2PopupText(benchmark::State& io_state, bool i_floor) {
     popup->InitFilterPopupRowItems(names);
     editor = ZORSysDynamicCast<ZORVidEditor>(popup->TryRetrieveSypNamedObject("FilterPopupFilterEditor"));
     held = heap.Held();
-    if (editor) editor->Type("row12");
+    if (editor) ZORDialogUser::Type(*editor, "row12");
     peak = heap.Peak();
   }
   if (!editor) {
@@ -271,9 +272,9 @@ void W2PopupText(benchmark::State& io_state, bool i_floor) {
   }
   for ([[maybe_unused]] auto _ : io_state) {
     io_state.PauseTiming();
-    editor->Type("");
+    ZORDialogUser::Type(*editor, "");
     io_state.ResumeTiming();
-    editor->Type("row12");
+    ZORDialogUser::Type(*editor, "row12");
   }
   Report(io_state, rows, held, peak - held, popup->GetSourceModel()->GetRowCount(ZORVidMdlIndex()));
   io_state.counters["popup_bytes_per_row"] = held / rows;

@@ -80,7 +80,7 @@ void ToolW1(benchmark::State& io_state) {
   const std::uintmax_t inputBytes = WriteW1Csv(input, rows);
   ToolRun run;
   std::uintmax_t outputBytes = 0;
-  for (auto _ : io_state) {
+  for ([[maybe_unused]] auto _ : io_state) {
     io_state.PauseTiming();
     std::remove(output.c_str());
     io_state.ResumeTiming();
@@ -117,7 +117,7 @@ void ToolManyLineCell(benchmark::State& io_state) {
   const std::string input = BenchPath("lines.csv"), output = BenchPath("lines.xml");
   std::ofstream(input, std::ios::binary) << "Id,Cores\n1,\"" << LinesOfCell(lines, "\n") << "\"\n";
   ToolRun run;
-  for (auto _ : io_state) {
+  for ([[maybe_unused]] auto _ : io_state) {
     io_state.PauseTiming();
     std::remove(output.c_str());  // a new file each run
     io_state.ResumeTiming();
@@ -158,7 +158,7 @@ ZOR_IMPLEMENT_CLASS(OneCellProvider, ZORAKivUIReportDataProvider, "ZORNull")
 void ReportManyLineCell(benchmark::State& io_state) {
   const std::string text = LinesOfCell(static_cast<int>(io_state.range(0)), std::string(ZORKivReportLineSeparator));
   const std::string output = BenchPath("cell.xml");
-  for (auto _ : io_state) {
+  for ([[maybe_unused]] auto _ : io_state) {
     io_state.PauseTiming();
     std::remove(output.c_str());  // a new file each run
     io_state.ResumeTiming();

@@ -97,7 +97,7 @@ void CheckRoundTrip(const ZORKivCkeParmLimits& i_limits) {
 }
 
 void FuzzText(std::string_view i_input) {
-  ZORSYPFactoryResult result = ZORSYPZORKivCkeParmLimitsFactory(ZORUnicodeString(i_input));
+  ZORSYPFactoryResult result = ZORSYPZORKivCkeParmLimitsFactory(ZORFromUtf8(i_input));
   if (!result.IsSuccess()) {
     Require(result.GetErrorCode() == ZORKivCkeParmLimitsInvalidInput);
     Require(IsListedMessage(ZORView(result.GetMessage()), i_input));

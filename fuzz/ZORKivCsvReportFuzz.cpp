@@ -25,6 +25,7 @@
 #include "ZORKivCsvSheetProvider.h"
 #include "ZORKivCsvSheetSource.h"
 #include "ZORKivXMLReporter.h"
+#include "ZORStringViews.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* i_data, std::size_t i_
   ZORListValZORBaseUnknown_var providers;
   providers.Append(ZORBaseUnknown_var(provider.get()));
   const std::string report = Folder() + "/out.xml";
-  Require(SUCCEEDED(ZORKivXMLReporter::Report(ZORUnicodeString(report), 2u | 4u, providers)));
+  Require(SUCCEEDED(ZORKivXMLReporter::Report(ZORFromUtf8(report), 2u | 4u, providers)));
   Require(provider->ReadError().empty());
   Require(CountRows(report) >= 1 + rows);
   return 0;

@@ -14,6 +14,7 @@
 #include "ZORDelayedDestruction.h"
 #include "ZORUXToolkitImmersiveMiniToolbar.h"
 #include "ZORUXToolkitInputGroup.h"
+#include "ZORUXToolkitUser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* i_data, std::size_t i_size) {
   static const std::string folder = [] {
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* i_data, std::size_t i_
     toolbar->AddGroupModel(ZORUXToolkitInputGroup::CreateInputGroupModel("Fuzz", group, 0));
   toolbar->Build();
   toolbar->Show();
-  for (const auto& id : toolbar->GetElementIds()) toolbar->ClickAction(id);
+  for (const auto& id : toolbar->GetElementIds()) ZORUXToolkitUser::ClickAction(*toolbar, id);
   toolbar->RequestDelayedDestruction();
   ZORDelayedDestruction::Flush();
   ZORCheckLog::Clear();

@@ -145,9 +145,8 @@ ZORKivCsvDialect ZORKivFindCsvDialect(std::string_view i_sample, bool i_sampleIs
   ZORKivCsvDialect dialect;
   if (i_hints.separator)
     dialect.separator = *i_hints.separator;
-  else if (i_hints.naming == ZORKivInputNaming::Tsv)
-    dialect.separator = '\t';
-  else if (i_hints.naming == ZORKivInputNaming::Txt && (i_hints.wasUtf16 || HasTabInFirstRecords(i_sample)))
+  else if (i_hints.naming == ZORKivInputNaming::Tsv ||
+           (i_hints.naming == ZORKivInputNaming::Txt && (i_hints.wasUtf16 || HasTabInFirstRecords(i_sample))))
     dialect.separator = '\t';
   else
     dialect.separator = SniffSeparator(i_sample, i_sampleIsWhole);

@@ -47,4 +47,4 @@ ZORKivCsvDialect ZORKivFindCsvDialect(std::string_view i_sample, bool i_sampleIs
                                       const ZORKivDialectHints& i_hints);
 
 // How much of a text ZORKivFindCsvDialect needs at most.
-constexpr std::size_t kZORKivDialectSampleBytes = 64 * 1024;
+constexpr std::size_t kZORKivDialectSampleBytes = std::size_t{64} * 1024;

@@ -95,7 +95,7 @@ long ZORKivPointOnCurveCtlHandle::_GetPointOnCurveManipulatorDirection(ZORMathPo
 // The widget refuses constraints that are not finite: then nothing moves.
 long ZORKivPointOnCurveCtlHandle::UpdatePointOnCurveManipulatorDirection(ZORMathPoint i_point) {
   ZORMathVector tangent;
-  const HRESULT result = _GetPointOnCurveManipulatorDirection(i_point, tangent);
+  const long result = _GetPointOnCurveManipulatorDirection(i_point, tangent);
   if (FAILED(result)) return result;
   ZORV3DLay3DConstraints constraints = GetLay3DConstraints();
   ZORMathAxis axis = constraints.GetAxis();
@@ -115,7 +115,7 @@ long ZORKivPointOnCurveCtlHandle::UpdateVisualization(unsigned char) {
 long ZORKivPointOnCurveCtlHandle::UpdateManipulatorVisualization() {
   ZORKivPointOnCurveInfo* info = _info.Get();
   if (!info) return E_FAIL;
-  HRESULT result = info->GetPointOnCurveLocation(_location);
+  long result = info->GetPointOnCurveLocation(_location);
   if (SUCCEEDED(result)) result = info->GetDirection(_direction);
   if (!_curve) return E_FAIL;
   if (SUCCEEDED(result)) result = _GetPointOnCurveManipulatorDirection(_location, _direction);

@@ -55,7 +55,7 @@ ZORKivPointOnCurveLengthEditor* ZORKivPointOnCurveLengthEditor::CreateZORKivPoin
     ZORUnicodeString i_title, ZORICkeParm_var& i_parm, ZORCommand* i_father, const ZORString& i_name) {
   if (!i_parm || !i_father) return nullptr;
   auto* editor = new ZORKivPointOnCurveLengthEditor(i_father, i_name);
-  editor->SetParameterEditor(i_title, i_parm);
+  editor->SetParameterEditor(std::move(i_title), i_parm);
   return editor;
 }
 

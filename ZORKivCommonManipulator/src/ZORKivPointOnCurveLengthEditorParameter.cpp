@@ -22,7 +22,9 @@ struct FlagScope {
 };
 }  // namespace
 
-long ZORKivPointOnCurveLengthEditor::SetParameterEditor(ZORUnicodeString i_title, const ZORICkeParm_var& i_parm) {
+long ZORKivPointOnCurveLengthEditor::SetParameterEditor(
+    ZORUnicodeString i_title,  // NOLINT(performance-unnecessary-value-param): the Part's signature
+    const ZORICkeParm_var& i_parm) {
   HRESULT result = E_FAIL;
   if (!i_parm) return result;
   _editedParm = nullptr;

@@ -100,9 +100,10 @@ void ZORKivEleVisuSettingsController::_ListenToContent(ZORKivElecVisuSettingsPan
   Listen(this, io_content, Content::AllocationApplyClicked(), &Controller::OnSettingsValidated);
 }
 
-HRESULT ZORKivEleVisuSettingsController::AddSettingsPage(ZORIKivVisualisationBarSettings_var i_settings,
-                                                         const ZORUnicodeString& i_pageText,
-                                                         const ZORUnicodeString& i_pageId) {
+HRESULT ZORKivEleVisuSettingsController::AddSettingsPage(
+    ZORIKivVisualisationBarSettings_var
+        i_settings,  // NOLINT(performance-unnecessary-value-param): the Part's signature
+    const ZORUnicodeString& i_pageText, const ZORUnicodeString& i_pageId) {
   if (!i_settings) return E_FAIL;
   if (!_content.IsAlive())
     if (const HRESULT built = BuildSettingsDialog(); FAILED(built)) return built;

@@ -80,9 +80,12 @@ void ZORKivElecVisuSettingsPanelContent::TemplateDataUpdated() {
   if (_tab) _tab->AddRef();
 }
 
-HRESULT ZORKivElecVisuSettingsPanelContent::AddPage(ZORIKivVisualisationBarSettings_var i_settings,
-                                                    unsigned char i_select, ZORUnicodeString i_pageText,
-                                                    ZORUnicodeString i_pageId) {
+HRESULT ZORKivElecVisuSettingsPanelContent::AddPage(
+    ZORIKivVisualisationBarSettings_var
+        i_settings,  // NOLINT(performance-unnecessary-value-param): the Part's signature
+    unsigned char i_select,
+    ZORUnicodeString i_pageText,  // NOLINT(performance-unnecessary-value-param): the Part's signature
+    ZORUnicodeString i_pageId) {  // NOLINT(performance-unnecessary-value-param): the Part's signature
   auto* dialog = ZORSysDynamicCast<ZORVidFraPanel>(_parent.Get());
   if (!i_settings || i_pageText.IsEmpty() || i_pageId.IsEmpty() || !dialog || !_tab) return E_FAIL;
   const ZORVidCtlTabPage_var page = ZORVidCtlTabPage::CreateTabPage(dialog, i_pageId.ToString() + "TabPage");

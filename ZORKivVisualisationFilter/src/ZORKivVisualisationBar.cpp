@@ -57,8 +57,10 @@ void ZORKivVisualisationBar::_DiscardToolbar() {
   _toolbar.Reset();
 }
 
-HRESULT ZORKivVisualisationBar::CreateToolbar(ZORUnicodeString i_name, ZORListValZORUnicodeString i_groupIds,
-                                              ZORListValZORUnicodeString i_actionIds) {
+HRESULT ZORKivVisualisationBar::CreateToolbar(
+    ZORUnicodeString i_name,                   // NOLINT(performance-unnecessary-value-param): the Part's signature
+    ZORListValZORUnicodeString i_groupIds,     // NOLINT(performance-unnecessary-value-param): the Part's signature
+    ZORListValZORUnicodeString i_actionIds) {  // NOLINT(performance-unnecessary-value-param): the Part's signature
   if (i_name.IsEmpty()) return E_FAIL;
   _DiscardToolbar();
   ZORUXToolkitImmersiveMiniToolbar* toolbar = ZORUXToolkitImmersiveMiniToolbar::Allocate();
@@ -118,7 +120,8 @@ HRESULT ZORKivVisualisationBar::SetActionsChecked(ZORListValZORUnicodeString i_i
   return S_OK;
 }
 
-HRESULT ZORKivVisualisationBar::RestoreCheckedStates(ZORListValZORUnicodeString i_ids) {
+HRESULT ZORKivVisualisationBar::RestoreCheckedStates(
+    ZORListValZORUnicodeString i_ids) {  // NOLINT(performance-unnecessary-value-param): the Part's signature
   ZORSysPreferenceRepository* repository = Repository();
   ZORUXToolkitImmersiveMiniToolbar* toolbar = _Toolbar();
   if (!repository || !toolbar) return E_FAIL;
@@ -130,7 +133,9 @@ HRESULT ZORKivVisualisationBar::RestoreCheckedStates(ZORListValZORUnicodeString 
   return S_OK;
 }
 
-HRESULT ZORKivVisualisationBar::ReadCheckedStates(ZORListValZORUnicodeString i_ids, ZORListValZORBoolean& o_states) {
+HRESULT ZORKivVisualisationBar::ReadCheckedStates(
+    ZORListValZORUnicodeString i_ids,  // NOLINT(performance-unnecessary-value-param): the Part's signature
+    ZORListValZORBoolean& o_states) {
   ZORSysPreferenceRepository* repository = Repository();
   if (!repository) return E_FAIL;
   for (const ZORUnicodeString& id : i_ids) {
@@ -141,7 +146,9 @@ HRESULT ZORKivVisualisationBar::ReadCheckedStates(ZORListValZORUnicodeString i_i
   return S_OK;
 }
 
-HRESULT ZORKivVisualisationBar::WriteCheckedState(ZORUnicodeString i_id, unsigned char i_state) {
+HRESULT ZORKivVisualisationBar::WriteCheckedState(
+    ZORUnicodeString i_id,  // NOLINT(performance-unnecessary-value-param): the Part's signature
+    unsigned char i_state) {
   ZORSysPreferenceRepository* repository = Repository();
   if (!repository) return E_FAIL;
   const int value = i_state == 1 ? 1 : 0;

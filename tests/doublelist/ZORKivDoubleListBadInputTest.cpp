@@ -1,5 +1,6 @@
 // Faulty templates, lists without selection or data model, and the other
 // inputs that must change nothing or lose nothing.
+#include "ZORDialogUser.h"
 #include "ZORKivDoubleListFixture.h"
 #include "ZORScopedEnvironment.h"
 #include "ZORVidMdlSelectionModel.h"
@@ -22,16 +23,16 @@ class FaultyTemplateTest : public ZORKivDoubleListFixture, public ::testing::Wit
 void TryEverything(ZORKivDoubleListWidget& io_widget) {
   for (const char* name : {"LeftList", "RightList"})
     if (auto* list = ZORSysDynamicCast<ZORVidCtlBasicList>(io_widget.TryRetrieveSypNamedObject(name))) {
-      list->ClickRow(0);
-      list->DoubleClickRow(0);
+      ZORDialogUser::ClickRow(*list, 0);
+      ZORDialogUser::DoubleClickRow(*list, 0);
     }
   if (auto* button = ZORSysDynamicCast<ZORVidCtlButton>(io_widget.TryRetrieveSypNamedObject("ExchangeButton"))) {
     button->SetEnableFlag(1);
     button->SetIconName("I_EleArrowRight");
-    button->Press();
+    ZORDialogUser::Press(*button);
   }
   if (auto* push = ZORSysDynamicCast<ZORVidPushButton>(io_widget.TryRetrieveSypNamedObject("ExchangeButton")))
-    push->Press();
+    ZORDialogUser::Press(*push);
 }
 
 TEST_P(FaultyTemplateTest, a_missing_or_wrong_part_leaves_the_lists_alone) {
@@ -82,11 +83,11 @@ TEST_F(ZORKivDoubleListFixture, a_source_without_data_model_copies_nothing) {
   Left().SetSelectionModel(selection);
   selection->Tell();
   EXPECT_EQ(ButtonState(), "I_EleArrowRight 1");
-  ASSERT_TRUE(Button().Press());
+  ASSERT_TRUE(ZORDialogUser::Press(Button()));
   EXPECT_EQ(Lists(), "a,b,c|x");
   EXPECT_EQ(spy->updates, 1);
   // The double-click of the one picked entry copies nothing either.
-  ASSERT_TRUE(Left().DoubleClickRow(1));
+  ASSERT_TRUE(ZORDialogUser::DoubleClickRow(Left(), 1));
   EXPECT_EQ(Lists(), "a,b,c|x");
   EXPECT_EQ(spy->updates, 2);
   EXPECT_EQ(checks.Reported(), "");
@@ -94,19 +95,19 @@ TEST_F(ZORKivDoubleListFixture, a_source_without_data_model_copies_nothing) {
 
 TEST_F(ZORKivDoubleListFixture, a_list_without_selection_model_moves_nothing) {
   widget->InitList({"a", "b"}, {"x"});
-  Left().ClickRow(0);
+  ZORDialogUser::ClickRow(Left(), 0);
   Left().SetSelectionModel(nullptr);
   // A double-click without a selection to read does nothing at all.
-  ASSERT_TRUE(Left().DoubleClickRow(1));
+  ASSERT_TRUE(ZORDialogUser::DoubleClickRow(Left(), 1));
   EXPECT_EQ(spy->updates, 0);
   // The pending press still ends the exchange.
-  ASSERT_TRUE(Button().Press());
+  ASSERT_TRUE(ZORDialogUser::Press(Button()));
   EXPECT_EQ(Lists(), "a,b|x");
   EXPECT_EQ(spy->updates, 1);
   EXPECT_EQ(ButtonState(), "I_EleDoubleArrow.png 0");
   // The other list still works.
-  Right().ClickRow(0);
-  Button().Press();
+  ZORDialogUser::ClickRow(Right(), 0);
+  ZORDialogUser::Press(Button());
   EXPECT_EQ(Lists(), "a,b,x|");
 }
 
@@ -121,7 +122,7 @@ TEST_F(ZORKivDoubleListFixture, a_selection_over_another_model_takes_out_only_th
   Left().LockUnlockSelectionChangedEvent(1);
   Button().SetEnableFlag(1);
   Button().SetIconName("I_EleArrowRight");
-  Button().Press();
+  ZORDialogUser::Press(Button());
   // Row 0 of the left list went right; the right model was not reset.
   EXPECT_EQ(Lists(), "b,c|x,a");
 }

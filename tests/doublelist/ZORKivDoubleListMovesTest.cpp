@@ -1,5 +1,6 @@
 // Moving entries as a user does: picking rows, pressing the exchange
 // button, double-clicking.
+#include "ZORDialogUser.h"
 #include "ZORKivDoubleListFixture.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST_P(ExchangeTest, a_press_moves_the_selected_entries_in_pick_order_and_raises
   widget->InitList(c.left, c.right);
   c.clicks(Left(), Right(), Button());
   spy->heard.clear();
-  Button().Press();
+  ZORDialogUser::Press(Button());
   EXPECT_EQ(Lists(), c.lists);
   EXPECT_EQ(spy->heard, "ListUpdated;");
   EXPECT_EQ(ButtonState(), "I_EleDoubleArrow.png 0");
@@ -36,42 +37,46 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"a", "b", "c", "d"},
                                    {"x"},
                                    [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) {
-                                     l.ClickRow(1);
-                                     l.CtrlClickRow(3);
+                                     ZORDialogUser::ClickRow(l, 1);
+                                     ZORDialogUser::CtrlClickRow(l, 3);
                                    },
                                    "a,c|x,b,d"},
                       ExchangeCase{"d_then_b_keep_their_pick_order",
                                    {"a", "b", "c", "d"},
                                    {"x"},
                                    [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) {
-                                     l.ClickRow(3);
-                                     l.CtrlClickRow(1);
+                                     ZORDialogUser::ClickRow(l, 3);
+                                     ZORDialogUser::CtrlClickRow(l, 1);
                                    },
                                    "a,c|x,d,b"},
                       ExchangeCase{"every_right_entry_moves_left_and_empties_it",
                                    {"a"},
                                    {"x", "y"},
                                    [](ZORVidCtlBasicList&, ZORVidCtlBasicList& r, ZORVidCtlButton&) {
-                                     r.ClickRow(1);
-                                     r.CtrlClickRow(0);
+                                     ZORDialogUser::ClickRow(r, 1);
+                                     ZORDialogUser::CtrlClickRow(r, 0);
                                    },
                                    "a,y,x|"},
                       ExchangeCase{"the_second_of_equal_texts_moves_alone",
                                    {"a", "PE", "b", "PE"},
                                    {"x"},
-                                   [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) { l.ClickRow(1); },
+                                   [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) {
+                                     ZORDialogUser::ClickRow(l, 1);
+                                   },
                                    "a,b,PE|x,PE"},
                       ExchangeCase{"the_last_of_equal_texts_moves_alone",
                                    {"PE", "a", "PE"},
                                    {"PE"},
-                                   [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) { l.ClickRow(2); },
+                                   [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) {
+                                     ZORDialogUser::ClickRow(l, 2);
+                                   },
                                    "PE,a|PE,PE"},
                       ExchangeCase{"non_ascii_and_empty_texts_move_as_they_are",
                                    {"é", "", "日本"},
                                    {"x"},
                                    [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) {
-                                     l.ClickRow(2);
-                                     l.CtrlClickRow(1);
+                                     ZORDialogUser::ClickRow(l, 2);
+                                     ZORDialogUser::CtrlClickRow(l, 1);
                                    },
                                    "é|x,日本,"},
                       ExchangeCase{
@@ -84,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"a", "b"},
                                    {"x"},
                                    [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) {
-                                     l.ClickRow(0);
+                                     ZORDialogUser::ClickRow(l, 0);
                                      l.LockUnlockSelectionChangedEvent(0);
                                      l.GetSelectionModel()->ClearSelection();
                                      l.LockUnlockSelectionChangedEvent(1);
@@ -97,16 +102,16 @@ TEST_F(ZORKivDoubleListFixture, walk_through_b_and_d_to_the_right) {
   widget->InitList({"a", "b", "c", "d"}, {"x"});
   EXPECT_EQ(ButtonState(), "I_EleDoubleArrow 0");
   // when the user picks b, then d with ctrl held,
-  ASSERT_TRUE(Left().ClickRow(1));
+  ASSERT_TRUE(ZORDialogUser::ClickRow(Left(), 1));
   EXPECT_EQ(ButtonState(), "I_EleArrowRight 1");
-  ASSERT_TRUE(Left().CtrlClickRow(3));
+  ASSERT_TRUE(ZORDialogUser::CtrlClickRow(Left(), 3));
   // and presses the exchange button,
-  ASSERT_TRUE(Button().Press());
+  ASSERT_TRUE(ZORDialogUser::Press(Button()));
   // then b and d stand behind x, once, and the button waits for a new pick.
   EXPECT_EQ(Lists(), "a,c|x,b,d");
   EXPECT_EQ(spy->updates, 1);
   EXPECT_EQ(Button().GetIconName(), ZORUnicodeString("I_EleDoubleArrow.png"));
-  EXPECT_FALSE(Button().Press());
+  EXPECT_FALSE(ZORDialogUser::Press(Button()));
   EXPECT_EQ(spy->updates, 1);
 }
 
@@ -138,30 +143,34 @@ TEST_P(SelectionTest, one_list_at_most_holds_a_selection_and_the_button_shows_it
 INSTANTIATE_TEST_SUITE_P(
     States, SelectionTest,
     ::testing::Values(SelectionCase{"left_pick_points_right",
-                                    [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) { l.ClickRow(0); },
+                                    [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) {
+                                      ZORDialogUser::ClickRow(l, 0);
+                                    },
                                     "I_EleArrowRight 1", 1, 0},
                       SelectionCase{"right_pick_points_left",
-                                    [](ZORVidCtlBasicList&, ZORVidCtlBasicList& r, ZORVidCtlButton&) { r.ClickRow(1); },
+                                    [](ZORVidCtlBasicList&, ZORVidCtlBasicList& r, ZORVidCtlButton&) {
+                                      ZORDialogUser::ClickRow(r, 1);
+                                    },
                                     "I_EleArrowLeft 1", 0, 1},
                       // Clearing the right list does not call its handler, which would
                       // have set the no-selection state.
                       SelectionCase{"left_pick_clears_the_right_one_quietly",
                                     [](ZORVidCtlBasicList& l, ZORVidCtlBasicList& r, ZORVidCtlButton&) {
-                                      r.ClickRow(0);
-                                      r.CtrlClickRow(1);
-                                      l.ClickRow(2);
+                                      ZORDialogUser::ClickRow(r, 0);
+                                      ZORDialogUser::CtrlClickRow(r, 1);
+                                      ZORDialogUser::ClickRow(l, 2);
                                     },
                                     "I_EleArrowRight 1", 1, 0},
                       SelectionCase{"right_pick_clears_the_left_one_quietly",
                                     [](ZORVidCtlBasicList& l, ZORVidCtlBasicList& r, ZORVidCtlButton&) {
-                                      l.ClickRow(0);
-                                      r.ClickRow(0);
+                                      ZORDialogUser::ClickRow(l, 0);
+                                      ZORDialogUser::ClickRow(r, 0);
                                     },
                                     "I_EleArrowLeft 1", 0, 1},
                       SelectionCase{"unpicking_the_last_entry_disables_the_button",
                                     [](ZORVidCtlBasicList& l, ZORVidCtlBasicList&, ZORVidCtlButton&) {
-                                      l.ClickRow(1);
-                                      l.CtrlClickRow(1);
+                                      ZORDialogUser::ClickRow(l, 1);
+                                      ZORDialogUser::CtrlClickRow(l, 1);
                                     },
                                     "I_EleDoubleArrow 0", 0, 0}),
     [](const auto& i_info) { return std::string(i_info.param.name); });
@@ -182,7 +191,7 @@ class DoubleClickTest : public ZORKivDoubleListFixture, public ::testing::WithPa
 TEST_P(DoubleClickTest, a_double_click_moves_its_entry_and_sets_the_icon) {
   const DoubleClickCase& c = GetParam();
   widget->InitList(c.left, c.right);
-  ASSERT_TRUE((c.onLeft ? Left() : Right()).DoubleClickRow(c.row));
+  ASSERT_TRUE(ZORDialogUser::DoubleClickRow((c.onLeft ? Left() : Right()), c.row));
   EXPECT_EQ(Lists(), c.lists);
   EXPECT_EQ(ButtonState(), c.button);
   EXPECT_EQ(spy->updates, 1);
@@ -203,29 +212,29 @@ TEST_F(ZORKivDoubleListFixture, a_double_click_on_one_of_two_picked_entries_move
   widget->InitList({"a", "b", "c"}, {"x", "y"});
   // A right selection that the left one would normally have cleared.
   Right().LockUnlockSelectionChangedEvent(0);
-  Right().ClickRow(0);
+  ZORDialogUser::ClickRow(Right(), 0);
   Right().LockUnlockSelectionChangedEvent(1);
-  Left().ClickRow(0);
-  Left().CtrlClickRow(2);
+  ZORDialogUser::ClickRow(Left(), 0);
+  ZORDialogUser::CtrlClickRow(Left(), 2);
   Right().LockUnlockSelectionChangedEvent(0);
-  Right().ClickRow(1);
+  ZORDialogUser::ClickRow(Right(), 1);
   Right().LockUnlockSelectionChangedEvent(1);
-  ASSERT_TRUE(Left().DoubleClickRow(2));
+  ASSERT_TRUE(ZORDialogUser::DoubleClickRow(Left(), 2));
   EXPECT_EQ(Lists(), "a,b,c|x,y");
   EXPECT_EQ(Selected(Left()), 2);
   EXPECT_EQ(Selected(Right()), 0);
   EXPECT_EQ(spy->updates, 0);
   // Both lists tell their selection changes again.
-  Right().ClickRow(0);
+  ZORDialogUser::ClickRow(Right(), 0);
   EXPECT_EQ(ButtonState(), "I_EleArrowLeft 1");
   EXPECT_EQ(Selected(Left()), 0);
-  Left().ClickRow(1);
+  ZORDialogUser::ClickRow(Left(), 1);
   EXPECT_EQ(ButtonState(), "I_EleArrowRight 1");
 }
 
 TEST_F(ZORKivDoubleListFixture, init_list_replaces_both_lists_and_raises_nothing) {
   widget->InitList({"a", "b"}, {"x"});
-  Left().ClickRow(1);
+  ZORDialogUser::ClickRow(Left(), 1);
   spy->heard.clear();
   widget->InitList({"c"}, {"y", "y"});
   EXPECT_EQ(Lists(), "c|y,y");
@@ -247,11 +256,11 @@ TEST_F(ZORKivDoubleListFixture, reading_a_list_replaces_what_the_output_held) {
 TEST_F(ZORKivDoubleListFixture, moves_back_and_forth_lose_nothing) {
   widget->InitList({"a", "b", "a"}, {"a"});
   for (int round = 0; round < 3; ++round) {
-    Left().ClickRow(0);
-    Button().Press();
-    Right().ClickRow(0);
-    Right().CtrlClickRow(1);
-    Button().Press();
+    ZORDialogUser::ClickRow(Left(), 0);
+    ZORDialogUser::Press(Button());
+    ZORDialogUser::ClickRow(Right(), 0);
+    ZORDialogUser::CtrlClickRow(Right(), 1);
+    ZORDialogUser::Press(Button());
   }
   ZORListValZORUnicodeString left, right;
   widget->GetLeftList(left);

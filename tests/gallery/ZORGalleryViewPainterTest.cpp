@@ -5,6 +5,7 @@
 
 #include "ZORCheckLogCapture.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORGallery3DView.h"
 #include "ZORGalleryGridView.h"
 #include "ZORGalleryHtmlProbe.h"
@@ -13,6 +14,7 @@
 #include "ZORGeoPolyline.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPDataBlock.h"
+#include "ZORStringViews.h"
 #include "ZORV3DCtlHandleTranslation.h"
 #include "ZORVidCtlListView.h"
 #include "ZORVidCtlTab.h"
@@ -148,11 +150,11 @@ TEST_F(ViewPainterTest, panel_shows_its_title_close_button_and_the_current_tab_p
   for (const char* name : {"Routing", "Colours"}) {
     auto page = ZORVidCtlTabPage::CreateTabPage(panel.get(), ZORString(name) + "Page");
     auto text = ZORNew<ZORVidLabel>(nullptr, "Text");
-    text->SetText(std::string(name) + " options");
+    text->SetText(ZORFromUtf8(std::string(name) + " options"));
     page->SetContent(text.get());
     tab->AddPage(name, name, page.get(), 0, 0, 0, 0);
   }
-  ASSERT_TRUE(tab->SwitchToPage(1));
+  ASSERT_TRUE(ZORDialogUser::SwitchToPage(*tab, 1));
   renderer.SetRoot("Settings", panel.get());
   const Probe page(renderer.Render(panel.get()));
   EXPECT_EQ(page.Texts(),

@@ -8,6 +8,7 @@
 
 #include "ZORCheckLogCapture.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORIParmDictionary.h"
 #include "ZORKivGridTestRows.h"
 #include "ZORKivGridViewColumnFilterPopupContent.h"
@@ -147,7 +148,7 @@ class ColumnFilterRoadTest : public ::testing::TestWithParam<RoadCase> {
       ZORUnicodeString text;
       ZORBoxingOfZORUnicodeString::Unbox(record->GetProperty("TextLabel"), text);
       if (text == ZORUnicodeString(i_text)) {
-        ASSERT_TRUE(list->PressRow(row));
+        ASSERT_TRUE(ZORDialogUser::PressRow(*list, row));
         return;
       }
     }
@@ -173,53 +174,53 @@ TEST_P(ColumnFilterRoadTest, values_unchecked_in_the_popup_hide_their_rows) {
   HeaderWithButtons ratio("Ratio", *application);
 
   // Type: the user unchecks "wire".
-  ASSERT_TRUE(type.filterButton->Press());
+  ASSERT_TRUE(ZORDialogUser::Press(*type.filterButton));
   EXPECT_EQ(type.header->GetFilterPopupVisibility(), 1);
   EXPECT_EQ(Listed(), "red.png_cable=1 _wire=1 _splice=1 ");
   PressValue("wire");
-  ASSERT_TRUE(type.hideButton->Press());
+  ASSERT_TRUE(ZORDialogUser::Press(*type.hideButton));
   EXPECT_EQ(ShownNames(*application->proxy), GetParam().afterType);
   EXPECT_EQ(type.header->GetFilterIcon(), ZORUnicodeString("I_QamFilterOn.png"));
 
   // Count: the "all" box clears every value, then the user checks "1" again.
-  ASSERT_TRUE(count.filterButton->Press());
+  ASSERT_TRUE(ZORDialogUser::Press(*count.filterButton));
   EXPECT_EQ(Listed(), "_1=1 _2=1 _3=1 ");
-  ASSERT_TRUE(Part<ZORVidCheckBox>("FilterPopupAllCheckBox")->Click());
+  ASSERT_TRUE(ZORDialogUser::Click(*Part<ZORVidCheckBox>("FilterPopupAllCheckBox")));
   EXPECT_EQ(Listed(), "_1=0 _2=0 _3=0 ");
   PressValue("1");
   EXPECT_EQ(Part<ZORVidCheckBox>("FilterPopupAllCheckBox")->GetMixedState(), 1);
-  ASSERT_TRUE(count.hideButton->Press());
+  ASSERT_TRUE(ZORDialogUser::Press(*count.hideButton));
   EXPECT_EQ(ShownNames(*application->proxy), GetParam().afterTypeAndCount);
 
   // Length, a knowledge parameter: the user types "20".
-  ASSERT_TRUE(length.filterButton->Press());
+  ASSERT_TRUE(ZORDialogUser::Press(*length.filterButton));
   EXPECT_EQ(Listed(), "_10mm=1 _20mm=1 ");
-  ASSERT_TRUE(Part<ZORVidEditor>("FilterPopupFilterEditor")->Type("20"));
+  ASSERT_TRUE(ZORDialogUser::Type(*Part<ZORVidEditor>("FilterPopupFilterEditor"), "20"));
   EXPECT_EQ(Listed(), "_10mm=0 _20mm=1 ");
-  ASSERT_TRUE(length.hideButton->Press());
+  ASSERT_TRUE(ZORDialogUser::Press(*length.hideButton));
   EXPECT_EQ(ShownNames(*application->proxy), GetParam().afterLength);
 
   // Ratio, doubles: opened and closed untouched, it filters nothing.
-  ASSERT_TRUE(ratio.filterButton->Press());
+  ASSERT_TRUE(ZORDialogUser::Press(*ratio.filterButton));
   EXPECT_EQ(Listed(), "_0.5=1 _0.25=1 _1.5=1 ");
-  ASSERT_TRUE(ratio.hideButton->Press());
+  ASSERT_TRUE(ZORDialogUser::Press(*ratio.hideButton));
   EXPECT_EQ(ratio.header->GetFilterOn(), 0);
   EXPECT_EQ(ratio.header->GetFilterIcon(), ZORUnicodeString("I_QamFilterOff.png"));
 
   // Count back to all: a row shows when it and the rows above it pass.
-  ASSERT_TRUE(count.filterButton->Press());
+  ASSERT_TRUE(ZORDialogUser::Press(*count.filterButton));
   EXPECT_EQ(Listed(), "_1=1 _2=0 _3=0 ");
   EXPECT_EQ(Part<ZORVidCheckBox>("FilterPopupAllCheckBox")->GetMixedState(), 1);
-  ASSERT_TRUE(Part<ZORVidCheckBox>("FilterPopupAllCheckBox")->Click());
+  ASSERT_TRUE(ZORDialogUser::Click(*Part<ZORVidCheckBox>("FilterPopupAllCheckBox")));
   EXPECT_EQ(Listed(), "_1=1 _2=1 _3=1 ");
-  ASSERT_TRUE(count.hideButton->Press());
+  ASSERT_TRUE(ZORDialogUser::Press(*count.hideButton));
   EXPECT_EQ(count.header->GetFilterOn(), 0);
   EXPECT_EQ(ShownNames(*application->proxy), GetParam().afterCountCleared);
 
   // Reopening Type shows the user's earlier choice.
-  ASSERT_TRUE(type.filterButton->Press());
+  ASSERT_TRUE(ZORDialogUser::Press(*type.filterButton));
   EXPECT_EQ(Listed(), "red.png_cable=1 _wire=0 _splice=1 ");
-  ASSERT_TRUE(type.hideButton->Press());
+  ASSERT_TRUE(ZORDialogUser::Press(*type.hideButton));
 
   ZORListValZORUnicodeString filtered;
   application->proxy->GetFilteredColumnsIds(filtered);

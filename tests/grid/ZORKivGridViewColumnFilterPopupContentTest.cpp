@@ -4,6 +4,7 @@
 
 #include "ZORCheckLogCapture.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORKivGridViewColumnFilterPopupContent.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
@@ -122,14 +123,14 @@ TEST_F(FilterPopupContentTest, typing_a_filter_text_leaves_exactly_the_matching_
   content->InitFilterPopupRowItems(Values({{"cable", 0}, {"wire", 1}, {"Cable tie", 0}, {"splice", 1}, {"bundle", 1}}));
   auto* editor = Part<ZORVidEditor>("FilterPopupFilterEditor");
   ASSERT_NE(editor, nullptr);
-  ASSERT_TRUE(editor->Type("cab"));
+  ASSERT_TRUE(ZORDialogUser::Type(*editor, "cab"));
   EXPECT_EQ(content->GetCompletionString(), ZORUnicodeString("cab"));
   EXPECT_EQ(States(), "cable=1 wire=0 Cable tie=1 splice=0 bundle=0 ");
   EXPECT_EQ(IntProperty("AllMixedState"), 0);  // of the shown rows, all are checked
   // "all" changes only the shown rows.
   introspectable->SetProperty("AllCheckState", ZORBoxingOfint::Box(0));
   EXPECT_EQ(States(), "cable=0 wire=0 Cable tie=0 splice=0 bundle=0 ");
-  ASSERT_TRUE(editor->Type(""));
+  ASSERT_TRUE(ZORDialogUser::Type(*editor, ""));
   EXPECT_EQ(States(), "cable=1 wire=1 Cable tie=1 splice=1 bundle=1 ");
   EXPECT_EQ(content->GetSourceModel()->GetRowCount(ZORVidMdlIndex()), 5);
 }
@@ -138,8 +139,8 @@ TEST_F(FilterPopupContentTest, return_and_escape_change_nothing) {
   content->InitFilterPopupRowItems(Values({{"A", 0}, {"B", 1}}));
   auto* editor = Part<ZORVidEditor>("FilterPopupFilterEditor");
   spy->heard.clear();
-  EXPECT_TRUE(editor->PressReturn());
-  EXPECT_TRUE(editor->PressEscape());
+  EXPECT_TRUE(ZORDialogUser::PressReturn(*editor));
+  EXPECT_TRUE(ZORDialogUser::PressEscape(*editor));
   EXPECT_EQ(States(), "A=0 B=1 ");
   EXPECT_EQ(spy->heard, "");
 }
@@ -151,13 +152,13 @@ TEST_F(FilterPopupContentTest, pressing_a_row_toggles_it_and_the_all_box_follows
   ASSERT_TRUE(listView && allBox);
   EXPECT_EQ(allBox->GetCheckState(), 1);
   spy->heard.clear();
-  ASSERT_TRUE(listView->PressRow(1));
+  ASSERT_TRUE(ZORDialogUser::PressRow(*listView, 1));
   EXPECT_EQ(States(), "A=1 B=0 ");
   EXPECT_EQ(spy->heard, "AllCheckState;AllMixedState;");
   EXPECT_EQ(allBox->GetMixedState(), 1);
-  ASSERT_TRUE(listView->PressRow(1));
+  ASSERT_TRUE(ZORDialogUser::PressRow(*listView, 1));
   EXPECT_EQ(States(), "A=1 B=1 ");
-  EXPECT_FALSE(listView->PressRow(2));
+  EXPECT_FALSE(ZORDialogUser::PressRow(*listView, 2));
 }
 
 TEST_F(FilterPopupContentTest, clicking_the_all_box_sets_every_shown_row) {
@@ -165,9 +166,9 @@ TEST_F(FilterPopupContentTest, clicking_the_all_box_sets_every_shown_row) {
   auto* allBox = Part<ZORVidCheckBox>("FilterPopupAllCheckBox");
   ASSERT_NE(allBox, nullptr);
   EXPECT_EQ(allBox->GetMixedState(), 1);
-  ASSERT_TRUE(allBox->Click());  // mixed: everything checked
+  ASSERT_TRUE(ZORDialogUser::Click(*allBox));  // mixed: everything checked
   EXPECT_EQ(States(), "A=1 B=1 ");
-  ASSERT_TRUE(allBox->Click());  // checked: everything unchecked
+  ASSERT_TRUE(ZORDialogUser::Click(*allBox));  // checked: everything unchecked
   EXPECT_EQ(States(), "A=0 B=0 ");
   EXPECT_EQ(allBox->GetCheckState(), 0);
 }
@@ -204,7 +205,7 @@ TEST_F(FilterPopupContentTest, rows_carry_index_icon_and_text) {
 TEST_F(FilterPopupContentTest, a_new_fill_starts_without_the_earlier_filter_text) {
   content->InitFilterPopupRowItems(Values({{"cable", 1}, {"wire", 1}}));
   auto* editor = Part<ZORVidEditor>("FilterPopupFilterEditor");
-  ASSERT_TRUE(editor->Type("wi"));
+  ASSERT_TRUE(ZORDialogUser::Type(*editor, "wi"));
   content->InitFilterPopupRowItems(Values({{"1", 1}, {"2", 0}}));
   EXPECT_EQ(editor->GetText(), ZORUnicodeString(""));
   EXPECT_EQ(content->GetSourceModel()->GetRowCount(ZORVidMdlIndex()), 2);
@@ -269,7 +270,7 @@ TEST_F(FilterPopupContentTest, rewritten_label_is_shown_and_filtered_but_the_giv
   ZORUnicodeString label;
   ZORBoxingOfZORUnicodeString::Unbox(RecordAt(*content, 1)->GetProperty("TextLabel"), label);
   EXPECT_EQ(label, ZORUnicodeString("splice"));
-  ASSERT_TRUE(Part<ZORVidEditor>("FilterPopupFilterEditor")->Type("spl"));
+  ASSERT_TRUE(ZORDialogUser::Type(*Part<ZORVidEditor>("FilterPopupFilterEditor"), "spl"));
   EXPECT_EQ(content->GetSourceModel()->GetRowCount(ZORVidMdlIndex()), 1);
   EXPECT_EQ(States(), "cable=0 wire=1 ");
 }
@@ -287,7 +288,7 @@ TEST_F(FilterPopupContentTest, a_rows_own_listener_hears_the_many_row_changes) {
   introspectable->SetProperty("AllCheckState", ZORBoxingOfint::Box(0));
   EXPECT_EQ(rowSpy->heard, "CheckState;");
   EXPECT_EQ(spy->heard, "AllCheckState;AllMixedState;");
-  ASSERT_TRUE(Part<ZORVidEditor>("FilterPopupFilterEditor")->Type("A"));
+  ASSERT_TRUE(ZORDialogUser::Type(*Part<ZORVidEditor>("FilterPopupFilterEditor"), "A"));
   EXPECT_EQ(rowSpy->heard, "CheckState;CheckState;");
   EXPECT_EQ(States(), "A=1 B=0 ");
 }

@@ -4,8 +4,10 @@
 
 #include "ZORCheckLogCapture.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORKivGridViewColumnHeader.h"
+#include "ZORObjectInspector.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPMetaClass.h"
@@ -159,7 +161,7 @@ TEST_F(ColumnHeaderTest, popup_widget_takes_null_or_a_widget) {
   EXPECT_EQ(header->GetFilterPopupWidget(), nullptr);
   EXPECT_EQ(spy->heard, "FilterPopupWidget;FilterPopupWidget;");
   // Referred to, not owned.
-  EXPECT_EQ(widget->GetRefCount(), 1u);
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*widget), 1u);
 }
 
 struct PassOnCase {
@@ -173,7 +175,7 @@ class HeaderPassOnTest : public ColumnHeaderTest, public ::testing::WithParamInt
 TEST_P(HeaderPassOnTest, template_click_is_passed_on_with_fresh_arguments) {
   auto button = ZORNew<ZORVidPushButton>();
   button->AddHandler(ZORVidPushButton::Activated(), Bound(GetParam().handler));
-  ASSERT_TRUE(button->Press());
+  ASSERT_TRUE(ZORDialogUser::Press(*button));
   EXPECT_EQ(spy->heard, std::string(GetParam().event) + ";");
   EXPECT_EQ(spy->lastOrigin, header.get());
   EXPECT_EQ(checks.Reported(), "");

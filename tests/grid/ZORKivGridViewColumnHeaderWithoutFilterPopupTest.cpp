@@ -8,7 +8,12 @@
 #include "ZORCallbackManager.h"
 #include "ZORCheckLogCapture.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogInspector.h"
+#include "ZORDialogUser.h"
+#include "ZORFrameInspector.h"
+#include "ZORFrameUser.h"
 #include "ZORFrmLayout.h"
+#include "ZORFrmLayoutSeam.h"
 #include "ZORGraphicWindow.h"
 #include "ZORKeybdEvent.h"
 #include "ZORKeybdEventCodes.h"
@@ -124,11 +129,11 @@ TEST_F(PopupTest, escape_pressed_hides_everything_and_ends_the_keyboard_subscrip
   Show();
   popup->SetVisibleFlag(1);
   EXPECT_EQ(Shown(), "111");
-  EXPECT_EQ(graphicWindow->GetKeyboardSubscriptionCount(), 1);
-  graphicWindow->PressKey(ZORKeybdEventCodes::EscapeKey);
+  EXPECT_EQ(ZORFrameInspector::GetKeyboardSubscriptionCount(*graphicWindow), 1);
+  ZORFrameUser::PressKey(*graphicWindow, ZORKeybdEventCodes::EscapeKey);
   EXPECT_EQ(Shown(), "000");
   EXPECT_FALSE(popup->HasKeyboardCallback());
-  EXPECT_EQ(graphicWindow->GetKeyboardSubscriptionCount(), 0);
+  EXPECT_EQ(ZORFrameInspector::GetKeyboardSubscriptionCount(*graphicWindow), 0);
   EXPECT_EQ(listener->heard, "");
 }
 
@@ -143,10 +148,10 @@ class OtherKeyTest : public PopupTest, public ::testing::WithParamInterface<KeyC
 
 TEST_P(OtherKeyTest, any_other_key_does_nothing) {
   Show();
-  graphicWindow->SendKeyEvent(GetParam().code, GetParam().state);
+  ZORFrameUser::SendKeyEvent(*graphicWindow, GetParam().code, GetParam().state);
   EXPECT_EQ(Shown(), "111");
   EXPECT_TRUE(popup->HasKeyboardCallback());
-  EXPECT_EQ(graphicWindow->GetKeyboardSubscriptionCount(), 1);
+  EXPECT_EQ(ZORFrameInspector::GetKeyboardSubscriptionCount(*graphicWindow), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,19 +165,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PopupTest, auto_hide_hides_the_window_and_sends_one_close_notification) {
   Show();
-  ASSERT_TRUE(popup->GetPopup()->ClickOutside());
+  ASSERT_TRUE(ZORDialogUser::ClickOutside(*popup->GetPopup()));
   EXPECT_EQ(popup->GetDialogWindow()->GetVisibleFlag(), 0);
   EXPECT_EQ(popup->GetPopup()->GetVisibleFlag(), 0);
   EXPECT_EQ(listener->heard, "ZORKivCommonUIClosePopupNotif;");
   // The keyboard is left only by hiding the popup object itself.
   EXPECT_TRUE(popup->HasKeyboardCallback());
   popup->SetVisibleFlag(0);
-  EXPECT_EQ(graphicWindow->GetKeyboardSubscriptionCount(), 0);
+  EXPECT_EQ(ZORFrameInspector::GetKeyboardSubscriptionCount(*graphicWindow), 0);
   EXPECT_EQ(listener->heard, "ZORKivCommonUIClosePopupNotif;");
 }
 
 TEST_F(PopupTest, each_set_widget_leaves_one_dialog_window_alive) {
-  const int before = ZORVidDialogWindow::GetLiveCount();
+  const int before = ZORDialogInspector::GetLiveDialogWindowCount();
   Show();
   ZORWeakRef<ZORVidDialogWindow> first = popup->GetDialogWindow();
   popup->SetWidget(content, nullptr, point);
@@ -189,7 +194,7 @@ TEST_F(PopupTest, each_set_widget_leaves_one_dialog_window_alive) {
   ZORDelayedDestruction::Flush();
   EXPECT_FALSE(first.IsAlive());
   EXPECT_FALSE(second.IsAlive());
-  EXPECT_EQ(ZORVidDialogWindow::GetLiveCount(), before + 1);
+  EXPECT_EQ(ZORDialogInspector::GetLiveDialogWindowCount(), before + 1);
 }
 
 TEST_F(PopupTest, another_widget_replaces_the_one_shown_which_is_destroyed) {
@@ -215,7 +220,7 @@ TEST_F(PopupTest, hiding_without_a_subscription_does_not_look_for_the_window) {
   popup->SetVisibleFlag(1);
   popup->SetVisibleFlag(1);
   EXPECT_EQ(layout->asked, 1);
-  EXPECT_EQ(graphicWindow->GetKeyboardSubscriptionCount(), 1);
+  EXPECT_EQ(ZORFrameInspector::GetKeyboardSubscriptionCount(*graphicWindow), 1);
 }
 
 struct LookupCase {
@@ -228,7 +233,7 @@ class FailedLookupTest : public PopupTest, public ::testing::WithParamInterface<
 
 TEST_P(FailedLookupTest, no_graphic_window_means_no_subscription) {
   ZORVar<ZORFrmLayout> replaced = GetParam().layout();
-  ZORFrmLayout::SetCurrentLayout(replaced);
+  ZORFrmLayoutSeam::SetCurrentLayout(replaced);
   Show();
   EXPECT_EQ(Shown(), "111");
   EXPECT_FALSE(popup->HasKeyboardCallback());
@@ -253,8 +258,8 @@ TEST_F(PopupTest, the_subscription_leaves_the_window_it_was_added_to) {
   auto otherWindow = ZORNew<ZORGraphicWindow>();
   layout->SetCurrentWindow(WindowOn(otherWindow).get());
   popup->SetVisibleFlag(0);
-  EXPECT_EQ(graphicWindow->GetKeyboardSubscriptionCount(), 0);
-  EXPECT_EQ(otherWindow->GetKeyboardSubscriptionCount(), 0);
+  EXPECT_EQ(ZORFrameInspector::GetKeyboardSubscriptionCount(*graphicWindow), 0);
+  EXPECT_EQ(ZORFrameInspector::GetKeyboardSubscriptionCount(*otherWindow), 0);
   EXPECT_FALSE(popup->HasKeyboardCallback());
 }
 
@@ -263,11 +268,11 @@ TEST_F(PopupTest, a_popup_destroyed_while_shown_leaves_no_subscription_and_its_w
   ZORWeakRef<ZORVidCtlPopup> control = popup->GetPopup();
   ZORWeakRef<ZORVidDialogWindow> window = popup->GetDialogWindow();
   popup = nullptr;
-  EXPECT_EQ(graphicWindow->GetKeyboardSubscriptionCount(), 0);
+  EXPECT_EQ(ZORFrameInspector::GetKeyboardSubscriptionCount(*graphicWindow), 0);
   // Until the flush the popup may still hide itself: nobody is told.
   ASSERT_TRUE(control.IsAlive());
-  EXPECT_TRUE(control.Get()->ClickOutside());
-  graphicWindow->PressKey(ZORKeybdEventCodes::EscapeKey);
+  EXPECT_TRUE(ZORDialogUser::ClickOutside(*control.Get()));
+  ZORFrameUser::PressKey(*graphicWindow, ZORKeybdEventCodes::EscapeKey);
   EXPECT_EQ(listener->heard, "");
   ZORDelayedDestruction::Flush();
   EXPECT_FALSE(control.IsAlive());

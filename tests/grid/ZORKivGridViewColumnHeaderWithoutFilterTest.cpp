@@ -8,10 +8,12 @@
 #include "ZORCallbackManager.h"
 #include "ZORCheckLogCapture.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORISYPIntrospectableProvider.h"
 #include "ZORKivCommonUIClosePopupNotif.h"
 #include "ZORKivCommonUIHeaderRightClickNotification.h"
 #include "ZORKivGridViewColumnHeaderWithoutFilter.h"
+#include "ZORObjectInspector.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORSYPMetaClass.h"
@@ -197,7 +199,7 @@ TEST_F(HeaderWithoutFilterTest, values_that_are_held_already_announce_nothing) {
 TEST_F(HeaderWithoutFilterTest, widgets_are_referred_to_and_read_as_null_once_gone) {
   header->SetContent(widget);
   header->SetContentFilterColumnCheckBox(widget);
-  EXPECT_EQ(widget->GetRefCount(), 1u);
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*widget), 1u);
   widget = nullptr;
   EXPECT_EQ(header->GetContent(), nullptr);
   EXPECT_EQ(header->GetContentFilterColumnCheckBox(), nullptr);
@@ -210,7 +212,7 @@ TEST_F(HeaderWithoutFilterTest, the_notifications_name_their_classes_and_copy) {
   copy = rightClick;
   EXPECT_STREQ(copy.IsA(), "ZORKivCommonUIHeaderRightClickNotification");
   EXPECT_TRUE(copy.IsAKindOf("ZORNotification"));
-  EXPECT_EQ(copy.GetRefCount(), 1u);
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(copy), 1u);
   ZORKivCommonUIClosePopupNotif close;
   ZORKivCommonUIClosePopupNotif closeCopy(close);
   closeCopy = close;
@@ -242,11 +244,11 @@ class HeaderTemplateTest : public HeaderWithoutFilterTest {
 TEST_F(HeaderTemplateTest, a_right_click_announces_header_clicked_then_sends_one_notification) {
   ASSERT_NE(Part<ZORVidCtlClickArea>("HeaderFace"), nullptr);
   EXPECT_EQ(Part<ZORVidLabel>("HeaderLabel")->GetText(), ZORUnicodeString("Type"));
-  ASSERT_TRUE(Part<ZORVidCtlClickArea>("HeaderFace")->RightClick());
+  ASSERT_TRUE(ZORDialogUser::RightClick(*Part<ZORVidCtlClickArea>("HeaderFace")));
   EXPECT_EQ(listener->heard,
             "HeaderClicked;ZORKivCommonUIHeaderRightClickNotification(ZORKivCommonUIHeaderRightClickNotification);");
-  ASSERT_TRUE(Part<ZORVidCtlClickArea>("HeaderFace")->Click());
-  ASSERT_TRUE(Part<ZORVidCtlClickArea>("HeaderFace")->RightClick());
+  ASSERT_TRUE(ZORDialogUser::Click(*Part<ZORVidCtlClickArea>("HeaderFace")));
+  ASSERT_TRUE(ZORDialogUser::RightClick(*Part<ZORVidCtlClickArea>("HeaderFace")));
   EXPECT_EQ(listener->heard,
             "HeaderClicked;ZORKivCommonUIHeaderRightClickNotification(ZORKivCommonUIHeaderRightClickNotification);"
             "HeaderClicked;ZORKivCommonUIHeaderRightClickNotification(ZORKivCommonUIHeaderRightClickNotification);");
@@ -257,10 +259,10 @@ TEST_F(HeaderTemplateTest, the_check_box_follows_its_flag_and_its_click_changes_
   auto* box = Part<ZORVidCheckBox>("FilterColumnCheckBox");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->GetVisibleFlag(), 1);
-  ASSERT_TRUE(box->Click());
+  ASSERT_TRUE(ZORDialogUser::Click(*box));
   header->SetFilterColumnCheckBoxVisibleFlag(0);
   EXPECT_EQ(box->GetVisibleFlag(), 0);
-  EXPECT_FALSE(box->Click());
+  EXPECT_FALSE(ZORDialogUser::Click(*box));
   header->SetLabel("Status");
   EXPECT_EQ(Part<ZORVidLabel>("HeaderLabel")->GetText(), ZORUnicodeString("Status"));
   EXPECT_EQ(listener->heard, "FilterColumnCheckBoxVisibleFlag;Label;");

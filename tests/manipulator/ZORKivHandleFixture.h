@@ -28,7 +28,7 @@ class ZORKivHandleFixture : public ::testing::Test {
   }
 
   void Make(const ZORMathPoint& i_at, ZORBaseUnknown_var i_curve = Corner()) {
-    curve = i_curve;
+    curve = std::move(i_curve);
     info = ZORNew<ZORKivPointOnCurveInfo>(i_at, curve, 200.0, ZORMathTransformation());
     handle = ZORKivPointOnCurveCtlHandle_var::Adopt(
         ZORKivPointOnCurveCtlHandle::CreateZORKivPointOnCurveCtlHandle(father, info));

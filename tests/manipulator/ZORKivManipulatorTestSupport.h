@@ -10,6 +10,7 @@
 #include "ZORMathPoint2Df.h"
 #include "ZORUnicodeString.h"
 #include "ZORViewer.h"
+#include "ZORViewerSeam.h"
 
 class ZORSYPEvent;
 class ZORSYPEventArgs;

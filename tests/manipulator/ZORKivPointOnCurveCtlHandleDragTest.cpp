@@ -5,9 +5,11 @@
 
 #include "ZORCheckLogCapture.h"
 #include "ZOREsbGeometricalServices.h"
+#include "ZORGeometricalServicesSeam.h"
 #include "ZORKivHandleFixture.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORV3DLay3DConstraintsValues.h"
+#include "ZORVisualizationUser.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ TEST_F(ZORKivPointOnCurveDrag, presses_are_consumed_and_go_no_further) {
   auto args = ZORNew<ZORSYPEventArgs>(ZORV3DCtlHandle::Press());
   Translation()->Dispatch(args);
   EXPECT_TRUE(args->IsConsumed());
-  EXPECT_TRUE(Translation()->PressByUser());
+  EXPECT_TRUE(ZORVisualizationUser::PressByUser(*Translation()));
   EXPECT_EQ(later->Take(), "");
   EXPECT_EQ(spy->Take(), "");
 }

@@ -6,11 +6,13 @@
 
 #include "ZORBoxingOfZORV3DLay3DConstraints.h"
 #include "ZORCheckLogCapture.h"
+#include "ZORGeometricalServicesSeam.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORKivHandleFixture.h"
 #include "ZORSYPMetaClass.h"
 #include "ZORStringViews.h"
 #include "ZORV3DLay3DConstraintsValues.h"
+#include "ZORVisualizationUser.h"
 
 namespace {
 
@@ -62,7 +64,8 @@ TEST_F(ZORKivPointOnCurveCtlHandleTest, its_template_gives_the_translation_handl
   ASSERT_NE(translation, nullptr);
   EXPECT_EQ(translation->GetFather(), handle.get());
   // Drags of the translation handle reach the handle.
-  ASSERT_TRUE(translation->DragByUser(view.Viewer(), view.MouseOver({30, 0, 0}), view.MouseOver({60, 0, 0}), 2));
+  ASSERT_TRUE(ZORVisualizationUser::DragByUser(*translation, view.Viewer(), view.MouseOver({30, 0, 0}),
+                                               view.MouseOver({60, 0, 0}), 2));
   EXPECT_EQ(spy->Take(),
             "BeginDragPointOnCurveManipulator;DragPointOnCurveManipulator;DragPointOnCurveManipulator;"
             "EndDragPointOnCurveManipulator;");
@@ -75,7 +78,7 @@ TEST_F(ZORKivPointOnCurveCtlHandleTest, a_new_build_of_the_template_is_listened_
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second, first);
   ZORDelayedDestruction::Flush();
-  second->DragByUser(view.Viewer(), view.MouseOver({30, 0, 0}), view.MouseOver({60, 0, 0}), 1);
+  ZORVisualizationUser::DragByUser(*second, view.Viewer(), view.MouseOver({30, 0, 0}), view.MouseOver({60, 0, 0}), 1);
   EXPECT_EQ(spy->Take(),
             "BeginDragPointOnCurveManipulator;DragPointOnCurveManipulator;EndDragPointOnCurveManipulator;");
 }
@@ -190,7 +193,7 @@ TEST_F(ZORKivPointOnCurveCtlHandleTest, show_and_hide_set_both_visible_flags) {
   handle->Hide();
   EXPECT_EQ(handle->GetVisibleFlag(), 0);
   EXPECT_EQ(Translation()->GetVisibleFlag(), 0);
-  EXPECT_FALSE(Translation()->DragByUser(view.Viewer(), {0, 0}, {10, 10}, 1));
+  EXPECT_FALSE(ZORVisualizationUser::DragByUser(*Translation(), view.Viewer(), {0, 0}, {10, 10}, 1));
   handle->Show();
   EXPECT_EQ(handle->GetVisibleFlag(), 1);
   EXPECT_EQ(Translation()->GetVisibleFlag(), 1);

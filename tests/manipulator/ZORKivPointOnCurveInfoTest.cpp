@@ -3,6 +3,7 @@
 #include "ZORCheckLogCapture.h"
 #include "ZOREsbGeometricalServices.h"
 #include "ZORGeoPolyline.h"
+#include "ZORGeometricalServicesSeam.h"
 #include "ZORIParmDictionary.h"
 #include "ZORKivManipulatorTestSupport.h"
 #include "ZORKivPointOnCurveInfo.h"

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "ZORApplicationFrame.h"
+#include "ZORApplicationFrameSeam.h"
 #include "ZORCallbackManager.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
+#include "ZORFrameInspector.h"
+#include "ZORFrameUser.h"
 #include "ZORIParmDictionary.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORKivManipulatorTestSupport.h"
 #include "ZORKivPointOnCurveLengthEditor.h"
+#include "ZORObjectInspector.h"
 #include "ZORSYPMetaClass.h"
 #include "ZORStringViews.h"
 #include "ZORVidContentHolder.h"
@@ -90,7 +95,7 @@ TEST_F(ZORKivLengthEditor, edits_a_copy_in_the_hosts_editor_shown_by_the_templat
   EXPECT_EQ(widget->GetEditorTitle(), ZORUnicodeString("Distance"));
   EXPECT_EQ(widget->GetRequestedMinimumDimension(), ZORMathPoint2Df(60, 10));
   EXPECT_NE(Edited().get(), length.get());
-  EXPECT_EQ(ZORUtf8(widget->GetFieldText()), "100mm");
+  EXPECT_EQ(ZORUtf8(ZORFrameInspector::GetFieldText(*widget)), "100mm");
   EXPECT_EQ(Named<ZORVidContentHolder>("LengthEditorHolder")->GetContent(), widget);
 }
 
@@ -131,16 +136,16 @@ TEST_F(ZORKivLengthEditor, min_max_sets_exclusive_bounds_and_retargets_the_widge
 TEST_F(ZORKivLengthEditor, a_typed_length_is_read_in_the_storage_unit_with_one_length_changed) {
   editor->SetMinMax(0.0, 0.6, 0.0005);
   spy->Take();
-  ASSERT_TRUE(Widget()->Type("0.25m"));
-  ASSERT_TRUE(Widget()->PressReturn());
+  ASSERT_TRUE(ZORFrameUser::Type(*Widget(), "0.25m"));
+  ASSERT_TRUE(ZORFrameUser::PressReturn(*Widget()));
   EXPECT_EQ(spy->Take(), "LengthChanged;");
   double value = 0.0;
   ASSERT_EQ(editor->GetParameterEditedValue(value), S_OK);
   EXPECT_DOUBLE_EQ(value, 250.0);
   EXPECT_DOUBLE_EQ(length->GetRealValue(), 0.1);
   // Out of the exclusive range: refused, nothing changes.
-  Widget()->Type("0.6m");
-  EXPECT_FALSE(Widget()->PressReturn());
+  ZORFrameUser::Type(*Widget(), "0.6m");
+  EXPECT_FALSE(ZORFrameUser::PressReturn(*Widget()));
   EXPECT_EQ(spy->Take(), "");
 }
 
@@ -166,8 +171,8 @@ TEST_P(ZORKivLengthEditorTyping, a_typed_length_keeps_its_value_with_the_default
   ASSERT_EQ(ZORICkeMagnitude_var(ZORParmDictionary::LengthType())->SetCurrentUnit(GetParam().unit), S_OK);
   ASSERT_EQ(Step(), 1.0);
   spy->Take();
-  ASSERT_TRUE(Widget()->Type(GetParam().text));
-  ASSERT_TRUE(Widget()->PressReturn());
+  ASSERT_TRUE(ZORFrameUser::Type(*Widget(), GetParam().text));
+  ASSERT_TRUE(ZORFrameUser::PressReturn(*Widget()));
   EXPECT_EQ(spy->Take(), "LengthChanged;");
   double value = 0.0;
   ASSERT_EQ(editor->GetParameterEditedValue(value), S_OK);
@@ -186,18 +191,18 @@ INSTANTIATE_TEST_SUITE_P(Units, ZORKivLengthEditorTyping,
                          [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST_F(ZORKivLengthEditor, the_spin_buttons_move_a_typed_length_by_the_step) {
-  ASSERT_TRUE(Widget()->Type("250mm"));
-  ASSERT_TRUE(Widget()->PressReturn());
+  ASSERT_TRUE(ZORFrameUser::Type(*Widget(), "250mm"));
+  ASSERT_TRUE(ZORFrameUser::PressReturn(*Widget()));
   spy->Take();
-  ASSERT_TRUE(Widget()->Spin(1));
+  ASSERT_TRUE(ZORFrameUser::Spin(*Widget(), 1));
   EXPECT_EQ(spy->Take(), "LengthChanged;");
   double value = 0.0;
   editor->GetParameterEditedValue(value);
   EXPECT_DOUBLE_EQ(value, 1250.0);
   ASSERT_EQ(editor->SetMinMax(0.0, 0.6, 0.0005), S_OK);
-  ASSERT_TRUE(Widget()->Type("0.2503m"));
-  ASSERT_TRUE(Widget()->PressReturn());
-  ASSERT_TRUE(Widget()->Spin(-1));
+  ASSERT_TRUE(ZORFrameUser::Type(*Widget(), "0.2503m"));
+  ASSERT_TRUE(ZORFrameUser::PressReturn(*Widget()));
+  ASSERT_TRUE(ZORFrameUser::Spin(*Widget(), -1));
   editor->GetParameterEditedValue(value);
   EXPECT_NEAR(value, 249.8, 1e-9);
 }
@@ -218,8 +223,8 @@ TEST_F(ZORKivLengthEditor, a_real_parameter_is_read_as_it_is) {
   Make(ratio);
   editor->SetMinMax(0.0, 1.0, 0.01);
   spy->Take();
-  Widget()->Type("0.3");
-  ASSERT_TRUE(Widget()->PressReturn());
+  ZORFrameUser::Type(*Widget(), "0.3");
+  ASSERT_TRUE(ZORFrameUser::PressReturn(*Widget()));
   EXPECT_EQ(spy->Take(), "LengthChanged;");
   double value = 0.0;
   editor->GetParameterEditedValue(value);
@@ -265,7 +270,7 @@ TEST_P(ZORKivLengthEditorButton, sends_its_event_and_changes_nothing_else) {
   spy->Take();
   double before = 0.0, after = 0.0;
   editor->GetParameterEditedValue(before);
-  ASSERT_TRUE(Named<ZORVidPushButton>(GetParam().button)->Press());
+  ASSERT_TRUE(ZORDialogUser::Press(*Named<ZORVidPushButton>(GetParam().button)));
   EXPECT_EQ(spy->Take(), std::string(GetParam().sent) + ";");
   editor->GetParameterEditedValue(after);
   EXPECT_EQ(after, before);
@@ -285,7 +290,7 @@ TEST_F(ZORKivLengthEditor, a_new_parameter_retargets_the_widget_and_moves_the_su
   ASSERT_EQ(editor->SetParameterEditor("Other", other), S_OK);
   EXPECT_EQ(Widget(), widget);
   EXPECT_EQ(widget->GetEditorTitle(), ZORUnicodeString("Other"));
-  EXPECT_EQ(ZORUtf8(widget->GetFieldText()), "200mm");
+  EXPECT_EQ(ZORUtf8(ZORFrameInspector::GetFieldText(*widget)), "200mm");
   spy->Take();
   oldCopy->SetRealValue(0.05);
   EXPECT_EQ(spy->Take(), "");
@@ -330,7 +335,7 @@ TEST_F(ZORKivLengthEditor, once_gone_it_no_longer_follows_the_copy) {
   editor->RequestDelayedDestruction();
   editor = nullptr;
   ZORDelayedDestruction::Flush();
-  EXPECT_EQ(GetDefaultCallbackManager(copy)->GetCallbackCount(), 0);
+  EXPECT_EQ(ZORObjectInspector::GetCallbackCount(*GetDefaultCallbackManager(copy)), 0);
   copy->SetRealValue(0.3);
 }
 

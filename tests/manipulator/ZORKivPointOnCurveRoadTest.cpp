@@ -9,10 +9,13 @@
 
 #include "ZORCurveBruteForce.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZOREsbGeometricalServices.h"
+#include "ZORFrameUser.h"
 #include "ZORGeoCircleArc.h"
 #include "ZORGeoCompositeCurve.h"
 #include "ZORGeoCubicBSpline.h"
+#include "ZORGeoCurveDistance.h"
 #include "ZORGeoPolyline.h"
 #include "ZORIParmDictionary.h"
 #include "ZORKivManipulatorTestSupport.h"
@@ -24,6 +27,7 @@
 #include "ZORStringViews.h"
 #include "ZORVidParameterEditor.h"
 #include "ZORVidPushButton.h"
+#include "ZORVisualizationUser.h"
 
 namespace {
 
@@ -54,7 +58,7 @@ class Application : public ZORBaseUnknown {
     handle->GetOrigin(step.origin);
     ZORBaseUnknown_var curve;
     handle->GetCurve(curve);
-    EXPECT_EQ(ZOREsbGeometricalServices::GetDistanceAlongCurve(curve, step.origin, step.distance), S_OK);
+    EXPECT_EQ(ZORGeoCurveDistance::GetDistanceAlongCurve(curve, step.origin, step.distance), S_OK);
     ZORICkeParm_var length;
     info->GetDistanceParam(length);
     length->SetRealValue(step.distance / 1000.0);
@@ -117,7 +121,7 @@ TEST_F(ZORKivPointOnCurveRoad, drag_the_point_along_the_curve_then_type_its_leng
   road->GetPointAtDistance(length - 60.0, onSpline);
   const ZORMathPoint2Df from = view.MouseOver({20, 0, 0}), to = view.MouseOver(onSpline);
   constexpr int Steps = 16;
-  ASSERT_TRUE(translation->DragByUser(view.Viewer(), from, to, Steps));
+  ASSERT_TRUE(ZORVisualizationUser::DragByUser(*translation, view.Viewer(), from, to, Steps));
   std::string expected = "BeginDragPointOnCurveManipulator;";
   for (int k = 0; k < Steps; ++k) expected += "DragPointOnCurveManipulator;";
   EXPECT_EQ(application->log, expected + "EndDragPointOnCurveManipulator;");
@@ -169,15 +173,15 @@ TEST_F(ZORKivPointOnCurveRoad, drag_the_point_along_the_curve_then_type_its_leng
               ZORKivPointOnCurveLengthEditor::LengthModeChanged(), ZORKivPointOnCurveLengthEditor::LengthChanged()});
   auto* field = ZORSysDynamicCast<ZORVidParameterEditor>(editor->GetEditableLengthWidget());
   ASSERT_NE(field, nullptr);
-  ASSERT_TRUE(field->Type("0.25 m"));
-  ASSERT_TRUE(field->PressReturn());
+  ASSERT_TRUE(ZORFrameUser::Type(*field, "0.25 m"));
+  ASSERT_TRUE(ZORFrameUser::PressReturn(*field));
   double typed = 0.0;
   ASSERT_EQ(editor->GetParameterEditedValue(typed), S_OK);
   EXPECT_DOUBLE_EQ(typed, 250.0);
   EXPECT_EQ(spy->Take(), "LengthChanged;");
   EXPECT_EQ(lengthParm->GetRealValue(), dragged);  // the info's parameter waits for the application
   for (const char* button : {"OKButton", "CancelButton", "LengthModeButton"})
-    ASSERT_TRUE(ZORSysDynamicCast<ZORVidPushButton>(editor->TryRetrieveSypNamedObject(button))->Press());
+    ASSERT_TRUE(ZORDialogUser::Press(*ZORSysDynamicCast<ZORVidPushButton>(editor->TryRetrieveSypNamedObject(button))));
   EXPECT_EQ(spy->Take(), "EditingFinished;CancelEdition;LengthModeChanged;");
 
   // The application takes the typed length and moves the handle there.
@@ -187,7 +191,7 @@ TEST_F(ZORKivPointOnCurveRoad, drag_the_point_along_the_curve_then_type_its_leng
   ZORMathPoint origin;
   handle->GetOrigin(origin);
   double distance = 0.0;
-  ZOREsbGeometricalServices::GetDistanceAlongCurve(curve, origin, distance);
+  ZORGeoCurveDistance::GetDistanceAlongCurve(curve, origin, distance);
   EXPECT_NEAR(distance, 250.0, 1e-9 * length);
 }
 

@@ -7,6 +7,7 @@
 #include "ZORBoxingOfZORKivCkeParmLimits.h"
 #include "ZORInterfaceDictionary.h"
 #include "ZORKivCkeParmLimitsTestSupport.h"
+#include "ZORObjectInspector.h"
 #include "ZORSYPBoxing.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST(ZORBoxingOfZORKivCkeParmLimits, is_a_boxed_value_of_the_library) {
   ZORISYPValues_var box = ZORBoxingOfZORKivCkeParmLimits::Box(ZORKivCkeParmLimits());
   ASSERT_TRUE(box);
   EXPECT_STREQ(box->GetType(), "ZORKivCkeParmLimits");
-  EXPECT_EQ(box->GetRefCount(), 1u);  // the returned handle held the only reference
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*box), 1u);  // the returned handle held the only reference
   ZORSYPCodedOutputStream out;
   ZORSYPCodedInputStream in;
   EXPECT_EQ(box->BinaryStream(out), 0);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORKivTweakerZORUnicodeString.h"
 #include "ZORKivVidCtlTweakerZORICkeParm.h"
@@ -44,7 +45,7 @@ TEST_F(ZORKivStringTweaker, user_types_into_the_field_and_the_tweaker_reports_th
   ASSERT_EQ(tweaker->SetData(ZORBoxingOfZORUnicodeString::Box("W-12")), S_OK);
   EXPECT_EQ(ZORUtf8(Field()->GetText()), "W-12");
   spy->Take();
-  ASSERT_TRUE(Field()->Type("W-13"));
+  ASSERT_TRUE(ZORDialogUser::Type(*Field(), "W-13"));
   EXPECT_EQ(spy->Take(), "PropertiesChanged(TweakerData);InternalValueChanged;EditedPropertiesModified;");
   ZORUnicodeString data;
   ASSERT_EQ(ZORBoxingOfZORUnicodeString::Unbox(tweaker->GetData(), data), S_OK);

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "ZORApplicationFrame.h"
+#include "ZORApplicationFrameSeam.h"
 #include "ZORBoxingOfZORKivCkeParmLimits.h"
+#include "ZORFrameInspector.h"
+#include "ZORFrameUser.h"
 #include "ZORKivTweakerFixture.h"
 #include "ZORStringViews.h"
 #include "ZORVidGPLabel.h"
@@ -19,7 +22,7 @@ TEST_F(ZORKivTweakerEditing, template_shows_the_editor_once_a_parameter_is_set) 
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->GetFather(), tweaker.get());
   EXPECT_EQ(ZORStr(editor->GetName()), "ParameterEditor");
-  EXPECT_EQ(ZORUtf8(editor->GetFieldText()), "10mm");
+  EXPECT_EQ(ZORUtf8(ZORFrameInspector::GetFieldText(*editor)), "10mm");
   EXPECT_NE(editor->GetEditedParameter().get(), length.get());  // a working copy
   EXPECT_EQ(editor->GetRequestedMinimumDimension(), ZORMathPoint2Df(0, 0));
 }
@@ -28,8 +31,8 @@ TEST_F(ZORKivTweakerEditing, an_edit_publishes_a_new_parameter_and_leaves_the_ca
   Set("TweakerData", length);
   spy->Take();
   ZORVidParameterEditor* editor = ShownEditor();
-  ASSERT_TRUE(editor->Type("12.5"));
-  ASSERT_TRUE(editor->PressReturn());
+  ASSERT_TRUE(ZORFrameUser::Type(*editor, "12.5"));
+  ASSERT_TRUE(ZORFrameUser::PressReturn(*editor));
   EXPECT_EQ(spy->Take(), "InternalValueChanged;PropertiesChanged(CkeParm);");
   ZORICkeParm_var edited = CkeParm();
   ASSERT_TRUE(edited);
@@ -46,15 +49,15 @@ TEST_F(ZORKivTweakerEditing, limits_narrow_what_the_editor_accepts) {
   ASSERT_EQ(Set("Limits", limits.GetValue()), S_OK);
   Set("TweakerData", length);
   ZORVidParameterEditor* editor = ShownEditor();
-  editor->Type("20");  // the maximum is not reachable
-  EXPECT_FALSE(editor->PressReturn());
+  ZORFrameUser::Type(*editor, "20");  // the maximum is not reachable
+  EXPECT_FALSE(ZORFrameUser::PressReturn(*editor));
   EXPECT_EQ(CkeParm().get(), length.get());
-  editor->Type("-1");
-  EXPECT_FALSE(editor->PressReturn());
-  editor->Type("12.7mm");  // off the step: the step only drives the spin buttons
-  EXPECT_TRUE(editor->PressReturn());
+  ZORFrameUser::Type(*editor, "-1");
+  EXPECT_FALSE(ZORFrameUser::PressReturn(*editor));
+  ZORFrameUser::Type(*editor, "12.7mm");  // off the step: the step only drives the spin buttons
+  EXPECT_TRUE(ZORFrameUser::PressReturn(*editor));
   EXPECT_EQ(ZORUtf8(CkeParm()->GetValueText()), "12.7mm");
-  EXPECT_TRUE(editor->Spin(1));
+  EXPECT_TRUE(ZORFrameUser::Spin(*editor, 1));
   EXPECT_EQ(ZORUtf8(CkeParm()->GetValueText()), "13.2mm");
 }
 
@@ -62,10 +65,10 @@ TEST_F(ZORKivTweakerEditing, without_limits_the_parameters_own_range_applies) {
   GiveRange(length, 0.005, 1, 0.015, 1);
   Set("TweakerData", length);
   ZORVidParameterEditor* editor = ShownEditor();
-  editor->Type("16");
-  EXPECT_FALSE(editor->PressReturn());
-  editor->Type("15");
-  EXPECT_TRUE(editor->PressReturn());
+  ZORFrameUser::Type(*editor, "16");
+  EXPECT_FALSE(ZORFrameUser::PressReturn(*editor));
+  ZORFrameUser::Type(*editor, "15");
+  EXPECT_TRUE(ZORFrameUser::PressReturn(*editor));
   EXPECT_DOUBLE_EQ(CkeParm()->GetRealValue(), 0.015);
 }
 
@@ -98,14 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ZORKivTweakerEditing, unset_menu_publishes_an_unset_parameter) {
   Set("AllowUnsetFlag", ZORBoxingOfint::Box(1));
   Set("TweakerData", length);
-  ASSERT_TRUE(ShownEditor()->ChooseUnset());
+  ASSERT_TRUE(ZORFrameUser::ChooseUnset(*ShownEditor()));
   EXPECT_EQ(CkeParm()->IsSet(), ZORCke::False);
   EXPECT_EQ(length->IsSet(), ZORCke::True);
 }
 
 TEST_F(ZORKivTweakerEditing, reading_the_data_commits_the_pending_text) {
   Set("TweakerData", length);
-  ShownEditor()->Type("30");
+  ZORFrameUser::Type(*ShownEditor(), "30");
   ZORICkeParm_var data(tweaker->GetData());
   ASSERT_TRUE(data);
   EXPECT_EQ(ZORUtf8(data->GetValueText()), "30mm");
@@ -121,11 +124,11 @@ TEST_F(ZORKivTweakerEditing, a_new_parameter_revalues_the_working_copy_without_p
   EXPECT_EQ(spy->Take(), "EditedPropertiesModified;");
   EXPECT_EQ(ShownEditor(), editor);  // not rebuilt
   EXPECT_EQ(CkeParm().get(), other.get());
-  EXPECT_EQ(ZORUtf8(editor->GetFieldText()), "40mm");
-  editor->Type("60");  // the new range came over
-  EXPECT_FALSE(editor->PressReturn());
-  editor->Type("45");
-  EXPECT_TRUE(editor->PressReturn());
+  EXPECT_EQ(ZORUtf8(ZORFrameInspector::GetFieldText(*editor)), "40mm");
+  ZORFrameUser::Type(*editor, "60");  // the new range came over
+  EXPECT_FALSE(ZORFrameUser::PressReturn(*editor));
+  ZORFrameUser::Type(*editor, "45");
+  EXPECT_TRUE(ZORFrameUser::PressReturn(*editor));
   EXPECT_DOUBLE_EQ(CkeParm()->GetRealValue(), 0.045);
   EXPECT_DOUBLE_EQ(other->GetRealValue(), 0.04);
 }

@@ -164,7 +164,7 @@ TEST_F(ReportToolEarlierReportTest, survives_a_run_that_fills_the_disk) {
   ASSERT_EQ(::mkdir((_work / "mid").c_str(), 0755), 0);
   Input("mid/cables.csv", RowsCsv(20000));  // a report of some MB
   ZORChildSetup limited;
-  limited.fileSizeLimit = 256 * 1024;
+  limited.fileSizeLimit = rlim_t{256} * 1024;
   EXPECT_EQ(Run({_work / "mid/cables.csv"}, limited, _unattended).exitCode, 1);
   EXPECT_NE(Err().find("File too large"), std::string::npos) << Err();
   EXPECT_EQ(ZORReadWholeFile(_report), _earlier);
@@ -191,7 +191,7 @@ TEST_P(ReportToolSizeLimitTest, is_a_write_error_with_its_message) {
   std::vector<std::string> arguments{input};
   if (GetParam().namedOutput) arguments = {"-o", _reports / "named.xml", input};
   ZORChildSetup limited;
-  limited.fileSizeLimit = 64 * 1024;
+  limited.fileSizeLimit = rlim_t{64} * 1024;
   const ZORChildOutcome outcome = Run(arguments, limited);
   EXPECT_EQ(outcome.exitCode, 1) << outcome.Describe();
   EXPECT_NE(Err().find("File too large"), std::string::npos) << Err();

@@ -141,7 +141,7 @@ TEST(CsvColumnWidth, follows_the_longest_line_within_40_and_400_at_any_length) {
   EXPECT_EQ(ZORKivCsvColumnWidth(0), 40);
   EXPECT_EQ(ZORKivCsvColumnWidth(10), 70);
   EXPECT_EQ(ZORKivCsvColumnWidth(65), 400);
-  EXPECT_EQ(ZORKivCsvColumnWidth(358u * 1000 * 1000), 400);
+  EXPECT_EQ(ZORKivCsvColumnWidth(std::size_t{358} * 1000 * 1000), 400);
   EXPECT_EQ(ZORKivCsvColumnWidth(std::numeric_limits<std::size_t>::max()), 400);
 }
 

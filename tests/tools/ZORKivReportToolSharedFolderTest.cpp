@@ -125,7 +125,8 @@ struct LeftOver {
 };
 
 void Age(const std::string& i_path, int i_minutes) {
-  const timespec times[2] = {{std::time(nullptr) - i_minutes * 60, 0}, {std::time(nullptr) - i_minutes * 60, 0}};
+  const std::time_t then = std::time(nullptr) - std::time_t{i_minutes} * 60;
+  const timespec times[2] = {{then, 0}, {then, 0}};
   ::utimensat(AT_FDCWD, i_path.c_str(), times, AT_SYMLINK_NOFOLLOW);
 }
 

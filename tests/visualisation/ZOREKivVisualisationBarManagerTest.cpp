@@ -5,10 +5,13 @@
 #include "ZORAKivVisualisationBarManager.h"
 #include "ZORAKivVisualisationBarSettings.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZOREKivVisualisationBarManager.h"
 #include "ZORFrmEditor.h"
 #include "ZORIID.h"
 #include "ZORInterfaceDictionary.h"
+#include "ZORObjectInspector.h"
+#include "ZORUXToolkitUser.h"
 #include "ZORVidFraWindow.h"
 #include "ZORVisuTestSupport.h"
 
@@ -78,7 +81,7 @@ TEST_F(BarManagerTest, before_create_bar_everything_fails_or_does_nothing) {
 TEST_F(BarManagerTest, a_second_create_bar_fails_and_leaves_the_bar_as_it_was) {
   ASSERT_EQ(manager->CreateBar("ElecVisuTestBar", kVisuGroups, kVisuActions), S_OK);
   ZORUXToolkitImmersiveMiniToolbar* toolbar = LastToolbar();
-  ASSERT_TRUE(toolbar->ClickAction("ShowWireFilter"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "ShowWireFilter"));
   EXPECT_EQ(manager->CreateBar("ElecVisuTestBar", ZORVisuList({"ElecVisuTools"}), kVisuActions), E_FAIL);
   EXPECT_EQ(NewToolbarCount(), 1);
   EXPECT_EQ(LastToolbar(), toolbar);
@@ -106,21 +109,21 @@ TEST_F(BarManagerTest, the_manager_passes_states_pages_and_the_emitter_to_its_ba
   EXPECT_EQ(manager->AddSettingsPage(ZORMakeTestVisuPage("Empty"), "", "empty"), E_FAIL);
   ZORElecVisuEventEmitter* emitter = manager->GetEventEmitter();
   ASSERT_NE(emitter, nullptr);
-  EXPECT_EQ(emitter->GetRefCount(), 2u);  // the bar's and this caller's
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*emitter), 2u);  // the bar's and this caller's
   emitter->Release();
 }
 
 TEST_F(BarManagerTest, hide_bar_hides_the_dialog_too_and_show_bar_shows_the_toolbar_only) {
   ASSERT_EQ(manager->CreateBar("ElecVisuTestBar", kVisuGroups, kVisuActions), S_OK);
   ZORUXToolkitImmersiveMiniToolbar* toolbar = LastToolbar();
-  ASSERT_TRUE(toolbar->LaunchAction("ElecVisuSettings"));
-  ASSERT_NE(ZORVidFraWindow::FindShownWindow("Visualisation Settings"), nullptr);
+  ASSERT_TRUE(ZORUXToolkitUser::LaunchAction(*toolbar, "ElecVisuSettings"));
+  ASSERT_NE(ZORDialogUser::FindShownWindow("Visualisation Settings"), nullptr);
   manager->HideBar();
   EXPECT_FALSE(toolbar->IsShown());
-  EXPECT_EQ(ZORVidFraWindow::FindShownWindow("Visualisation Settings"), nullptr);
+  EXPECT_EQ(ZORDialogUser::FindShownWindow("Visualisation Settings"), nullptr);
   manager->ShowBar();
   EXPECT_TRUE(toolbar->IsShown());
-  EXPECT_EQ(ZORVidFraWindow::FindShownWindow("Visualisation Settings"), nullptr);
+  EXPECT_EQ(ZORDialogUser::FindShownWindow("Visualisation Settings"), nullptr);
 }
 
 TEST_F(BarManagerTest, two_editors_have_independent_bars_that_share_the_stored_states) {
@@ -136,7 +139,7 @@ TEST_F(BarManagerTest, two_editors_have_independent_bars_that_share_the_stored_s
   firstSpy->ListenTo(ZORElecVisuEventEmitter_var::Adopt(manager->GetEventEmitter()).get());
   secondSpy->ListenTo(ZORElecVisuEventEmitter_var::Adopt(secondManager->GetEventEmitter()).get());
 
-  ASSERT_TRUE(first->ClickAction("ShowWireFilter"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*first, "ShowWireFilter"));
   EXPECT_EQ(firstSpy->heard, "ActionChecked(ShowWireFilter);");
   EXPECT_EQ(secondSpy->heard, "");
   EXPECT_EQ(States(other, {"ShowWireFilter"}), "ShowWireFilter-");
@@ -148,7 +151,7 @@ TEST_F(BarManagerTest, two_editors_have_independent_bars_that_share_the_stored_s
   second = nullptr;
   ZORDelayedDestruction::Flush();
   EXPECT_EQ(NewToolbarCount(), 1);
-  EXPECT_TRUE(first->ClickAction("ShowWireFilter"));
+  EXPECT_TRUE(ZORUXToolkitUser::ClickAction(*first, "ShowWireFilter"));
   EXPECT_EQ(firstSpy->heard, "ActionChecked(ShowWireFilter);ActionUnchecked(ShowWireFilter);");
 }
 }  // namespace

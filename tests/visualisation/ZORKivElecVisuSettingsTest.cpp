@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORKivEleVisuSettingsController.h"
 #include "ZORKivElecVisuSettingsPanelContent.h"
@@ -13,6 +14,7 @@
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 #include "ZORStringViews.h"
+#include "ZORUXToolkitUser.h"
 #include "ZORVidCtlTab.h"
 #include "ZORVidCtlTabPage.h"
 #include "ZORVidFraPanel.h"
@@ -58,13 +60,13 @@ class VisuSettingsTest : public ZORVisuTest {
   }
   bool Press(const char* i_button) const {
     auto* button = ZORSysDynamicCast<ZORVidPushButton>(TheContent()->TryRetrieveSypNamedObject(i_button));
-    return button && button->Press();
+    return button && ZORDialogUser::Press(*button);
   }
   // Two pages of the application, the dialog open.
   void TwoPagesShown() {
     ASSERT_EQ(controller->AddSettingsPage(wires, "Wires", "wires"), S_OK);
     ASSERT_EQ(controller->AddSettingsPage(ratio, "Filling ratio", "ratio"), S_OK);
-    ASSERT_TRUE(LastToolbar()->LaunchAction("ElecVisuSettings"));
+    ASSERT_TRUE(ZORUXToolkitUser::LaunchAction(*LastToolbar(), "ElecVisuSettings"));
     ASSERT_EQ(Dialog()->GetVisibleFlag(), 1);
   }
 
@@ -178,13 +180,13 @@ TEST_F(VisuSettingsTest, only_launching_the_settings_action_opens_the_dialog) {
   send(ZORElecVisuEventEmitter::ActionLaunched(), "ShowWireFilter");
   send(ZORElecVisuEventEmitter::ActionChecked(), "ElecVisuSettings");
   send(ZORElecVisuEventEmitter::ActionSettingsChanged(), "ElecVisuSettings");
-  EXPECT_TRUE(LastToolbar()->ClickAction("ShowWireFilter"));
+  EXPECT_TRUE(ZORUXToolkitUser::ClickAction(*LastToolbar(), "ShowWireFilter"));
   EXPECT_EQ(Dialog()->GetVisibleFlag(), 0);
   // Plain arguments cannot name the action: reported and ignored.
   emitter->Dispatch(ZORNew<ZORSYPEventArgs>(ZORElecVisuEventEmitter::ActionLaunched()).get());
   EXPECT_EQ(_checks.Reported(), "pBarArgs");
   EXPECT_EQ(Dialog()->GetVisibleFlag(), 0);
-  EXPECT_TRUE(LastToolbar()->LaunchAction("ElecVisuSettings"));
+  EXPECT_TRUE(ZORUXToolkitUser::LaunchAction(*LastToolbar(), "ElecVisuSettings"));
   EXPECT_EQ(Dialog()->GetVisibleFlag(), 1);
 }
 
@@ -221,13 +223,13 @@ class CancelTest : public VisuSettingsTest, public ::testing::WithParamInterface
 TEST_P(CancelTest, cancel_and_closing_the_window_cancel_every_page_and_hide_it_without_an_event) {
   TwoPagesShown();
   spy->heard.clear();
-  ASSERT_TRUE(GetParam().closeButton ? Dialog()->CloseByUser() : Press("CancelButton"));
+  ASSERT_TRUE(GetParam().closeButton ? ZORDialogUser::CloseByUser(*Dialog()) : Press("CancelButton"));
   EXPECT_EQ(g_visuPageJournal, "Wires.Cancel;Ratio.Cancel;");
   EXPECT_EQ(spy->heard, "");
   EXPECT_EQ(contentSpy->heard, GetParam().contentHeard);
   EXPECT_EQ(Dialog()->GetVisibleFlag(), 0);
   ZORDelayedDestruction::Flush();
-  ASSERT_TRUE(LastToolbar()->LaunchAction("ElecVisuSettings"));  // kept to be opened again
+  ASSERT_TRUE(ZORUXToolkitUser::LaunchAction(*LastToolbar(), "ElecVisuSettings"));  // kept to be opened again
   EXPECT_EQ(Dialog()->GetVisibleFlag(), 1);
 }
 
@@ -258,7 +260,7 @@ TEST_F(VisuSettingsTest, the_users_page_switch_selects_the_page_and_raises_page_
   ZORISYPIntrospectable_var introspectable(TheContent());
   introspectable->AddHandler(ZORISYPIntrospectable::PropertiesChanged(),
                              ZORSYPEventHandler::Create(contentSpy.get(), &ContentSpy::OnChanged));
-  ASSERT_TRUE(Tabs()->SwitchToPage(1));
+  ASSERT_TRUE(ZORDialogUser::SwitchToPage(*Tabs(), 1));
   EXPECT_EQ(TheContent()->GetSelectedPageIndex(), 1);
   EXPECT_EQ(contentSpy->heard, "SelectedPageIndex;PageSwitch;");
   int index = -1;
@@ -287,7 +289,7 @@ TEST_F(VisuSettingsTest, a_page_added_as_selected_becomes_the_selected_index) {
 }
 
 TEST_F(VisuSettingsTest, hide_settings_dialog_hides_it) {
-  ASSERT_TRUE(LastToolbar()->LaunchAction("ElecVisuSettings"));
+  ASSERT_TRUE(ZORUXToolkitUser::LaunchAction(*LastToolbar(), "ElecVisuSettings"));
   controller->HideSettingsDialog();
   EXPECT_EQ(Dialog()->GetVisibleFlag(), 0);
 }
@@ -299,7 +301,8 @@ TEST_F(VisuSettingsTest, without_a_bar_ok_still_applies_the_pages_and_hides_the_
   auto* dialog = ZORSysDynamicCast<ZORVidFraPanel>(alone->FindChild("ZORKivElecVisuSettingsDialog"));
   dialog->SetVisibleFlag(1);
   auto* content = ZORSysDynamicCast<ZORVidWidget>(dialog->GetApplicativeWidget());
-  ASSERT_TRUE(ZORSysDynamicCast<ZORVidPushButton>(content->TryRetrieveSypNamedObject("OKButton"))->Press());
+  ASSERT_TRUE(
+      ZORDialogUser::Press(*ZORSysDynamicCast<ZORVidPushButton>(content->TryRetrieveSypNamedObject("OKButton"))));
   EXPECT_EQ(g_visuPageJournal, "Wires.Apply;");
   EXPECT_EQ(dialog->GetVisibleFlag(), 0);
   EXPECT_EQ(spy->heard, "");
@@ -314,7 +317,7 @@ TEST_F(VisuSettingsTest, a_controller_that_goes_takes_its_dialog_and_leaves_the_
   ZORDelayedDestruction::Flush();
   EXPECT_FALSE(dialog.IsAlive());
   EXPECT_FALSE(page.IsAlive());
-  EXPECT_TRUE(LastToolbar()->LaunchAction("ElecVisuSettings"));  // heard by nobody but the spy
+  EXPECT_TRUE(ZORUXToolkitUser::LaunchAction(*LastToolbar(), "ElecVisuSettings"));  // heard by nobody but the spy
   EXPECT_EQ(spy->heard, "ActionLaunched(ElecVisuSettings);");
   EXPECT_EQ(_checks.Reported(), "");
 }

@@ -7,6 +7,7 @@
 #include "ZOREsbSettingServices.h"
 #include "ZORFileFaults.h"
 #include "ZORKivVisualisationBar.h"
+#include "ZORObjectInspector.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORStringViews.h"
@@ -14,6 +15,9 @@
 #include "ZORSysPreferenceRepositorySeam.h"
 #include "ZORUXToolkitEvent.h"
 #include "ZORUXToolkitEventArgs.h"
+#include "ZORUXToolkitInspector.h"
+#include "ZORUXToolkitSeam.h"
+#include "ZORUXToolkitUser.h"
 #include "ZORVisuTestSupport.h"
 #include "ZORWeakRef.h"
 
@@ -39,7 +43,7 @@ class VisualisationBarTest : public ZORVisuTest {
 TEST_F(VisualisationBarTest, a_new_bar_has_an_emitter_and_no_toolbar) {
   ZORElecVisuEventEmitter* emitter = bar->GetEventEmitter();
   ASSERT_NE(emitter, nullptr);
-  EXPECT_EQ(emitter->GetRefCount(), 2u);  // the bar's and this caller's
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*emitter), 2u);  // the bar's and this caller's
   EXPECT_TRUE(emitter->GetId().IsEmpty());
   emitter->Release();
   EXPECT_EQ(bar->SetActionsChecked(ZORVisuList({"ShowWireFilter"}), {1}), E_FAIL);
@@ -123,9 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(VisualisationBarTest, a_user_toggle_is_saved_before_the_application_hears_of_it) {
   Toolbar* toolbar = Built();
-  ASSERT_TRUE(toolbar->ClickAction("ShowWireFilter"));
-  ASSERT_TRUE(toolbar->ClickAction("ShowWireFilter"));
-  ASSERT_TRUE(toolbar->ClickAction("ElecVisuFilters"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "ShowWireFilter"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "ShowWireFilter"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "ElecVisuFilters"));
   EXPECT_EQ(spy->heard,
             "ActionChecked(ShowWireFilter)[ShowWireFilter = 1];ActionUnchecked(ShowWireFilter)[ShowWireFilter = 0];"
             "ActionUnchecked(ElecVisuFilters)[ElecVisuFilters = 0];");
@@ -133,7 +137,7 @@ TEST_F(VisualisationBarTest, a_user_toggle_is_saved_before_the_application_hears
 }
 
 TEST_F(VisualisationBarTest, a_launch_is_heard_and_stores_nothing) {
-  ASSERT_TRUE(Built()->LaunchAction("ElecVisuSettings"));
+  ASSERT_TRUE(ZORUXToolkitUser::LaunchAction(*Built(), "ElecVisuSettings"));
   EXPECT_EQ(spy->heard, "ActionLaunched(ElecVisuSettings)[not stored];");
   EXPECT_EQ(StoredLine("ElecVisuSettings"), "");
 }
@@ -144,7 +148,7 @@ TEST_F(VisualisationBarTest, every_bundle_proxy_gets_one_handler_per_event) {
   for (const auto& bundle : toolbar->GetBundles())
     for (ZORSYPEvent* event : {ZORUXToolkitEvent::ActionChecked(), ZORUXToolkitEvent::ActionUnchecked(),
                                ZORUXToolkitEvent::ActionLaunched()})
-      EXPECT_EQ(bundle->GetProxy()->GetHandlerCount(event), 1) << ZORUtf8(bundle->GetGroupId());
+      EXPECT_EQ(ZORUXToolkitInspector::GetHandlerCount(*bundle->GetProxy(), event), 1) << ZORUtf8(bundle->GetGroupId());
 }
 
 TEST_F(VisualisationBarTest, set_actions_checked_sets_and_stores_each_state) {
@@ -205,7 +209,7 @@ TEST_F(VisualisationBarTest, a_new_toolbar_replaces_the_old_one_which_is_hidden_
   ZORDelayedDestruction::Flush();
   EXPECT_FALSE(watch.IsAlive());
   EXPECT_EQ(NewToolbarCount(), 1);
-  ASSERT_TRUE(LastToolbar()->ClickAction("ShowBundleFilter"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*LastToolbar(), "ShowBundleFilter"));
   EXPECT_EQ(spy->heard, "ActionChecked(ShowBundleFilter)[ShowBundleFilter = 1];");  // heard once, by the new toolbar
 }
 
@@ -221,7 +225,7 @@ TEST_F(VisualisationBarTest, show_and_hide_toggle_the_toolbar_without_rebuilding
   Toolbar* toolbar = Built();
   bar->HideToolbar();
   EXPECT_FALSE(toolbar->IsShown());
-  EXPECT_FALSE(toolbar->ClickAction("ShowWireFilter"));
+  EXPECT_FALSE(ZORUXToolkitUser::ClickAction(*toolbar, "ShowWireFilter"));
   bar->ShowToolbar();
   EXPECT_TRUE(toolbar->IsShown());
   EXPECT_EQ(NewToolbarCount(), 1);
@@ -236,7 +240,7 @@ TEST_F(VisualisationBarTest,
   EXPECT_EQ(States(toolbar, kAllElements),
             "ElecVisuFilters+ ShowSegmentFillingRatioFilter- ShowWireFilter+ ElecVisuTools- ShowBundleFilter-");
   EXPECT_EQ(bar->RestoreCheckedStates(kVisuGroups), E_FAIL);
-  ASSERT_TRUE(toolbar->ClickAction("ShowWireFilter"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "ShowWireFilter"));
   EXPECT_EQ(spy->heard, "ActionUnchecked(ShowWireFilter)[not stored];");
   EXPECT_EQ(bar->SetActionsChecked(ZORVisuList({"ShowBundleFilter"}), {1}), S_OK);
   EXPECT_EQ(States(toolbar, {"ShowBundleFilter"}), "ShowBundleFilter+");
@@ -249,7 +253,7 @@ TEST_F(VisualisationBarTest,
   const std::string before = ZORReadWholeFile(PreferenceFile());
   ZORReadOnlyFolder readOnly(std::filesystem::path(PreferenceFile()).parent_path());
   if (!readOnly.Usable()) GTEST_SKIP() << "this file system cannot make a folder read-only";
-  ASSERT_TRUE(toolbar->ClickAction("ShowWireFilter"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "ShowWireFilter"));
   EXPECT_EQ(spy->heard, "ActionUnchecked(ShowWireFilter)[ShowWireFilter = 1];");
   EXPECT_NE(_checks.Reported().find("ElectricalCommonUIPreference: "), std::string::npos) << _checks.Reported();
   EXPECT_EQ(ZORReadWholeFile(PreferenceFile()), before);
@@ -261,7 +265,7 @@ TEST_F(VisualisationBarTest, with_a_full_disk_the_toggle_reaches_the_application
   const std::string before = ZORReadWholeFile(PreferenceFile());
   {
     ZORScopedFileSizeLimit full(8);
-    ASSERT_TRUE(toolbar->ClickAction("ShowBundleFilter"));
+    ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "ShowBundleFilter"));
   }
   EXPECT_EQ(spy->heard, "ActionChecked(ShowBundleFilter)[not stored];");
   EXPECT_NE(_checks.Reported().find("the preferences cannot be saved"), std::string::npos) << _checks.Reported();
@@ -274,7 +278,7 @@ TEST_F(VisualisationBarTest, a_damaged_preference_file_is_reported_set_aside_and
   Toolbar* toolbar = Built();
   EXPECT_NE(_checks.Reported().find("is damaged (the file is truncated); it is set aside as"), std::string::npos);
   EXPECT_EQ(States(toolbar, {"ShowWireFilter"}), "ShowWireFilter-");
-  ASSERT_TRUE(toolbar->ClickAction("ShowBundleFilter"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "ShowBundleFilter"));
   EXPECT_EQ(spy->heard, "ActionChecked(ShowBundleFilter)[ShowBundleFilter = 1];");
 }
 

@@ -9,13 +9,17 @@
 #include <vector>
 
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogInspector.h"
+#include "ZORDialogUser.h"
 #include "ZOREsbSettingSeam.h"
 #include "ZOREsbSettingServices.h"
+#include "ZORFrameInspector.h"
 #include "ZORFrmEditor.h"
 #include "ZORIKivVisualisationBarManager.h"
 #include "ZORStringViews.h"
 #include "ZORUXToolkitEvent.h"
 #include "ZORUXToolkitEventArgs.h"
+#include "ZORUXToolkitUser.h"
 #include "ZORVidCtlTab.h"
 #include "ZORVidFraPanel.h"
 #include "ZORVidPushButton.h"
@@ -37,6 +41,7 @@ Session RunSession(const std::vector<std::string>& i_clicks = {}) {
   std::vector<std::string> arguments{ZOR_VISU_SESSION};
   for (const auto& id : i_clicks) arguments.insert(arguments.end(), {"--click", id});
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   int pipeEnds[2];
@@ -86,18 +91,18 @@ class VisualisationRoadTest : public ZORVisuTest {
     ZORElecVisuEventEmitter_var emitter = ZORElecVisuEventEmitter_var::Adopt(manager->GetEventEmitter());
     application->ListenTo(emitter.get());
     application->preferenceFile = PreferenceFile();
-    toolbar = ZORUXToolkitImmersiveMiniToolbar::FindShownToolbar("ShowWireFilter");
+    toolbar = ZORUXToolkitUser::FindShownToolbar("ShowWireFilter");
     ASSERT_NE(toolbar, nullptr);
   }
   ZORIKivVisualisationBarManager_var Manager() const { return ZORIKivVisualisationBarManager_var(editor.get()); }
   ZORVidFraPanel* SettingsWindow() const {
-    return ZORSysDynamicCast<ZORVidFraPanel>(ZORVidFraWindow::FindShownWindow("Visualisation Settings"));
+    return ZORSysDynamicCast<ZORVidFraPanel>(ZORDialogUser::FindShownWindow("Visualisation Settings"));
   }
   static bool Press(ZORVidFraPanel* i_window, const char* i_button) {
     auto* content = i_window ? i_window->GetApplicativeWidget() : nullptr;
     auto* button =
         content ? ZORSysDynamicCast<ZORVidPushButton>(content->TryRetrieveSypNamedObject(i_button)) : nullptr;
-    return button && button->Press();
+    return button && ZORDialogUser::Press(*button);
   }
 
   ZORFrmEditor_var editor;
@@ -109,7 +114,7 @@ TEST_F(VisualisationRoadTest, the_users_choices_are_stored_at_once_and_restored_
   OpenApplication();
   // The user checks and unchecks; the file holds each value before the application hears of it.
   for (const char* id : {"ShowWireFilter", "ShowBundleFilter", "ShowBundleFilter", "ElecVisuFilters"})
-    ASSERT_TRUE(toolbar->ClickAction(id)) << id;
+    ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, id)) << id;
   EXPECT_EQ(application->heard,
             "ActionChecked(ShowWireFilter)[ShowWireFilter = 1];ActionChecked(ShowBundleFilter)[ShowBundleFilter = 1];"
             "ActionUnchecked(ShowBundleFilter)[ShowBundleFilter = 0];"
@@ -158,11 +163,11 @@ INSTANTIATE_TEST_SUITE_P(Settings, RoadHostSettingTest,
 
 TEST_F(VisualisationRoadTest, a_value_that_another_process_saved_meanwhile_is_kept_by_this_ones_save) {
   OpenApplication();
-  ASSERT_TRUE(toolbar->ClickAction("ShowWireFilter"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "ShowWireFilter"));
   // Another process, while this one runs, checks an action of its own bar.
   const Session other = RunSession({"ShowBundleFilter"});
   ASSERT_TRUE(WIFEXITED(other.status) && WEXITSTATUS(other.status) == 0) << other.output;
-  ASSERT_TRUE(toolbar->ClickAction("ElecVisuFilters"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "ElecVisuFilters"));
   EXPECT_EQ(StoredLine("ShowBundleFilter"), "ShowBundleFilter = 1");
   EXPECT_EQ(StoredLine("ShowWireFilter"), "ShowWireFilter = 1");
   EXPECT_EQ(StoredLine("ElecVisuFilters"), "ElecVisuFilters = 0");
@@ -171,7 +176,7 @@ TEST_F(VisualisationRoadTest, a_value_that_another_process_saved_meanwhile_is_ke
 TEST_F(VisualisationRoadTest, the_settings_dialog_opens_with_the_pages_and_validates_or_cancels_them_all) {
   OpenApplication();
   ASSERT_EQ(SettingsWindow(), nullptr);
-  ASSERT_TRUE(toolbar->LaunchAction("ElecVisuSettings"));
+  ASSERT_TRUE(ZORUXToolkitUser::LaunchAction(*toolbar, "ElecVisuSettings"));
   ZORVidFraPanel* window = SettingsWindow();
   ASSERT_NE(window, nullptr);
   auto* tabs =
@@ -191,16 +196,16 @@ TEST_F(VisualisationRoadTest, the_settings_dialog_opens_with_the_pages_and_valid
 
   g_visuPageJournal.clear();
   application->heard.clear();
-  ASSERT_TRUE(toolbar->LaunchAction("ElecVisuSettings"));
+  ASSERT_TRUE(ZORUXToolkitUser::LaunchAction(*toolbar, "ElecVisuSettings"));
   ASSERT_TRUE(Press(SettingsWindow(), "CancelButton"));
-  ASSERT_TRUE(toolbar->LaunchAction("ElecVisuSettings"));
-  ASSERT_TRUE(SettingsWindow()->CloseByUser());
+  ASSERT_TRUE(ZORUXToolkitUser::LaunchAction(*toolbar, "ElecVisuSettings"));
+  ASSERT_TRUE(ZORDialogUser::CloseByUser(*SettingsWindow()));
   EXPECT_EQ(g_visuPageJournal, "Wires.Cancel;Ratio.Cancel;Wires.Cancel;Ratio.Cancel;");
   EXPECT_EQ(application->heard,
             "ActionLaunched(ElecVisuSettings)[not stored];ActionLaunched(ElecVisuSettings)[not stored];");
 
   EXPECT_EQ(Manager()->CreateBar("ElecVisuTestBar", kVisuGroups, kVisuActions), E_FAIL);
-  EXPECT_EQ(ZORUXToolkitImmersiveMiniToolbar::FindShownToolbar("ShowWireFilter"), toolbar);
+  EXPECT_EQ(ZORUXToolkitUser::FindShownToolbar("ShowWireFilter"), toolbar);
   EXPECT_EQ(NewToolbarCount(), 1);
 }
 
@@ -208,10 +213,10 @@ TEST_F(VisualisationRoadTest, the_settings_dialog_opens_with_the_pages_and_valid
 // controller, the dialog and every handler between them; an event that the
 // toolkit still sends afterwards reaches nobody.
 TEST_F(VisualisationRoadTest, destroying_the_editor_releases_everything_and_later_events_reach_nobody) {
-  const int windowsBefore = static_cast<int>(ZORVidFraWindow::GetLiveWindows().size());
-  const int editorsBefore = ZORFrmEditor::GetLiveCount();
+  const int windowsBefore = static_cast<int>(ZORDialogInspector::GetLiveWindows().size());
+  const int editorsBefore = ZORFrameInspector::GetLiveEditorCount();
   OpenApplication();
-  ASSERT_TRUE(toolbar->LaunchAction("ElecVisuSettings"));
+  ASSERT_TRUE(ZORUXToolkitUser::LaunchAction(*toolbar, "ElecVisuSettings"));
   ZORWeakRef<ZORElecVisuEventEmitter> emitter(ZORElecVisuEventEmitter_var::Adopt(Manager()->GetEventEmitter()).get());
   ZORWeakRef<ZORVidFraPanel> window(SettingsWindow());
   ZORUXToolkitImmersiveMiniToolbar_var keptToolbar(toolbar);  // as a toolkit might still hold it
@@ -221,8 +226,8 @@ TEST_F(VisualisationRoadTest, destroying_the_editor_releases_everything_and_late
   ZORDelayedDestruction::Flush();
   EXPECT_FALSE(emitter.IsAlive());
   EXPECT_FALSE(window.IsAlive());
-  EXPECT_EQ(static_cast<int>(ZORVidFraWindow::GetLiveWindows().size()), windowsBefore);
-  EXPECT_EQ(ZORFrmEditor::GetLiveCount(), editorsBefore);
+  EXPECT_EQ(static_cast<int>(ZORDialogInspector::GetLiveWindows().size()), windowsBefore);
+  EXPECT_EQ(ZORFrameInspector::GetLiveEditorCount(), editorsBefore);
   EXPECT_EQ(NewToolbarCount(), 0);  // off the layer; only this test still holds it
 
   auto args = ZORNew<ZORUXToolkitEventArgs>(ZORUXToolkitEvent::ActionChecked(), "ShowWireFilter");

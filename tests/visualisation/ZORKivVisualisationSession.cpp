@@ -20,6 +20,7 @@
 #include "ZORDelayedDestruction.h"
 #include "ZORFrmEditor.h"
 #include "ZORIKivVisualisationBarManager.h"
+#include "ZORUXToolkitUser.h"
 #include "ZORVisuStatesText.h"
 
 int main(int argc, char** argv) {
@@ -36,9 +37,9 @@ int main(int argc, char** argv) {
         manager->CreateBar("ElecVisuTestBar", {"ElecVisuFilters", "ElecVisuTools"},
                            {"ShowSegmentFillingRatioFilter", "ShowWireFilter", "ShowBundleFilter", "ElecVisuSettings"});
     // The user finds the bar on screen by one of its actions.
-    ZORUXToolkitImmersiveMiniToolbar* toolbar = ZORUXToolkitImmersiveMiniToolbar::FindShownToolbar("ShowWireFilter");
+    ZORUXToolkitImmersiveMiniToolbar* toolbar = ZORUXToolkitUser::FindShownToolbar("ShowWireFilter");
     for (const auto& id : clicks)
-      if (toolbar) toolbar->ClickAction(id.c_str());
+      if (toolbar) ZORUXToolkitUser::ClickAction(*toolbar, id.c_str());
     if (toolbar)
       states = ZORVisuStatesText(toolbar, {"ElecVisuFilters", "ShowSegmentFillingRatioFilter", "ShowWireFilter",
                                            "ElecVisuTools", "ShowBundleFilter"});

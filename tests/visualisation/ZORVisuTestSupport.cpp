@@ -11,6 +11,7 @@
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORStringViews.h"
 #include "ZORSysPreferenceRepository.h"
+#include "ZORUXToolkitInspector.h"
 #include "ZORVisuStatesText.h"
 
 std::string g_visuPageJournal;
@@ -46,6 +47,10 @@ ZORIKivVisualisationBarSettings_var ZORMakeTestVisuPage(const char* i_name, ZORC
 }
 
 void ZORVisuEventSpy::OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
+  if (!i_args) {
+    heard += "(no arguments)";
+    return;
+  }
   auto* args = dynamic_cast<ZORElecVisuSYPEventArgs*>(i_args);
   const std::string id = args ? ZORUtf8(args->GetElementId()) : "?";
   heard += std::string(i_args->GetEvent()->GetName().CastToCharPtr()) + "(" + id + ")";
@@ -66,7 +71,7 @@ void ZORVisuEventSpy::ListenTo(ZORElecVisuEventEmitter* i_emitter) {
     i_emitter->AddHandler(event, ZORSYPEventHandler::Create(this, &ZORVisuEventSpy::OnEvent), 0);
 }
 
-ZORVisuTest::ZORVisuTest() : _toolbarsBefore(ZORUXToolkitImmersiveMiniToolbar::GetToolbarCount()) {
+ZORVisuTest::ZORVisuTest() : _toolbarsBefore(ZORUXToolkitInspector::GetToolbarCount()) {
   _env.Set("XDG_CONFIG_HOME", _root / "config");
   _env.Set("ZOR_RESOURCE_PATH", ZOR_TEST_VISUALISATION_DIR "/resources");
   WriteHostSetting("ComputeFromWire = 0\n");
@@ -77,8 +82,8 @@ ZORVisuTest::ZORVisuTest() : _toolbarsBefore(ZORUXToolkitImmersiveMiniToolbar::G
 // toolbars that the test left on the layer are destroyed.
 ZORVisuTest::~ZORVisuTest() {
   ZORDelayedDestruction::Flush();
-  while (ZORUXToolkitImmersiveMiniToolbar::GetToolbarCount() > _toolbarsBefore) {
-    ZORUXToolkitImmersiveMiniToolbar::GetToolbar(_toolbarsBefore)->RequestDelayedDestruction();
+  while (ZORUXToolkitInspector::GetToolbarCount() > _toolbarsBefore) {
+    ZORUXToolkitInspector::GetToolbar(_toolbarsBefore)->RequestDelayedDestruction();
     ZORDelayedDestruction::Flush();
   }
 }
@@ -107,8 +112,8 @@ void ZORVisuTest::WriteHostSetting(const std::string& i_text) {
 }
 
 ZORUXToolkitImmersiveMiniToolbar* ZORVisuTest::LastToolbar() const {
-  const int count = ZORUXToolkitImmersiveMiniToolbar::GetToolbarCount();
-  return count > _toolbarsBefore ? ZORUXToolkitImmersiveMiniToolbar::GetToolbar(count - 1) : nullptr;
+  const int count = ZORUXToolkitInspector::GetToolbarCount();
+  return count > _toolbarsBefore ? ZORUXToolkitInspector::GetToolbar(count - 1) : nullptr;
 }
 
 std::string ZORVisuTest::States(ZORUXToolkitImmersiveMiniToolbar* i_toolbar, std::initializer_list<const char*> i_ids) {

@@ -16,6 +16,7 @@
 #include "ZORScopedEnvironment.h"
 #include "ZORTestEnvironment.h"
 #include "ZORUXToolkitImmersiveMiniToolbar.h"
+#include "ZORUXToolkitInspector.h"
 #include "ZORVidCtl.h"
 
 // What the settings pages were told, in order: "Wires.Apply;Ratio.Cancel;".
@@ -78,7 +79,7 @@ class ZORVisuTest : public ::testing::Test {
   void WriteHostSetting(const std::string& i_text);
   // The toolbars made since the test began; the last one.
   ZORUXToolkitImmersiveMiniToolbar* LastToolbar() const;
-  int NewToolbarCount() const { return ZORUXToolkitImmersiveMiniToolbar::GetToolbarCount() - _toolbarsBefore; }
+  int NewToolbarCount() const { return ZORUXToolkitInspector::GetToolbarCount() - _toolbarsBefore; }
   // "A+ B- C+(off)" for the ids given: checked or not, and disabled.
   static std::string States(ZORUXToolkitImmersiveMiniToolbar* i_toolbar, std::initializer_list<const char*> i_ids);
 

@@ -7,6 +7,7 @@
 // the right list back on "ListUpdated". Equal texts stay separate entries:
 // a column picked while the export already holds it is exported twice.
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORKivDemoEventLog.h"
 #include "ZORKivDemoSession.h"
 #include "ZORKivDoubleListWidget.h"
@@ -71,10 +72,11 @@ bool ZORKivDemoChooserRoad(ZORKivDemoSession& io_session) {
                 ") and the exported ones (" + Joined(rightTexts) + ").");
 
   // Two left entries picked, then the exchange button.
-  narrator.Expect(left->ClickRow(RowOf(*left, "Status")), "the row Status could not be clicked");
-  narrator.Expect(left->CtrlClickRow(RowOf(*left, "Length")), "the row Length could not be ctrl-clicked");
+  narrator.Expect(ZORDialogUser::ClickRow(*left, RowOf(*left, "Status")), "the row Status could not be clicked");
+  narrator.Expect(ZORDialogUser::CtrlClickRow(*left, RowOf(*left, "Length")),
+                  "the row Length could not be ctrl-clicked");
   const std::string arrow = ZORUtf8(exchange->GetIconName());
-  narrator.Expect(exchange->Press(), "the exchange button could not be pressed");
+  narrator.Expect(ZORDialogUser::Press(*exchange), "the exchange button could not be pressed");
   chooser->GetLeftList(leftTexts);
   chooser->GetRightList(rightTexts);
   narrator.Tell("The user clicks Status, ctrl-clicks Length (the exchange button shows " + arrow +
@@ -85,7 +87,7 @@ bool ZORKivDemoChooserRoad(ZORKivDemoSession& io_session) {
   narrator.ExpectText("the available columns", Joined(leftTexts), "Cores, Section (mm\xC2\xB2)");
 
   // A double-click takes one entry back.
-  narrator.Expect(right->DoubleClickRow(RowOf(*right, "To")), "the row To could not be double-clicked");
+  narrator.Expect(ZORDialogUser::DoubleClickRow(*right, RowOf(*right, "To")), "the row To could not be double-clicked");
   chooser->GetLeftList(leftTexts);
   chooser->GetRightList(rightTexts);
   narrator.Tell("A double-click on To takes it back (" + log->Take() + "): the application reads " +

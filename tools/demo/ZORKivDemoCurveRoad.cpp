@@ -15,8 +15,12 @@
 #include <vector>
 
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZOREsbGeometricalServices.h"
+#include "ZORFrameInspector.h"
+#include "ZORFrameUser.h"
 #include "ZORGeoCompositeCurve.h"
+#include "ZORGeoCurveDistance.h"
 #include "ZORKivDemoEventLog.h"
 #include "ZORKivDemoRoute.h"
 #include "ZORKivDemoSession.h"
@@ -30,6 +34,8 @@
 #include "ZORVidParameterEditor.h"
 #include "ZORVidPushButton.h"
 #include "ZORViewer.h"
+#include "ZORViewerSeam.h"
+#include "ZORVisualizationUser.h"
 
 namespace {
 
@@ -63,7 +69,7 @@ class RouteApplication : public ZORBaseUnknown {
     ZORBaseUnknown_var curve;
     handle->GetCurve(curve);
     double distance = 0.0;
-    if (FAILED(ZOREsbGeometricalServices::GetDistanceAlongCurve(curve, origin, distance))) ++failures;
+    if (FAILED(ZORGeoCurveDistance::GetDistanceAlongCurve(curve, origin, distance))) ++failures;
     ZORICkeParm_var length;
     info->GetDistanceParam(length);
     if (length) length->SetRealValue(distance / 1000.0);
@@ -124,6 +130,7 @@ std::string DrawDrag(ZORKivDemoSession& io_session, ZORViewer& i_viewer, const Z
   ZORKivDemoSvgWriter svg(760, 600);
   svg.Title("A point dragged along a cable route");
   std::vector<ZORKivDemoSvgPoint> line;
+  line.reserve(route.size());
   for (const auto& mouse : route) line.push_back(at(mouse));
   svg.Polyline(line, "#1f5fa8", 3);
   for (std::size_t k = 0; k < i_mice.size() && k < i_application.positions.size(); ++k) {
@@ -135,7 +142,8 @@ std::string DrawDrag(ZORKivDemoSession& io_session, ZORViewer& i_viewer, const Z
   // The pieces of the route, named beside their middles on the outer side
   // (the mouse positions lie inside the turn), and their joints.
   ZORKivDemoSvgPoint centre;
-  for (const auto& point : line) centre = {centre.x + point.x / line.size(), centre.y + point.y / line.size()};
+  const auto count = static_cast<double>(line.size());
+  for (const auto& point : line) centre = {centre.x + point.x / count, centre.y + point.y / count};
   const struct {
     double from, to;
     const char* name;
@@ -160,7 +168,7 @@ std::string DrawDrag(ZORKivDemoSession& io_session, ZORViewer& i_viewer, const Z
                Metres(kTypedMillimetres) + ".",
            13, "#333333");
   std::string error;
-  const std::string path = svg.WriteNew(io_session.folder, "route", error);
+  std::string path = svg.WriteNew(io_session.folder, "route", error);
   io_session.narrator.Expect(!path.empty(), "the picture was not written: " + error);
   return path;
 }
@@ -195,8 +203,9 @@ std::vector<ZORMathPoint2Df> PlayDrags(ZORKivDemoNarrator& io_narrator, RouteSce
       mice.emplace_back(from.GetX() + share * (to.GetX() - from.GetX()),
                         from.GetY() + share * (to.GetY() - from.GetY()));
     }
-    io_narrator.Expect(io_scene.translation->DragByUser(io_scene.viewer.get(), from, to, kDragSteps),
-                       "a drag could not be made");
+    io_narrator.Expect(
+        ZORVisualizationUser::DragByUser(*io_scene.translation, io_scene.viewer.get(), from, to, kDragSteps),
+        "a drag could not be made");
     expected += std::string(expected.empty() ? "" : ", ") + "BeginDragPointOnCurveManipulator";
     for (int k = 0; k < kDragSteps; ++k) expected += ", DragPointOnCurveManipulator";
     expected += ", EndDragPointOnCurveManipulator";
@@ -239,16 +248,17 @@ ZORMathPoint PlayLengthEditor(ZORKivDemoNarrator& io_narrator, RouteScene& io_sc
   for (ZORSYPEvent* event :
        {ZORKivPointOnCurveLengthEditor::LengthChanged(), ZORKivPointOnCurveLengthEditor::EditingFinished()})
     editor->AddHandler(event, io_scene.log->Handler());
-  const std::string shown = ZORUtf8(field->GetFieldText());
+  const std::string shown = ZORUtf8(ZORFrameInspector::GetFieldText(*field));
   io_narrator.ExpectText("the length editor's field", shown, ZORUtf8(lengthParm->GetValueText()));
 
-  io_narrator.Expect(field->Type(ZORUnicodeString(kTyped)) && field->PressReturn(), "the typed length was refused");
+  io_narrator.Expect(ZORFrameUser::Type(*field, ZORUnicodeString(kTyped)) && ZORFrameUser::PressReturn(*field),
+                     "the typed length was refused");
   auto* ok = ZORSysDynamicCast<ZORVidPushButton>(editor->TryRetrieveSypNamedObject("OKButton"));
-  io_narrator.Expect(ok && ok->Press(), "the length editor's OK button could not be pressed");
+  io_narrator.Expect(ok && ZORDialogUser::Press(*ok), "the length editor's OK button could not be pressed");
   const std::string heard = io_scene.log->Take();
   io_scene.handle->GetOrigin(origin);
   double distance = -1.0;
-  ZOREsbGeometricalServices::GetDistanceAlongCurve(io_scene.curve, origin, distance);
+  ZORGeoCurveDistance::GetDistanceAlongCurve(io_scene.curve, origin, distance);
   io_narrator.Tell("The length editor opens on that parameter and shows " + shown + "; the user types " + kTyped +
                    " (metres), Return, then OK: the editor sends " + heard +
                    ", and the application moves the handle back to " + Metres(distance) + " along the route.");

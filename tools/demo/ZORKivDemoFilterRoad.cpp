@@ -9,6 +9,7 @@
 #include <set>
 
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORKivDemoEventLog.h"
 #include "ZORKivDemoSession.h"
 #include "ZORKivGridViewColumnFilterPopupContent.h"
@@ -99,7 +100,7 @@ std::string RowText(ZORVidCtlListView& i_list, int i_row) {
 // The user presses the popup row that shows i_text; false when none does.
 bool PressValue(ZORVidCtlListView& i_list, const std::string& i_text) {
   for (int row = 0; row < i_list.GetRowCount(); ++row)
-    if (RowText(i_list, row) == i_text) return i_list.PressRow(row);
+    if (RowText(i_list, row) == i_text) return ZORDialogUser::PressRow(i_list, row);
   return false;
 }
 
@@ -172,7 +173,7 @@ bool ZORKivDemoFilterRoad(ZORKivDemoSession& io_session) {
   const std::string allStates = "PropertiesChanged(AllCheckState), PropertiesChanged(AllMixedState)";
 
   // The user opens the filter of the column.
-  narrator.Expect(controls.filterButton->Press(), "the filter button could not be pressed");
+  narrator.Expect(ZORDialogUser::Press(*controls.filterButton), "the filter button could not be pressed");
   narrator.Tell(std::string("The user clicks the filter button of \"") + kColumn + "\": the header raises " +
                 "FilterClicked and the application fills the popup from the proxy with the column's " +
                 std::to_string(list->GetRowCount()) + " values (" + ShownValues(*list) + "), all checked.");
@@ -194,14 +195,14 @@ bool ZORKivDemoFilterRoad(ZORKivDemoSession& io_session) {
   narrator.Expect(allBox->GetMixedState() == 1 && allBox->GetCheckState() == 1, "the all box is not mixed");
 
   // Typing narrows the list; exactly the matching values are left checked.
-  narrator.Expect(field->Type(kTyped), "the filter field could not be typed in");
+  narrator.Expect(ZORDialogUser::Type(*field, kTyped), "the filter field could not be typed in");
   narrator.Tell(std::string("then types \"") + kTyped + "\": the list narrows to " + ShownValues(*list) +
                 ", exactly those checked.");
   narrator.ExpectText("values after typing", ValueStates(popup), ExpectedStates(table, IsPanel));
   heardFromPopup->Take();
 
   // A click outside hides the popup; the application filters.
-  narrator.Expect(controls.outsideThePopup->Press(), "the click outside the popup did not come");
+  narrator.Expect(ZORDialogUser::Press(*controls.outsideThePopup), "the click outside the popup did not come");
   const std::vector<ZORISYPIntrospectable_var> shown = table.ShownCables();
   int expected = 0;
   for (const auto& cable : table.Cables()) expected += IsPanel(cable.from) ? 1 : 0;

@@ -79,7 +79,7 @@ std::string ZORKivDemoSvgWriter::WriteNew(const std::string& i_folder, const std
   const std::string document = Document();
   const std::string stem = i_folder + (i_folder.empty() || i_folder.back() == '/' ? "" : "/") + i_stem;
   for (int suffix = 1; suffix < 1000; ++suffix) {
-    const std::string path = stem + (suffix == 1 ? "" : "_" + std::to_string(suffix)) + ".svg";
+    std::string path = stem + (suffix == 1 ? "" : "_" + std::to_string(suffix)) + ".svg";
     const ZORKivDemoNewFile written = ZORKivDemoWriteNewFile(path, document, o_error);
     if (written == ZORKivDemoNewFile::Written) return path;
     if (written == ZORKivDemoNewFile::Failed) return std::string();

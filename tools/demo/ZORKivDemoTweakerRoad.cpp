@@ -8,6 +8,8 @@
 // cable's own parameter keeps its value.
 #include "ZORBoxingOfZORKivCkeParmLimits.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORFrameInspector.h"
+#include "ZORFrameUser.h"
 #include "ZORICkeParm.h"
 #include "ZORKivDemoEventLog.h"
 #include "ZORKivDemoSession.h"
@@ -76,14 +78,14 @@ bool ZORKivDemoTweakerRoad(ZORKivDemoSession& io_session) {
   auto* holder = ZORSysDynamicCast<ZORVidContentHolder>(tweaker->TryRetrieveSypNamedObject("ParamEditorHolder"));
   auto* editor = holder ? ZORSysDynamicCast<ZORVidParameterEditor>(holder->GetContent()) : nullptr;
   if (!narrator.Expect(editor != nullptr, "the tweaker's template shows no parameter editor")) return false;
-  narrator.ExpectText("the editor's field", ZORUtf8(editor->GetFieldText()), originalText);
+  narrator.ExpectText("the editor's field", ZORUtf8(ZORFrameInspector::GetFieldText(*editor)), originalText);
   log->Take();
 
   // The user types each text and presses Return.
   std::string refused;
   for (const Attempt& attempt : kAttempts) {
-    editor->Type(ZORUnicodeString(attempt.typed));
-    const bool accepted = editor->PressReturn();
+    ZORFrameUser::Type(*editor, ZORUnicodeString(attempt.typed));
+    const bool accepted = ZORFrameUser::PressReturn(*editor);
     const std::string heard = log->Take();
     ZORICkeParm_var published = PublishedParameter(*tweaker);
     narrator.Expect(
@@ -92,18 +94,22 @@ bool ZORKivDemoTweakerRoad(ZORKivDemoSession& io_session) {
     if (!accepted) {
       refused += (refused.empty() ? "" : ", then ") + std::string(attempt.typed) + " (" + attempt.why + ")";
       narrator.ExpectText(std::string("heard on ") + attempt.typed, heard, "nothing");
-      narrator.ExpectText(std::string("the field after ") + attempt.typed, ZORUtf8(editor->GetFieldText()),
-                          originalText);
+      narrator.ExpectText(std::string("the field after ") + attempt.typed,
+                          ZORUtf8(ZORFrameInspector::GetFieldText(*editor)), originalText);
       narrator.Expect(published.get() == length.get(), std::string(attempt.typed) + " published a parameter");
       continue;
     }
-    if (!refused.empty())
-      narrator.Tell("The user types " + refused + ", pressing Return each time: both are refused, the field shows " +
-                    originalText + " again, and the tweaker announces nothing.");
+    std::string told;
+    if (!refused.empty()) {
+      told.append("The user types ").append(refused);
+      told.append(", pressing Return each time: both are refused, the field shows ").append(originalText);
+      narrator.Tell(told.append(" again, and the tweaker announces nothing."));
+    }
     const std::string publishedText = published ? ZORUtf8(published->GetValueText()) : "nothing";
-    narrator.Tell(std::string("Then ") + attempt.typed + " is accepted (" + attempt.why + "): the tweaker announces " +
-                  heard + ", and \"CkeParm\" reads a new parameter of " + publishedText + ", while cable " + cableId +
-                  " keeps " + ZORUtf8(length->GetValueText()) + ".");
+    told.assign("Then ").append(attempt.typed).append(" is accepted (").append(attempt.why);
+    told.append("): the tweaker announces ").append(heard).append(", and \"CkeParm\" reads a new parameter of ");
+    told.append(publishedText).append(", while cable ").append(cableId).append(" keeps ");
+    narrator.Tell(told.append(ZORUtf8(length->GetValueText())).append("."));
     narrator.ExpectText("events of the accepted edit", heard, "InternalValueChanged, PropertiesChanged(CkeParm)");
     narrator.Expect(published && published.get() != length.get(), "no new parameter was published");
     narrator.ExpectText("the published value", publishedText, "137.3m");

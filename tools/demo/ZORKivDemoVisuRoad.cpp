@@ -15,6 +15,7 @@
 
 #include "ZORAKivVisualisationBarSettings.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORElecVisuEventEmitter.h"
 #include "ZORElecVisuSYPEventArgs.h"
 #include "ZORFrmEditor.h"
@@ -24,6 +25,7 @@
 #include "ZORSYPEvent.h"
 #include "ZORStringViews.h"
 #include "ZORUXToolkitImmersiveMiniToolbar.h"
+#include "ZORUXToolkitUser.h"
 #include "ZORVidFraPanel.h"
 #include "ZORVidPushButton.h"
 
@@ -133,6 +135,7 @@ std::string RunSecondSession(const std::string& i_configFolder, int& o_status) {
   std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
   std::vector<std::string> arguments{self, "--restore-bar", i_configFolder};
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   int ends[2];
@@ -165,7 +168,7 @@ int ZORKivDemoRestoreBar(std::ostream& io_out) {
     auto editor = ZORNew<ZORFrmEditor>("Cables.CATProduct");
     ZORIKivVisualisationBarManager_var manager(editor.get());
     if (manager) created = manager->CreateBar(ZORUnicodeString(kBar), Groups(), Actions());
-    if (auto* toolbar = ZORUXToolkitImmersiveMiniToolbar::FindShownToolbar("ShowWireFilter")) states = States(*toolbar);
+    if (auto* toolbar = ZORUXToolkitUser::FindShownToolbar("ShowWireFilter")) states = States(*toolbar);
   }
   ZORDelayedDestruction::Flush();
   io_out << "states=" << states << "\n";
@@ -190,8 +193,11 @@ bool ZORKivDemoVisuRoad(ZORKivDemoSession& io_session) {
     if (!narrator.Expect(static_cast<bool>(emitter), "the bar has no event emitter")) return narrator.RoadAsExpected();
     listener->ListenTo(emitter.get());
     listener->preferenceFile = PreferenceFile(io_session.configFolder);
-    ZORUXToolkitImmersiveMiniToolbar* toolbar = ZORUXToolkitImmersiveMiniToolbar::FindShownToolbar("ShowWireFilter");
-    if (!narrator.Expect(toolbar != nullptr, "the bar is not shown")) return narrator.RoadAsExpected();
+    ZORUXToolkitImmersiveMiniToolbar* toolbar = ZORUXToolkitUser::FindShownToolbar("ShowWireFilter");
+    if (!toolbar) {
+      narrator.Expect(false, "the bar is not shown");
+      return narrator.RoadAsExpected();
+    }
     const std::string built = States(*toolbar);
     narrator.Tell("The editor's bar manager builds the bar from the stored preferences, none yet: " + built +
                   " (the host setting ComputeFromWire cannot be read here, which counts as 1).");
@@ -200,7 +206,8 @@ bool ZORKivDemoVisuRoad(ZORKivDemoSession& io_session) {
                         "unchecked and disabled");
 
     // Two toggles; each is in the file before the application hears of it.
-    for (const char* id : kToggled) narrator.Expect(toolbar->ClickAction(id), std::string("no action ") + id);
+    for (const char* id : kToggled)
+      narrator.Expect(ZORUXToolkitUser::ClickAction(*toolbar, id), std::string("no action ") + id);
     const std::string toggled = listener->Take();
     narrator.Tell("The user checks " + std::string(kToggled[0]) + " and " + kToggled[1] + ": the application hears " +
                   toggled + ", each already saved in the preference file when it comes.");
@@ -210,14 +217,18 @@ bool ZORKivDemoVisuRoad(ZORKivDemoSession& io_session) {
                         std::string(kToggled[0]) + " = 1, " + kToggled[1] + " = 1");
 
     // The settings dialog, opened from its action; the page applied.
-    narrator.Expect(toolbar->LaunchAction("ElecVisuSettings"), "the settings action could not be launched");
-    auto* window = ZORSysDynamicCast<ZORVidFraPanel>(ZORVidFraWindow::FindShownWindow("Visualisation Settings"));
+    narrator.Expect(ZORUXToolkitUser::LaunchAction(*toolbar, "ElecVisuSettings"),
+                    "the settings action could not be launched");
+    auto* window = ZORSysDynamicCast<ZORVidFraPanel>(ZORDialogUser::FindShownWindow("Visualisation Settings"));
     auto* content = window ? window->GetApplicativeWidget() : nullptr;
     auto* apply =
         content ? ZORSysDynamicCast<ZORVidPushButton>(content->TryRetrieveSypNamedObject("ApplyButton")) : nullptr;
     auto* ok = content ? ZORSysDynamicCast<ZORVidPushButton>(content->TryRetrieveSypNamedObject("OKButton")) : nullptr;
-    if (narrator.Expect(apply && ok, "the settings dialog did not open with its buttons")) {
-      narrator.Expect(apply->Press() && ok->Press(), "the dialog's buttons could not be pressed");
+    if (!apply || !ok) {
+      narrator.Expect(false, "the settings dialog did not open with its buttons");
+    } else {
+      narrator.Expect(ZORDialogUser::Press(*apply) && ZORDialogUser::Press(*ok),
+                      "the dialog's buttons could not be pressed");
       const std::string settings = listener->Take();
       narrator.Tell("Launching the settings action opens the settings dialog; the user presses Apply, then OK: each " +
                     std::string("applies the application's Routing page and the application hears ") + settings + ".");
@@ -225,7 +236,7 @@ bool ZORKivDemoVisuRoad(ZORKivDemoSession& io_session) {
                           "ActionLaunched(ElecVisuSettings), ActionSettingsChanged(ActionSettingsChanged), "
                           "ActionSettingsChanged(ActionSettingsChanged)");
       narrator.Expect(page->applied == 2, "the page was applied " + std::to_string(page->applied) + " times");
-      narrator.Expect(ZORVidFraWindow::FindShownWindow("Visualisation Settings") == nullptr, "the dialog stays open");
+      narrator.Expect(ZORDialogUser::FindShownWindow("Visualisation Settings") == nullptr, "the dialog stays open");
     }
     emitter = nullptr;
     page = nullptr;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ZORDialogInspector.h"
 #include "ZORElecVisuEventEmitter.h"
 #include "ZORElecVisuSYPEventArgs.h"
 #include "ZORFrmEditor.h"
@@ -18,8 +19,10 @@
 #include "ZORKivGalleryScene.h"
 #include "ZORKivGallerySettingsPage.h"
 #include "ZORSYPEvent.h"
+#include "ZORStringViews.h"
 #include "ZORSysConfigFolder.h"
 #include "ZORUXToolkitImmersiveMiniToolbar.h"
+#include "ZORUXToolkitInspector.h"
 #include "ZORVidFraWindow.h"
 
 namespace {
@@ -42,7 +45,7 @@ class BarListener : public ZORBaseUnknown {
   }
   void OnEvent(ZORBaseUnknown*, ZORSYPEventArgs* i_args) {
     auto* args = ZORSysDynamicCast<ZORElecVisuSYPEventArgs>(i_args);
-    heard.push_back(i_args->GetEvent()->GetName().Str() + "(" + (args ? args->GetElementId().Utf8() : "?") + ")");
+    heard.push_back(ZORStr(i_args->GetEvent()->GetName()) + "(" + (args ? ZORUtf8(args->GetElementId()) : "?") + ")");
   }
   std::vector<std::string> heard;
 };
@@ -58,8 +61,9 @@ std::vector<T*> Added(const std::vector<T*>& i_before, const std::vector<T*>& i_
 
 std::vector<ZORUXToolkitImmersiveMiniToolbar*> Toolbars() {
   std::vector<ZORUXToolkitImmersiveMiniToolbar*> toolbars;
-  for (int index = 0; index < ZORUXToolkitImmersiveMiniToolbar::GetToolbarCount(); ++index)
-    toolbars.push_back(ZORUXToolkitImmersiveMiniToolbar::GetToolbar(index));
+  toolbars.reserve(static_cast<std::size_t>(std::max(0, ZORUXToolkitInspector::GetToolbarCount())));
+  for (int index = 0; index < ZORUXToolkitInspector::GetToolbarCount(); ++index)
+    toolbars.push_back(ZORUXToolkitInspector::GetToolbar(index));
   return toolbars;
 }
 
@@ -118,14 +122,14 @@ void BarScene::_BuildBar() {
   ZORIKivVisualisationBarManager_var manager(_editor.get());
   if (!manager) return;
   const auto toolbars = Toolbars();
-  const auto windows = ZORVidFraWindow::GetLiveWindows();
+  const auto windows = ZORDialogInspector::GetLiveWindows();
   manager->CreateBar(ZORUnicodeString("ZORKivDemoBar"), Ids({"ZORKivDemoFilters", "ZORKivDemoTools"}),
                      Ids({"ShowWireFilter", "ShowBundleFilter", "ShowSegmentFillingRatioFilter", "ElecVisuSettings"}));
   _AddPages(*manager);
   _emitter = ZORElecVisuEventEmitter_var::Adopt(manager->GetEventEmitter());
   if (_emitter) _listener->ListenTo(_emitter.get());
   if (const auto added = Added(toolbars, Toolbars()); !added.empty()) _toolbar = added.front();
-  if (const auto added = Added(windows, ZORVidFraWindow::GetLiveWindows()); !added.empty()) _dialog = added.front();
+  if (const auto added = Added(windows, ZORDialogInspector::GetLiveWindows()); !added.empty()) _dialog = added.front();
   _AddRoot("Bar", _toolbar.Get());
   _AddRoot("Settings", _dialog.Get());
 }
@@ -152,7 +156,7 @@ void BarScene::_Draw(ZORGalleryHtmlWriter& io_html) {
   for (const std::string& entry : _heard) heard += (heard.empty() ? "" : ", ") + entry;
   _Tell(io_html, "The application heard lately", heard.empty() ? "nothing yet" : heard);
   _Tell(io_html, "The preference file holds", ReadPreferences());
-  for (const auto& page : _pages) _Tell(io_html, page->GetName().Str() + " page, applied", page->Applied());
+  for (const auto& page : _pages) _Tell(io_html, ZORStr(page->GetName()) + " page, applied", page->Applied());
   io_html.Close();
 }
 

@@ -5,6 +5,7 @@
 #include "ZORKivDoubleListWidget.h"
 #include "ZORKivGalleryScene.h"
 #include "ZORSYPBoxing.h"
+#include "ZORStringViews.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ ZORListValZORUnicodeString Titles(std::initializer_list<const char*> i_ids) {
 
 std::string Joined(const ZORListValZORUnicodeString& i_texts) {
   std::string joined;
-  for (const ZORUnicodeString& text : i_texts) joined += (joined.empty() ? "" : ", ") + text.Utf8();
+  for (const ZORUnicodeString& text : i_texts) joined += (joined.empty() ? "" : ", ") + ZORUtf8(text);
   return joined.empty() ? "(none)" : joined;
 }
 

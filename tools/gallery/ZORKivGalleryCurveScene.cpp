@@ -10,6 +10,7 @@
 #include "ZORDelayedDestruction.h"
 #include "ZOREsbGeometricalServices.h"
 #include "ZORGallery3DView.h"
+#include "ZORGeoCurveDistance.h"
 #include "ZORKivDemoNarrator.h"
 #include "ZORKivDemoRoute.h"
 #include "ZORKivGalleryScene.h"
@@ -17,6 +18,7 @@
 #include "ZORKivPointOnCurveInfo.h"
 #include "ZORKivPointOnCurveLengthEditor.h"
 #include "ZORSYPEvent.h"
+#include "ZORStringViews.h"
 #include "ZORVidFraPanel.h"
 
 namespace {
@@ -35,7 +37,7 @@ class RouteApplication : public ZORBaseUnknown {
   void OnDrag(ZORBaseUnknown*, ZORSYPEventArgs*) {
     ZORMathPoint origin;
     handle->GetOrigin(origin);
-    if (SUCCEEDED(ZOREsbGeometricalServices::GetDistanceAlongCurve(curve, origin, distance))) _ValueLength();
+    if (SUCCEEDED(ZORGeoCurveDistance::GetDistanceAlongCurve(curve, origin, distance))) _ValueLength();
   }
   void OnEndDrag(ZORBaseUnknown*, ZORSYPEventArgs*) { EditLength(); }
   void OnLengthChanged(ZORBaseUnknown*, ZORSYPEventArgs*) {
@@ -131,7 +133,7 @@ class CurveScene : public ZORKivGalleryScene {
     io_html.Open("div").Attr("class", "zg-scene zg-scene-curve");
     io_html.Raw(_Paint(_view.get()));
     io_html.Open("div").Attr("class", "zg-side").Raw(_Paint(_panel.get()));
-    _Tell(io_html, "The info's label", label.Utf8());
+    _Tell(io_html, "The info's label", ZORUtf8(label));
     _Tell(io_html, "Along the route",
           ZORKivDemoNumber(_application->distance / 1000.0, 3) + " m of " +
               ZORKivDemoNumber(_application->route->GetLength() / 1000.0, 3) + " m");

@@ -15,6 +15,7 @@
 #include "ZORKivGridViewColumnHeader.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPMetaClass.h"
+#include "ZORStringViews.h"
 #include "ZORVidCtlPopup.h"
 
 namespace {
@@ -116,7 +117,7 @@ class FilterScene : public ZORKivGalleryScene {
     ZORListValZORUnicodeString filtered;
     _table.Proxy()->GetFilteredColumnsIds(filtered);
     std::string columns;
-    for (const ZORUnicodeString& id : filtered) columns += (columns.empty() ? "" : ", ") + id.Utf8();
+    for (const ZORUnicodeString& id : filtered) columns += (columns.empty() ? "" : ", ") + ZORUtf8(id);
     _Tell(io_html, "Cables shown",
           std::to_string(_table.ShownCables().size()) + " of " + std::to_string(_table.Cables().size()));
     _Tell(io_html, "Filtered columns", columns.empty() ? "none" : columns);

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ZORDialogUser.h"
+#include "ZORFrameUser.h"
 #include "ZORGallery3DView.h"
+#include "ZORStringViews.h"
 #include "ZORUXToolkitImmersiveMiniToolbar.h"
+#include "ZORUXToolkitUser.h"
 #include "ZORV3DCtlHandleTranslation.h"
 #include "ZORVidCheckBox.h"
 #include "ZORVidCtlButton.h"
@@ -17,6 +21,7 @@
 #include "ZORVidFraWindow.h"
 #include "ZORVidParameterEditor.h"
 #include "ZORVidPushButton.h"
+#include "ZORVisualizationUser.h"
 
 namespace {
 
@@ -33,42 +38,44 @@ T* As(ZORBaseUnknown* i_object) {
 }
 
 bool Press(ZORBaseUnknown* i_target) {
-  if (auto* button = As<ZORVidPushButton>(i_target)) return button->Press();
-  if (auto* button = As<ZORVidCtlButton>(i_target)) return button->Press();
+  if (auto* button = As<ZORVidPushButton>(i_target)) return ZORDialogUser::Press(*button);
+  if (auto* button = As<ZORVidCtlButton>(i_target)) return ZORDialogUser::Press(*button);
   return false;
 }
 
 bool Click(ZORBaseUnknown* i_target, bool i_right) {
-  if (auto* area = As<ZORVidCtlClickArea>(i_target)) return i_right ? area->RightClick() : area->Click();
-  if (auto* box = As<ZORVidCheckBox>(i_target)) return !i_right && box->Click();
+  if (auto* area = As<ZORVidCtlClickArea>(i_target))
+    return i_right ? ZORDialogUser::RightClick(*area) : ZORDialogUser::Click(*area);
+  if (auto* box = As<ZORVidCheckBox>(i_target)) return !i_right && ZORDialogUser::Click(*box);
   return false;
 }
 
 bool Type(ZORBaseUnknown* i_target, const std::string& i_text) {
-  if (auto* field = As<ZORVidEditor>(i_target)) return field->Type(ZORUnicodeString(i_text));
-  if (auto* field = As<ZORVidParameterEditor>(i_target)) return field->Type(ZORUnicodeString(i_text));
+  if (auto* field = As<ZORVidEditor>(i_target)) return ZORDialogUser::Type(*field, ZORFromUtf8(i_text));
+  if (auto* field = As<ZORVidParameterEditor>(i_target)) return ZORFrameUser::Type(*field, ZORFromUtf8(i_text));
   return false;
 }
 
 bool Key(ZORBaseUnknown* i_target, bool i_return) {
-  if (auto* field = As<ZORVidEditor>(i_target)) return i_return ? field->PressReturn() : field->PressEscape();
-  if (auto* field = As<ZORVidParameterEditor>(i_target)) return i_return && field->PressReturn();
+  if (auto* field = As<ZORVidEditor>(i_target))
+    return i_return ? ZORDialogUser::PressReturn(*field) : ZORDialogUser::PressEscape(*field);
+  if (auto* field = As<ZORVidParameterEditor>(i_target)) return i_return && ZORFrameUser::PressReturn(*field);
   return false;
 }
 
 bool Row(ZORBaseUnknown* i_target, const std::string& i_kind, int i_row) {
   auto* view = As<ZORVidCtlAbstractItemsView>(i_target);
   if (!view) return false;
-  if (i_kind == "clickRow") return view->ClickRow(i_row);
-  if (i_kind == "ctrlClickRow") return view->CtrlClickRow(i_row);
-  if (i_kind == "doubleClickRow") return view->DoubleClickRow(i_row);
+  if (i_kind == "clickRow") return ZORDialogUser::ClickRow(*view, i_row);
+  if (i_kind == "ctrlClickRow") return ZORDialogUser::CtrlClickRow(*view, i_row);
+  if (i_kind == "doubleClickRow") return ZORDialogUser::DoubleClickRow(*view, i_row);
   auto* list = As<ZORVidCtlListView>(i_target);
-  return list && list->PressRow(i_row);
+  return list && ZORDialogUser::PressRow(*list, i_row);
 }
 
 bool Close(ZORBaseUnknown* i_target) {
-  if (auto* window = As<ZORVidFraWindow>(i_target)) return window->CloseByUser();
-  if (auto* window = As<ZORVidDialogWindow>(i_target)) return window->Close();
+  if (auto* window = As<ZORVidFraWindow>(i_target)) return ZORDialogUser::CloseByUser(*window);
+  if (auto* window = As<ZORVidDialogWindow>(i_target)) return ZORDialogUser::Close(*window);
   return false;
 }
 
@@ -83,8 +90,9 @@ bool Drag(ZORBaseUnknown* i_target, const ZORKivGalleryAct& i_act) {
   const double distance = std::hypot(i_act.toX - i_act.fromX, i_act.toY - i_act.fromY);
   if (!std::isfinite(distance)) return false;
   const int steps = std::clamp(static_cast<int>(distance / 12.0), 1, 24);
-  return handle->DragByUser(view->GetViewer(), ZORMathPoint2Df(float(i_act.fromX), float(i_act.fromY)),
-                            ZORMathPoint2Df(float(i_act.toX), float(i_act.toY)), steps);
+  return ZORVisualizationUser::DragByUser(*handle, view->GetViewer(),
+                                          ZORMathPoint2Df(float(i_act.fromX), float(i_act.fromY)),
+                                          ZORMathPoint2Df(float(i_act.toX), float(i_act.toY)), steps);
 }
 
 bool Act(ZORBaseUnknown* i_target, const ZORKivGalleryAct& i_act) {
@@ -95,12 +103,14 @@ bool Act(ZORBaseUnknown* i_target, const ZORKivGalleryAct& i_act) {
   if (kind == "return" || kind == "escape") return Key(i_target, kind == "return");
   if (kind == "clickRow" || kind == "ctrlClickRow" || kind == "doubleClickRow" || kind == "pressRow")
     return Row(i_target, kind, i_act.index);
-  if (kind == "switchTab") return As<ZORVidCtlTab>(i_target) && As<ZORVidCtlTab>(i_target)->SwitchToPage(i_act.index);
+  if (kind == "switchTab")
+    return As<ZORVidCtlTab>(i_target) && ZORDialogUser::SwitchToPage(*As<ZORVidCtlTab>(i_target), i_act.index);
   if (kind == "close") return Close(i_target);
-  if (kind == "clickOutside") return As<ZORVidCtlPopup>(i_target) && As<ZORVidCtlPopup>(i_target)->ClickOutside();
+  if (kind == "clickOutside")
+    return As<ZORVidCtlPopup>(i_target) && ZORDialogUser::ClickOutside(*As<ZORVidCtlPopup>(i_target));
   if (kind == "toolbar") {
     auto* toolbar = As<ZORUXToolkitImmersiveMiniToolbar>(i_target);
-    return toolbar && toolbar->ClickAction(ZORUnicodeString(i_act.text));
+    return toolbar && ZORUXToolkitUser::ClickAction(*toolbar, ZORUnicodeString(i_act.text));
   }
   if (kind == "drag") return Drag(i_target, i_act);
   return false;

@@ -116,6 +116,8 @@ int ZORKivGalleryServe(int i_port, std::ostream& io_out, std::ostream& io_err) {
   sigemptyset(&signals);
   sigaddset(&signals, SIGINT);
   sigaddset(&signals, SIGTERM);
+  // SIGUSR1 wakes the waiting thread once the server has stopped by itself.
+  sigaddset(&signals, SIGUSR1);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
   ZORKivGalleryServer server;
   std::string error;
@@ -131,7 +133,7 @@ int ZORKivGalleryServe(int i_port, std::ostream& io_out, std::ostream& io_err) {
     server.Stop();
   });
   server.Run();
-  pthread_kill(waiter.native_handle(), SIGTERM);
+  pthread_kill(waiter.native_handle(), SIGUSR1);
   waiter.join();
   return 0;
 }

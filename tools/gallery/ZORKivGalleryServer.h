@@ -18,7 +18,7 @@ class ZORKivGalleryService;
 
 class ZORKivGalleryServer {
  public:
-  static constexpr std::size_t kMaxBodyBytes = 16 * 1024;
+  static constexpr std::size_t kMaxBodyBytes = std::size_t{16} * 1024;
 
   ZORKivGalleryServer();
   ~ZORKivGalleryServer();

@@ -4,6 +4,7 @@
 #include "ZORGalleryProperties.h"
 #include "ZORInterfaceDictionary.h"
 #include "ZORSYPBoxing.h"
+#include "ZORStringViews.h"
 #include "ZORVidCheckBox.h"
 #include "ZORVidEditor.h"
 
@@ -55,24 +56,25 @@ void ZORKivGallerySettingsPage::AddField(const char* i_name, const char* i_text)
 
 void ZORKivGallerySettingsPage::Apply() {
   for (int index = 0; index < GetChildCount(); ++index)
-    _applied[GetChild(index)->GetName().Str()] = StateOf(GetChild(index));
+    _applied[ZORStr(GetChild(index)->GetName())] = StateOf(GetChild(index));
 }
 
 void ZORKivGallerySettingsPage::Cancel() {
   for (int index = 0; index < GetChildCount(); ++index) {
     ZORCommand* part = GetChild(index);
-    const auto applied = _applied.find(part->GetName().Str());
+    const auto applied = _applied.find(ZORStr(part->GetName()));
     if (applied == _applied.end()) continue;
     ZORISYPIntrospectable_var properties(part);
     if (ZORGalleryProperties(part).Has("CheckState"))
       properties->SetProperty("CheckState", ZORBoxingOfint::Box(applied->second == "1" ? 1 : 0));
     else
-      properties->SetProperty("Text", ZORBoxingOfZORUnicodeString::Box(applied->second));
+      properties->SetProperty("Text", ZORBoxingOfZORUnicodeString::Box(ZORFromUtf8(applied->second)));
   }
 }
 
 std::string ZORKivGallerySettingsPage::Applied() const {
   std::string text;
-  for (const auto& [name, value] : _applied) text += (text.empty() ? "" : ", ") + name + "=" + value;
+  for (const auto& [name, value] : _applied)
+    text.append(text.empty() ? "" : ", ").append(name).append("=").append(value);
   return text;
 }

@@ -12,6 +12,7 @@
 #include "ZORKivTweakerZORUnicodeString.h"
 #include "ZORKivVidCtlTweakerZORICkeParm.h"
 #include "ZORSYPBoxing.h"
+#include "ZORStringViews.h"
 #include "ZORVidContentHolder.h"
 #include "ZORVidFraPanel.h"
 #include "ZORVidLabel.h"
@@ -82,7 +83,7 @@ class TweakerScene : public ZORKivGalleryScene {
     io_html.Open("div").Attr("class", "zg-scene zg-scene-tweakers");
     io_html.Raw(_Paint(_window.get()));
     _Tell(io_html, "\"CkeParm\" reads", _published);
-    _Tell(io_html, "Cable " + _cableId + " keeps", _length->GetValueText().Utf8());
+    _Tell(io_html, "Cable " + _cableId + " keeps", ZORUtf8(_length->GetValueText()));
     _Tell(io_html, "The label reads", _label);
     io_html.Close();
   }
@@ -91,7 +92,7 @@ class TweakerScene : public ZORKivGalleryScene {
     const ZORICkeParm_var published(ZORISYPIntrospectable_var(_tweaker.get())->GetProperty("CkeParm"));
     _published = !published                         ? "nothing"
                  : published.get() == _length.get() ? "the cable's own parameter (nothing published yet)"
-                                                    : "a new parameter of " + published->GetValueText().Utf8();
+                                                    : "a new parameter of " + ZORUtf8(published->GetValueText());
     _label = ZORGalleryProperties(_nameTweaker.get()).Text("TweakerData");
   }
 

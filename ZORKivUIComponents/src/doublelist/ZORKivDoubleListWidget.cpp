@@ -135,7 +135,11 @@ ZORKivDoubleListWidget::Parts ZORKivDoubleListWidget::_ResolveParts() const {
   return parts;
 }
 
-void ZORKivDoubleListWidget::InitList(ZORListValZORUnicodeString i_leftTexts, ZORListValZORUnicodeString i_rightTexts) {
+void ZORKivDoubleListWidget::InitList(
+    ZORListValZORUnicodeString i_leftTexts,     // NOLINT(performance-unnecessary-value-param):
+                                                // by value, as the Part gives it
+    ZORListValZORUnicodeString i_rightTexts) {  // NOLINT(performance-unnecessary-value-param):
+                                                // by value, as the Part gives it
   if (!_ArePartsSet()) return;
   ZORVar<ZORVidCtlBasicList> left = ZORSysDynamicCast<ZORVidCtlBasicList>(_leftList.Get());
   ZORVar<ZORVidCtlBasicList> right = ZORSysDynamicCast<ZORVidCtlBasicList>(_rightList.Get());

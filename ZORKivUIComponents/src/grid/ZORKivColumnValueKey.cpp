@@ -16,9 +16,11 @@ std::string_view ZORKivColumnValueKey::Join(Buffer& io_buffer) const {
     io_buffer.longKey.resize(length);
     key = io_buffer.longKey.data();
   }
-  if (!icon.empty()) std::memcpy(key, icon.data(), icon.size());
-  key[icon.size()] = kSeparator;
-  if (!text.empty()) std::memcpy(key + icon.size() + 1, text.data(), text.size());
+  // Keys are short: a loop beats a call to copy a few bytes.
+  char* at = key;
+  for (char c : icon) *at++ = c;
+  *at++ = kSeparator;
+  for (char c : text) *at++ = c;
   return std::string_view(key, length);
 }
 

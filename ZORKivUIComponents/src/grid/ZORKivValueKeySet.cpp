@@ -2,18 +2,41 @@
 
 #include <cstring>
 
+namespace {
+std::uint64_t Load8(const char* i_at) {
+  std::uint64_t word;
+  std::memcpy(&word, i_at, 8);
+  return word;
+}
+std::uint32_t Load4(const char* i_at) {
+  std::uint32_t word;
+  std::memcpy(&word, i_at, 4);
+  return word;
+}
+// The last bytes of a key shorter than 8, read without a call to copy them.
+std::uint64_t LoadShort(const char* i_at, std::size_t i_size) {
+  if (i_size >= 4) return (std::uint64_t{Load4(i_at)} << 32) | Load4(i_at + i_size - 4);
+  if (i_size == 0) return 0;
+  const auto byte = [&](std::size_t i_index) {
+    return static_cast<std::uint64_t>(static_cast<unsigned char>(i_at[i_index]));
+  };
+  return (byte(0) << 16) | (byte(i_size / 2) << 8) | byte(i_size - 1);
+}
+}  // namespace
+
 std::uint64_t ZORKivValueKeySet::_Hash(std::string_view i_key) {
   constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-  std::uint64_t hash = i_key.size() * kMultiplier;
+  const char* data = i_key.data();
+  const std::size_t size = i_key.size();
+  std::uint64_t hash = size * kMultiplier;
   std::size_t at = 0;
-  for (; at + 8 <= i_key.size(); at += 8) {
-    std::uint64_t chunk;
-    std::memcpy(&chunk, i_key.data() + at, 8);
-    hash = (hash ^ chunk) * kMultiplier;
+  for (; at + 8 <= size; at += 8) {
+    hash = (hash ^ Load8(data + at)) * kMultiplier;
     hash ^= hash >> 32;
   }
-  std::uint64_t tail = 0;
-  std::memcpy(&tail, i_key.data() + at, i_key.size() - at);
+  // The tail: the last 8 bytes again when the key has them (overlapping
+  // what was read), else the few bytes there are.
+  const std::uint64_t tail = at == size ? 0 : (size >= 8 ? Load8(data + size - 8) : LoadShort(data, size));
   hash = (hash ^ tail) * kMultiplier;
   hash ^= hash >> 29;
   return hash;

@@ -256,7 +256,7 @@ int OpenWithoutBlocking(const std::string& i_path, bool i_fifo) {
   for (int waited = 0;; waited += 10) {
     const int file = ::open(i_path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file >= 0 || errno != ENXIO || !i_fifo || waited >= kReaderWaitMilliseconds) return file;
-    const timespec pause{0, 10 * 1000 * 1000};
+    const timespec pause{0, 10L * 1000 * 1000};
     ::nanosleep(&pause, nullptr);
   }
 }

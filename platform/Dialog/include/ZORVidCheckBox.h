@@ -3,8 +3,7 @@
 //
 // Properties "Title" (ZORUnicodeString), "CheckState" and "MixedState"
 // (int, 0 or 1). Event "Clicked" (ZORSYPEventArgs, propagation 2), fired
-// after the user's click has changed the states.
-// User simulation: Click() (Toggle() is the same): a mixed or unchecked box
+// after the user's click has changed the states: a mixed or unchecked box
 // becomes checked, a checked one unchecked; the mixed state is cleared
 // first; each state is announced when it changes.
 #pragma once
@@ -26,13 +25,12 @@ class ZORVidCheckBox : public ZORVidCtl {
   int GetMixedState() const { return _mixedState; }
   void SetMixedState(int i_state);
 
-  // The user clicks the box; false when the user cannot reach it.
-  bool Click();
-  bool Toggle() { return Click(); }
-
   ZORString GetResourceFilename(int i_level) const override;
 
  private:
+  friend class ZORDialogUser;
+  bool _Click();
+
   ZORUnicodeString _title;
   int _checkState = 0;
   int _mixedState = 0;

@@ -8,20 +8,8 @@
 // the view's "SelectionChanged" (ZORSYPEventArgs, propagation 2), unless
 // the selection-changed event is suspended (ZORVidCtlListView::
 // LockUnlockSelectionChangedEvent): changes made meanwhile are not told
-// later.
-//
-// User simulation, each false when the user cannot reach the view or there
-// is no such row:
-//   ClickRow(row)       the row alone is selected (false without a
-//                       selection model over a model);
-//   CtrlClickRow(row)   extended selection: the row is added at the end of
-//                       the selection, or taken out when it was selected
-//                       (false as ClickRow);
-//   DoubleClickRow(row) the first click selects the row alone unless it is
-//                       selected already (so a double-click on one of
-//                       several selected rows keeps them all; a view that
-//                       cannot select skips this), then "ItemDoubleClicked"
-//                       (ZORSYPEventArgs, propagation 2) is fired.
+// later. A double-click on a row fires "ItemDoubleClicked"
+// (ZORSYPEventArgs, propagation 2). (The user's clicks: ZORDialogUser.h.)
 #pragma once
 
 #include "ZORIVidMdlSelectionModel.h"
@@ -47,10 +35,6 @@ class ZORVidCtlAbstractItemsView : public ZORVidCtl {
   // The number of top-level rows shown.
   virtual int GetRowCount() const { return 0; }
 
-  bool ClickRow(int i_row);
-  bool CtrlClickRow(int i_row);
-  bool DoubleClickRow(int i_row);
-
   void OnSelectionModelChanged(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
   ZORString GetResourceFilename(int i_level) const override;
 
@@ -61,6 +45,10 @@ class ZORVidCtlAbstractItemsView : public ZORVidCtl {
   bool _selectionEventsSuspended = false;
 
  private:
+  friend class ZORDialogUser;
+  bool _ClickRow(int i_row);
+  bool _CtrlClickRow(int i_row);
+  bool _DoubleClickRow(int i_row);
   bool _IsUserRow(int i_row) const;
   // The row's index when the user can act on it and select it, else invalid.
   ZORVidMdlIndex _SelectableRow(int i_row) const;

@@ -7,8 +7,8 @@
 // after the "Model" property was given another model they find no item.
 // Equal texts may stand several times in a list.
 //
-// Events and user simulation are those of the list view: "SelectionChanged"
-// and "ItemDoubleClicked", ClickRow, CtrlClickRow, DoubleClickRow.
+// Events are those of the list view: "SelectionChanged" and
+// "ItemDoubleClicked".
 #pragma once
 
 #include "ZORVidCtlBasicListItem.h"

@@ -4,8 +4,6 @@
 // Properties "IconName" and "Tooltip" (ZORUnicodeString; setters announce a
 // change), and the widget's "EnableFlag". Event "Pressed"
 // (ZORSYPEventArgs, propagation 2), fired when the user presses the button.
-// User simulation: Press(); false, and nothing fired, when the user cannot
-// reach the button (disabled or hidden, itself or a widget above it).
 #pragma once
 
 #include "ZORVidCtl.h"
@@ -23,11 +21,12 @@ class ZORVidCtlButton : public ZORVidCtl {
   ZORUnicodeString GetTooltip() const { return _tooltip; }
   void SetTooltip(const ZORUnicodeString& i_tooltip);
 
-  bool Press();
-
   ZORString GetResourceFilename(int i_level) const override;
 
  private:
+  friend class ZORDialogUser;
+  bool _Press();
+
   ZORUnicodeString _iconName;
   ZORUnicodeString _tooltip;
 };

@@ -4,8 +4,7 @@
 //
 // Events "LeftClicked" (left button) and "RightClicked" (right button), both
 // with ZORVidMouseEventArgs (the button, one click, the area's origin as
-// position), propagation 2. User simulation: Click(), RightClick(); false,
-// and nothing fired, when the user cannot reach the area.
+// position), propagation 2.
 #pragma once
 
 #include "ZORVidCtl.h"
@@ -20,12 +19,12 @@ class ZORVidCtlClickArea : public ZORVidCtl {
   static ZORSYPEvent* LeftClicked();
   static ZORSYPEvent* RightClicked();
 
-  bool Click();
-  bool RightClick();
-
   ZORString GetResourceFilename(int i_level) const override;
 
  private:
+  friend class ZORDialogUser;
+  bool _Click();
+  bool _RightClick();
   bool _Fire(ZORSYPEvent* i_event, int i_button);
 };
 

@@ -13,11 +13,10 @@
 // data block whose factory carries a handler named "On" + the event name
 // ("OnRowItemPressed"), that handler is attached to the view element, as a
 // row template would connect it; it gets the view element as sender.
-// User simulation: PressRow(row); false when the list view cannot be
-// reached by the user or there is no such row. Selection and its user
-// simulation come from ZORVidCtlAbstractItemsView;
+// Selection comes from ZORVidCtlAbstractItemsView;
 // LockUnlockSelectionChangedEvent(0) suspends the view's
-// "SelectionChanged" and (1) resumes it.
+// "SelectionChanged" and (1) resumes it. (The user's presses:
+// ZORDialogUser.h.)
 //
 // Not supported: columns, scrolling; child rows of a tree model.
 #pragma once
@@ -50,12 +49,12 @@ class ZORVidCtlListView : public ZORVidCtlAbstractItemsView {
   // The row element that the view element stands for, or null.
   ZORBaseUnknown_var RetrieveDataItemFromViewElement(ZORBaseUnknown* i_viewElement) const;
 
-  bool PressRow(int i_row);
-
   void OnModelChanged(ZORBaseUnknown* i_sender, ZORVidMdlStructureChangedEventArgs* i_args);
   ZORString GetResourceFilename(int i_level) const override;
 
  private:
+  friend class ZORDialogUser;
+  bool _PressRow(int i_row);
   void _Attach();
   void _Detach();
   void _DropViewElements();

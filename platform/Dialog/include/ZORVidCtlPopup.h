@@ -8,12 +8,8 @@
 // moves under the popup (its father becomes the popup), and a previous
 // content still under the popup leaves it (it lives on only if someone
 // else holds it). Event "AutoHide" (ZORSYPEventArgs, propagation 2): the
-// popup has hidden itself.
-//
-// User simulation: ClickOutside(): the user clicks outside a shown popup
-// whose auto-hide flag is on: it hides (VisibleFlag 0), then fires
-// "AutoHide". False, and nothing happens, when the popup is hidden or does
-// not auto-hide.
+// popup has hidden itself (VisibleFlag 0) after a click outside it while
+// its auto-hide flag was on.
 #pragma once
 
 #include "ZORMathPoint2Df.h"
@@ -41,11 +37,12 @@ class ZORVidCtlPopup : public ZORVidCtl {
   ZORVidWidget* GetPresenterContent() const { return _content.Get(); }
   void SetPresenterContent(ZORVidWidget* i_content);
 
-  bool ClickOutside();
-
   ZORString GetResourceFilename(int i_level) const override;
 
  private:
+  friend class ZORDialogUser;
+  bool _ClickOutside();
+
   int _autoHide = 0;
   int _compact = 0;
   ZORString _look;

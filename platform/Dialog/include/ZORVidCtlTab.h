@@ -9,12 +9,7 @@
 //
 // Property "CurrentIndex" (int, read-only: -1 while there is no page).
 // Event "PageSwitched" (ZORSYPEventArgs, propagation 2): the user made
-// another page current.
-//
-// User simulation: SwitchToPage(index): the user clicks the tab of another
-// page: it becomes current, "CurrentIndex" is announced and
-// "PageSwitched" sent; false (nothing done) when the user cannot reach the
-// tab, the index is out of range or the page is current already.
+// another page current ("CurrentIndex" is announced first).
 //
 // Not supported: removing or moving pages.
 #pragma once
@@ -47,9 +42,10 @@ class ZORVidCtlTab : public ZORVidCtl {
   void SetTextDisplayMode(int i_mode) { _textDisplayMode = i_mode; }
   int GetTextDisplayMode() const { return _textDisplayMode; }
 
-  bool SwitchToPage(int i_index);
-
  private:
+  friend class ZORDialogUser;
+  bool _SwitchToPage(int i_index);
+
   struct Page {
     ZORUnicodeString id;
     ZORUnicodeString text;

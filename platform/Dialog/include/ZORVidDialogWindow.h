@@ -8,14 +8,8 @@
 // layout constraints (a float constraint puts it at a point) and a
 // discretion level (0: always shown in front; higher levels give way to
 // other windows). It is a command with no father; it goes like any command,
-// through RequestDelayedDestruction and the next flush.
-//
-// User simulation: Close(): the user closes a shown window: it hides, and
-// a window of life cycle 1 asks for its own delayed destruction; false for
-// a hidden window.
-//
-// GetLiveCount counts the dialog windows that exist, so that a caller can
-// see windows that were never destroyed.
+// through RequestDelayedDestruction and the next flush. A window of life
+// cycle 1 that the user closes asks for its own delayed destruction.
 #pragma once
 
 #include "ZORVidCreateDialog.h"
@@ -30,8 +24,6 @@ class ZORVidDialogWindow : public ZORVidWidget {
   ZORVidDialogWindow(ZORVidWidget* i_content, ZORBaseUnknown* i_viewer, const ZORVidDialogBoxProperties& i_properties);
   ~ZORVidDialogWindow() override;
 
-  static int GetLiveCount();
-
   ZORVidWidget* GetContent() const { return _content.Get(); }
   ZORBaseUnknown* GetViewer() const { return _viewer.Get(); }
   const ZORVidDialogBoxProperties& GetBoxProperties() const { return _properties; }
@@ -41,11 +33,14 @@ class ZORVidDialogWindow : public ZORVidWidget {
   int GetDiscretionLevel() const { return _discretionLevel; }
   void SetDiscretionLevel(int i_level) { _discretionLevel = i_level; }
 
-  bool Close();
-
   ZORString GetResourceFilename(int i_level) const override;
 
  private:
+  friend class ZORDialogUser;
+  friend class ZORDialogInspector;
+  static int _GetLiveCount();
+  bool _Close();
+
   ZORWeakRef<ZORVidWidget> _content;
   ZORBaseUnknown_WR _viewer;
   ZORVidDialogBoxProperties _properties;

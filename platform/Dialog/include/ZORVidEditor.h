@@ -2,11 +2,10 @@
 //
 // Property "Text" (ZORUnicodeString). Events (ZORSYPEventArgs,
 // propagation 2): "TextChanged" when the user has changed the text,
-// "ReturnPressed" and "EscapePressed" for those keys.
-// User simulation: Type(text) replaces the text as the user's edit would:
-// the new text is stored and announced, then "TextChanged" is fired (not
-// when the text stays the same); PressReturn(), PressEscape(). Setting
-// "Text" by program announces it but fires no "TextChanged".
+// "ReturnPressed" and "EscapePressed" for those keys. The user's edit
+// stores and announces the new text, then fires "TextChanged" (not when the
+// text stays the same); setting "Text" by program announces it but fires no
+// "TextChanged".
 #pragma once
 
 #include "ZORVidCtl.h"
@@ -24,14 +23,14 @@ class ZORVidEditor : public ZORVidCtl {
   ZORUnicodeString GetText() const { return _text; }
   void SetText(const ZORUnicodeString& i_text);
 
-  // User actions; each gives false when the user cannot reach the field.
-  bool Type(const ZORUnicodeString& i_text);
-  bool PressReturn();
-  bool PressEscape();
-
   ZORString GetResourceFilename(int i_level) const override;
 
  private:
+  friend class ZORDialogUser;
+  bool _Type(const ZORUnicodeString& i_text);
+  bool _PressReturn();
+  bool _PressEscape();
+
   ZORUnicodeString _text;
 };
 

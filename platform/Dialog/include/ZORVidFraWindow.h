@@ -7,13 +7,9 @@
 //
 // Life cycle: 1 (the default) destroys the window when the user closes
 // it (it asks for its own delayed destruction); 2 keeps it, hidden, to be
-// shown again. Showing and hiding are SetVisibleFlag(1) and (0).
-//
-// User simulation: CloseByUser(): the user clicks the close button of a
-// shown window: the window hides, "Closed" is sent, and a window of life
-// cycle 1 asks for its destruction; false (nothing done) when the window
-// is not shown or has no close button. FindShownWindow(title) finds a
-// shown window by its title, as the user finds it on screen.
+// shown again. Showing and hiding are SetVisibleFlag(1) and (0). When the
+// user clicks the close button of a shown window, the window hides,
+// "Closed" is sent, and a window of life cycle 1 asks for its destruction.
 //
 // Not supported: layout, painting, modality; the resizable flag is plain
 // state.
@@ -31,10 +27,6 @@ class ZORVidFraWindow : public ZORVidWidget {
   ~ZORVidFraWindow() override;
 
   static ZORSYPEvent* Closed();
-  // The windows that exist, in the order they were made.
-  static std::vector<ZORVidFraWindow*> GetLiveWindows();
-  // The first shown window whose title is i_title, or null.
-  static ZORVidFraWindow* FindShownWindow(const ZORUnicodeString& i_title);
 
   ZORUnicodeString GetTitle() const { return _title; }
   void SetTitle(const ZORUnicodeString& i_title);
@@ -46,9 +38,12 @@ class ZORVidFraWindow : public ZORVidWidget {
   // S_OK; E_INVALIDARG (the life cycle stays) for a value other than 1 or 2.
   HRESULT SetLifeCycle(int i_lifeCycle);
 
-  bool CloseByUser();
-
  private:
+  friend class ZORDialogUser;
+  friend class ZORDialogInspector;
+  static std::vector<ZORVidFraWindow*> _GetLiveWindows();
+  static ZORVidFraWindow* _FindShownWindow(const ZORUnicodeString& i_title);
+  bool _CloseByUser();
   void _Register();
 
   ZORUnicodeString _title;

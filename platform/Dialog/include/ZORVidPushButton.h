@@ -2,7 +2,6 @@
 //
 // Properties "Title" and "Icon" (ZORUnicodeString). Event "Activated"
 // (ZORSYPEventArgs, propagation 2), fired when the user presses the button.
-// User simulation: Press().
 #pragma once
 
 #include "ZORVidCtl.h"
@@ -21,13 +20,12 @@ class ZORVidPushButton : public ZORVidCtl {
   ZORUnicodeString GetIcon() const { return _icon; }
   void SetIcon(const ZORUnicodeString& i_icon);
 
-  // The user presses the button: "Activated" is fired; false when the
-  // user cannot reach the button.
-  bool Press();
-
   ZORString GetResourceFilename(int i_level) const override;
 
  private:
+  friend class ZORDialogUser;
+  bool _Press();
+
   ZORUnicodeString _title;
   ZORUnicodeString _icon;
 };

@@ -21,8 +21,8 @@
 // subclass of that class builds again if it needs its own overrides.
 //
 // Not supported: layout and painting; the flags are plain state, and a
-// hidden or disabled widget only refuses the simulated user actions of its
-// controls.
+// hidden or disabled widget only refuses the stand-in's simulated user
+// actions of its controls (ZORDialogUser.h).
 #pragma once
 
 #include <memory>
@@ -87,10 +87,6 @@ class ZORVidWidget : public ZORCommand {
   // The same, reporting a check when the part is missing.
   ZORBaseUnknown* RetrieveSypNamedObject(std::string_view i_name) const;
 
-  // True when the user could act on the widget: it and every widget above
-  // it are visible and enabled.
-  bool IsReachableByUser() const;
-
   // Events.
   HRESULT AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag = 0);
   HRESULT RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler);
@@ -98,7 +94,9 @@ class ZORVidWidget : public ZORCommand {
   int Dispatch(ZORSYPEventArgs* i_args);
 
  private:
+  friend class ZORDialogUser;
   HRESULT _BuildFrom(const ZORString& i_file, const ZORString& i_style);
+  bool _IsReachableByUser() const;
 
   int _visible = 1;
   int _enabled = 1;

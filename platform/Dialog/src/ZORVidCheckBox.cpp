@@ -1,5 +1,6 @@
 #include "ZORVidCheckBox.h"
 
+#include "ZORDialogUser.h"
 #include "ZORSYPAnnounce.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPIntrospectableAdapter.h"
@@ -33,12 +34,12 @@ void ZORVidCheckBox::SetCheckState(int i_state) { ZORSYPSetAndAnnounce(this, _ch
 
 void ZORVidCheckBox::SetMixedState(int i_state) { ZORSYPSetAndAnnounce(this, _mixedState, i_state, "MixedState"); }
 
-bool ZORVidCheckBox::Click() {
-  if (!IsReachableByUser()) return false;
+bool ZORVidCheckBox::_Click() {
+  if (!ZORDialogUser::IsReachableByUser(*this)) return false;
   const int next = (_mixedState || !_checkState) ? 1 : 0;
   SetMixedState(0);
   SetCheckState(next);
-  return _FireUserEvent(Clicked());
+  return ZORDialogUser::FireUserEvent(*this, Clicked());
 }
 
 ZORString ZORVidCheckBox::GetResourceFilename(int i_level) const {

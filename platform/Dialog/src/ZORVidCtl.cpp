@@ -15,9 +15,3 @@ ZOR_REGISTER_SYP_META_CLASS_BUILDER(ZORVidCtl, BuildZORVidCtl)
 ZORString ZORVidCtl::GetResourceFilename(int i_level) const {
   return i_level <= 0 ? ZORString(ClassName()) : ZORVidWidget::GetResourceFilename(i_level - 1);
 }
-
-bool ZORVidCtl::_FireUserEvent(ZORSYPEvent* i_event) {
-  if (!IsReachableByUser()) return false;
-  Dispatch(ZORNew<ZORSYPEventArgs>(i_event));
-  return true;
-}

@@ -1,5 +1,6 @@
 #include "ZORVidCtlAbstractItemsView.h"
 
+#include "ZORDialogUser.h"
 #include "ZORIVidMdl.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
@@ -62,24 +63,24 @@ ZORVidMdlIndex ZORVidCtlAbstractItemsView::_SelectableRow(int i_row) const {
 }
 
 bool ZORVidCtlAbstractItemsView::_IsUserRow(int i_row) const {
-  return IsReachableByUser() && i_row >= 0 && i_row < GetRowCount();
+  return ZORDialogUser::IsReachableByUser(*this) && i_row >= 0 && i_row < GetRowCount();
 }
 
-bool ZORVidCtlAbstractItemsView::ClickRow(int i_row) {
+bool ZORVidCtlAbstractItemsView::_ClickRow(int i_row) {
   const ZORVidMdlIndex index = _SelectableRow(i_row);
   return index.IsValid() && SUCCEEDED(_selection->Select(index, ZORIVidMdlSelectionModel::Replace));
 }
 
-bool ZORVidCtlAbstractItemsView::CtrlClickRow(int i_row) {
+bool ZORVidCtlAbstractItemsView::_CtrlClickRow(int i_row) {
   const ZORVidMdlIndex index = _SelectableRow(i_row);
   return index.IsValid() && SUCCEEDED(_selection->Select(index, ZORIVidMdlSelectionModel::Toggle));
 }
 
-bool ZORVidCtlAbstractItemsView::DoubleClickRow(int i_row) {
+bool ZORVidCtlAbstractItemsView::_DoubleClickRow(int i_row) {
   if (!_IsUserRow(i_row)) return false;
   ZORVar<ZORVidCtlAbstractItemsView> keepAlive(this);
   const ZORVidMdlIndex index = _SelectableRow(i_row);
   if (index.IsValid() && !_selection->IsSelected(index)) _selection->Select(index, ZORIVidMdlSelectionModel::Replace);
   // The first click's handlers may have hidden or disabled the view.
-  return _FireUserEvent(ItemDoubleClicked());
+  return ZORDialogUser::FireUserEvent(*this, ItemDoubleClicked());
 }

@@ -1,5 +1,6 @@
 #include "ZORVidCtlButton.h"
 
+#include "ZORDialogUser.h"
 #include "ZORSYPAnnounce.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPIntrospectableAdapter.h"
@@ -33,7 +34,7 @@ void ZORVidCtlButton::SetTooltip(const ZORUnicodeString& i_tooltip) {
   ZORSYPSetAndAnnounce(this, _tooltip, i_tooltip, "Tooltip");
 }
 
-bool ZORVidCtlButton::Press() { return _FireUserEvent(Pressed()); }
+bool ZORVidCtlButton::_Press() { return ZORDialogUser::FireUserEvent(*this, Pressed()); }
 
 ZORString ZORVidCtlButton::GetResourceFilename(int i_level) const {
   return i_level <= 0 ? ZORString(ClassName()) : ZORVidCtl::GetResourceFilename(i_level - 1);

@@ -1,5 +1,6 @@
 #include "ZORVidCtlClickArea.h"
 
+#include "ZORDialogUser.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPMetaClassBuilder.h"
 #include "ZORVidMouseEventArgs.h"
@@ -30,12 +31,12 @@ ZORSYPEvent* ZORVidCtlClickArea::RightClicked() {
   return event;
 }
 
-bool ZORVidCtlClickArea::Click() { return _Fire(LeftClicked(), ZORVidMouseEventArgs::LeftButton); }
+bool ZORVidCtlClickArea::_Click() { return _Fire(LeftClicked(), ZORVidMouseEventArgs::LeftButton); }
 
-bool ZORVidCtlClickArea::RightClick() { return _Fire(RightClicked(), ZORVidMouseEventArgs::RightButton); }
+bool ZORVidCtlClickArea::_RightClick() { return _Fire(RightClicked(), ZORVidMouseEventArgs::RightButton); }
 
 bool ZORVidCtlClickArea::_Fire(ZORSYPEvent* i_event, int i_button) {
-  if (!IsReachableByUser()) return false;
+  if (!ZORDialogUser::IsReachableByUser(*this)) return false;
   Dispatch(ZORNew<ZORVidMouseEventArgs>(i_event, i_button));
   return true;
 }

@@ -1,5 +1,6 @@
 #include "ZORVidCtlListView.h"
 
+#include "ZORDialogUser.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORSYPAnnounce.h"
 #include "ZORSYPDataBlockStandin.h"
@@ -98,8 +99,8 @@ ZORBaseUnknown_var ZORVidCtlListView::RetrieveDataItemFromViewElement(ZORBaseUnk
   return nullptr;
 }
 
-bool ZORVidCtlListView::PressRow(int i_row) {
-  if (!IsReachableByUser()) return false;
+bool ZORVidCtlListView::_PressRow(int i_row) {
+  if (!ZORDialogUser::IsReachableByUser(*this)) return false;
   ZORVidWidget_var element = GetViewElement(i_row);
   if (!element) return false;
   element->Dispatch(ZORNew<ZORSYPEventArgs>(RowItemPressed()));

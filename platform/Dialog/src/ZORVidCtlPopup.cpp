@@ -47,7 +47,7 @@ void ZORVidCtlPopup::SetPresenterContent(ZORVidWidget* i_content) {
   if (i_content) i_content->SetFather(this);
 }
 
-bool ZORVidCtlPopup::ClickOutside() {
+bool ZORVidCtlPopup::_ClickOutside() {
   if (!GetVisibleFlag() || !_autoHide) return false;
   ZORVar<ZORVidCtlPopup> keepAlive(this);
   SetVisibleFlag(0);

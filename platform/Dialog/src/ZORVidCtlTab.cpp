@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ZORDialogUser.h"
 #include "ZORSYPAnnounce.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPIntrospectableAdapter.h"
@@ -61,10 +62,10 @@ std::array<int, 4> ZORVidCtlTab::GetPageOptions(int i_index) const {
   return page ? page->options : std::array<int, 4>{};
 }
 
-bool ZORVidCtlTab::SwitchToPage(int i_index) {
-  if (!_At(i_index) || i_index == _current || !IsReachableByUser()) return false;
+bool ZORVidCtlTab::_SwitchToPage(int i_index) {
+  if (!_At(i_index) || i_index == _current || !ZORDialogUser::IsReachableByUser(*this)) return false;
   ZORVidCtlTab_var keepAlive(this);
   _current = i_index;
   ZOR_ANNOUNCE_PROPERTY(this, "CurrentIndex");
-  return _FireUserEvent(PageSwitched());
+  return ZORDialogUser::FireUserEvent(*this, PageSwitched());
 }

@@ -35,9 +35,9 @@ ZORVidDialogWindow::ZORVidDialogWindow(ZORVidWidget* i_content, ZORBaseUnknown* 
 
 ZORVidDialogWindow::~ZORVidDialogWindow() { --LiveCount(); }
 
-int ZORVidDialogWindow::GetLiveCount() { return LiveCount(); }
+int ZORVidDialogWindow::_GetLiveCount() { return LiveCount(); }
 
-bool ZORVidDialogWindow::Close() {
+bool ZORVidDialogWindow::_Close() {
   if (!GetVisibleFlag()) return false;
   SetVisibleFlag(0);
   if (_properties.lifeCycle == 1) RequestDelayedDestruction();

@@ -1,5 +1,6 @@
 #include "ZORVidEditor.h"
 
+#include "ZORDialogUser.h"
 #include "ZORSYPAnnounce.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPIntrospectableAdapter.h"
@@ -39,16 +40,16 @@ ZORSYPEvent* ZORVidEditor::EscapePressed() {
 
 void ZORVidEditor::SetText(const ZORUnicodeString& i_text) { ZORSYPSetAndAnnounce(this, _text, i_text, "Text"); }
 
-bool ZORVidEditor::Type(const ZORUnicodeString& i_text) {
-  if (!IsReachableByUser()) return false;
+bool ZORVidEditor::_Type(const ZORUnicodeString& i_text) {
+  if (!ZORDialogUser::IsReachableByUser(*this)) return false;
   if (_text == i_text) return true;
   SetText(i_text);
-  return _FireUserEvent(TextChanged());
+  return ZORDialogUser::FireUserEvent(*this, TextChanged());
 }
 
-bool ZORVidEditor::PressReturn() { return _FireUserEvent(ReturnPressed()); }
+bool ZORVidEditor::_PressReturn() { return ZORDialogUser::FireUserEvent(*this, ReturnPressed()); }
 
-bool ZORVidEditor::PressEscape() { return _FireUserEvent(EscapePressed()); }
+bool ZORVidEditor::_PressEscape() { return ZORDialogUser::FireUserEvent(*this, EscapePressed()); }
 
 ZORString ZORVidEditor::GetResourceFilename(int i_level) const {
   return i_level <= 0 ? ZORString(ClassName()) : ZORVidCtl::GetResourceFilename(i_level - 1);

@@ -45,9 +45,9 @@ ZORSYPEvent* ZORVidFraWindow::Closed() {
   return event;
 }
 
-std::vector<ZORVidFraWindow*> ZORVidFraWindow::GetLiveWindows() { return LiveWindows(); }
+std::vector<ZORVidFraWindow*> ZORVidFraWindow::_GetLiveWindows() { return LiveWindows(); }
 
-ZORVidFraWindow* ZORVidFraWindow::FindShownWindow(const ZORUnicodeString& i_title) {
+ZORVidFraWindow* ZORVidFraWindow::_FindShownWindow(const ZORUnicodeString& i_title) {
   for (ZORVidFraWindow* window : LiveWindows())
     if (window->GetVisibleFlag() && window->GetTitle() == i_title) return window;
   return nullptr;
@@ -69,7 +69,7 @@ HRESULT ZORVidFraWindow::SetLifeCycle(int i_lifeCycle) {
   return S_OK;
 }
 
-bool ZORVidFraWindow::CloseByUser() {
+bool ZORVidFraWindow::_CloseByUser() {
   if (!GetVisibleFlag() || !_closeButton) return false;
   ZORVidFraWindow_var keepAlive(this);
   SetVisibleFlag(0);

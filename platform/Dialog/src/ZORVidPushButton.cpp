@@ -1,5 +1,6 @@
 #include "ZORVidPushButton.h"
 
+#include "ZORDialogUser.h"
 #include "ZORSYPAnnounce.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPIntrospectableAdapter.h"
@@ -31,7 +32,7 @@ void ZORVidPushButton::SetTitle(const ZORUnicodeString& i_title) {
 
 void ZORVidPushButton::SetIcon(const ZORUnicodeString& i_icon) { ZORSYPSetAndAnnounce(this, _icon, i_icon, "Icon"); }
 
-bool ZORVidPushButton::Press() { return _FireUserEvent(Activated()); }
+bool ZORVidPushButton::_Press() { return ZORDialogUser::FireUserEvent(*this, Activated()); }
 
 ZORString ZORVidPushButton::GetResourceFilename(int i_level) const {
   return i_level <= 0 ? ZORString(ClassName()) : ZORVidCtl::GetResourceFilename(i_level - 1);

@@ -69,7 +69,7 @@ void ZORVidWidget::SetLongHelp(const ZORUnicodeString& i_text) {
   ZORSYPSetAndAnnounce(this, _longHelp, i_text, "LongHelp");
 }
 
-bool ZORVidWidget::IsReachableByUser() const {
+bool ZORVidWidget::_IsReachableByUser() const {
   for (const ZORCommand* command = this; command; command = command->GetFather())
     if (const auto* widget = ZORSysDynamicCast<ZORVidWidget>(const_cast<ZORCommand*>(command)))
       if (!widget->_visible || !widget->_enabled) return false;

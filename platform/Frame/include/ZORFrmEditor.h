@@ -8,9 +8,6 @@
 // asked for that interface; each editor has its own, the same one on every
 // later query, and it is destroyed with the editor (see ZORBaseUnknown).
 //
-// GetLiveCount counts the editors that exist, so that a test can see an
-// editor that was never destroyed.
-//
 // Not supported: the document itself, views, undo.
 #pragma once
 
@@ -27,11 +24,12 @@ class ZORFrmEditor : public ZORBaseUnknown {
   ZORFrmEditor& operator=(const ZORFrmEditor&) = delete;
   ~ZORFrmEditor() override;
 
-  static int GetLiveCount();
-
   const ZORUnicodeString& GetDocumentName() const { return _documentName; }
 
  private:
+  friend class ZORFrameInspector;
+  static int _GetLiveCount();
+
   ZORUnicodeString _documentName;
 };
 

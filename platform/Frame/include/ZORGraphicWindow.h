@@ -5,11 +5,8 @@
 // Each key event is sent to the window's callback subscribers of
 // KEYBD_EVENT (GetDefaultCallbackManager(window)->AddCallback(subscriber,
 // method, ZORGraphicWindow::KEYBD_EVENT)) as a ZORKeybdEvent, with the
-// window as sender.
-//
-// User simulation: SendKeyEvent(code, state) sends one event; PressKey(code)
-// is a key pressed and released (state 2, then 1). See ZORKeybdEvent.h for
-// the codes (Escape is 0xE00000) and states.
+// window as sender. See ZORKeybdEvent.h for the codes (Escape is 0xE00000)
+// and states. (The user's keys: ZORFrameUser.h.)
 #pragma once
 
 #include "ZORViewerSupport.h"
@@ -23,10 +20,12 @@ class ZORGraphicWindow : public ZORViewerSupport {
   ZORGraphicWindow(float i_width, float i_height, float i_mmWidth, float i_mmHeight)
       : ZORViewerSupport(i_width, i_height, i_mmWidth, i_mmHeight) {}
 
-  void SendKeyEvent(int i_keyCode, int i_keyState);
-  void PressKey(int i_keyCode);
-  // The number of KEYBD_EVENT subscriptions held.
-  int GetKeyboardSubscriptionCount();
+ private:
+  friend class ZORFrameUser;
+  friend class ZORFrameInspector;
+  void _SendKeyEvent(int i_keyCode, int i_keyState);
+  void _PressKey(int i_keyCode);
+  int _GetKeyboardSubscriptionCount();
 };
 
 using ZORGraphicWindow_var = ZORVar<ZORGraphicWindow>;

@@ -1,18 +1,18 @@
 // ZORVidParameterEditor: the host's editor widget of one knowledge
 // parameter, as the application frame's factory makes it.
 //
-// It shows the parameter's value text and lets the user type a new one:
-// Type(text) puts the text in the field (pending), PressReturn() confirms
-// it. A confirmed text goes through the parameter's Valuate: read with or
-// without a unit and checked against the range, it becomes the value as
+// It shows the parameter's value text and lets the user type a new one: the
+// text typed stays in the field (pending) until the user confirms it with
+// Return. A confirmed text goes through the parameter's Valuate: read with
+// or without a unit and checked against the range, it becomes the value as
 // typed; a refused text changes nothing and the field shows the value
-// again. The spin buttons (Spin) move the value by the step of the
-// parameter's range holder, up or down, within the range: the step is
-// their increment, no grid for typed values; without a step they do
-// nothing. The
-// "unset" item of its menu (ChooseUnset) exists only when the editor was
-// made with ZORCkeWithUnsetMenu; the measure item only without
-// ZORCkeNoMeasure. ZORIVidParameterEditor is reached by casting it.
+// again. The spin buttons move the value by the step of the parameter's
+// range holder, up or down, within the range: the step is their increment,
+// no grid for typed values; without a step they do nothing. The "unset"
+// item of its menu exists only when the editor was made with
+// ZORCkeWithUnsetMenu; the measure item only without ZORCkeNoMeasure.
+// ZORIVidParameterEditor is reached by casting it. (The user's acts on it:
+// ZORFrameUser.h; what tests read of it: ZORFrameInspector.h.)
 //
 // Not supported: formulas, tolerances, renaming, the measure itself.
 #pragma once
@@ -33,21 +33,17 @@ class ZORVidParameterEditor : public ZORVidCtl {
   unsigned int GetEditorFlags() const { return _flags; }
   HRESULT CommitEdition(int i_mode);
 
-  // What the field shows: the pending text, else the parameter's value text.
-  ZORUnicodeString GetFieldText() const;
-  bool HasUnsetMenu() const;
-  bool HasMeasureMenu() const;
-
-  // User simulation; false when the user cannot reach the editor or the
-  // action does not exist (no unset item, refused text).
-  bool Type(const ZORUnicodeString& i_text);
-  bool PressReturn();
-  // i_clicks presses of the up (positive) or down (negative) spin button:
-  // the value plus i_clicks steps, refused like a typed value out of range.
-  bool Spin(int i_clicks);
-  bool ChooseUnset();
-
  private:
+  friend class ZORFrameUser;
+  friend class ZORFrameInspector;
+  ZORUnicodeString _GetFieldText() const;
+  bool _HasUnsetMenu() const;
+  bool _HasMeasureMenu() const;
+  bool _Type(const ZORUnicodeString& i_text);
+  bool _PressReturn();
+  bool _Spin(int i_clicks);
+  bool _ChooseUnset();
+
   ZORICkeParm_var _parm;
   ZORUnicodeString _title;
   unsigned int _flags = 0;

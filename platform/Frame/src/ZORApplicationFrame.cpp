@@ -1,5 +1,6 @@
 #include "ZORApplicationFrame.h"
 
+#include "ZORApplicationFrameSeam.h"
 #include "ZORVidParameterEditor.h"
 
 ZOR_IMPLEMENT_INTERFACE(ZORIVidParameterEditorFactory, ZORBaseUnknown, "{3B1E7A20-6C4D-4F1A-9E52-0D7C8B2A4F72}")
@@ -35,11 +36,9 @@ ZORApplicationFrame* ZORApplicationFrame::GetFrame() {
   return frame.get();
 }
 
-void ZORApplicationFrame::SetParameterEditorFactory(const ZORIVidParameterEditorFactory_var& i_factory) {
-  _editorFactory = i_factory;
+void ZORApplicationFrameSeam::ResetParameterEditorFactory() {
+  ZORApplicationFrame::GetFrame()->_editorFactory = DefaultFactory();
 }
-
-void ZORApplicationFrame::ResetParameterEditorFactory() { _editorFactory = DefaultFactory(); }
 
 HRESULT ZORApplicationFrame::QueryInterface(const IID& i_iid, void** o_ppv) {
   if (i_iid != IID_ZORIVidParameterEditorFactory) return ZORBaseUnknown::QueryInterface(i_iid, o_ppv);

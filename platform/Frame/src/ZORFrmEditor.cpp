@@ -15,4 +15,4 @@ ZORFrmEditor::ZORFrmEditor(const ZORUnicodeString& i_documentName) : _documentNa
 
 ZORFrmEditor::~ZORFrmEditor() { --LiveEditors(); }
 
-int ZORFrmEditor::GetLiveCount() { return LiveEditors(); }
+int ZORFrmEditor::_GetLiveCount() { return LiveEditors(); }

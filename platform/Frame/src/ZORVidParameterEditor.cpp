@@ -1,5 +1,6 @@
 #include "ZORVidParameterEditor.h"
 
+#include "ZORDialogUser.h"
 #include "ZORIVidParameterEditor.h"
 #include "ZORInterfaceDictionary.h"
 #include "ZORSYPMetaClassBuilder.h"
@@ -55,29 +56,29 @@ HRESULT ZORVidParameterEditor::CommitEdition(int /*i_mode*/) {
   return _parm->Valuate(_pending);
 }
 
-ZORUnicodeString ZORVidParameterEditor::GetFieldText() const {
+ZORUnicodeString ZORVidParameterEditor::_GetFieldText() const {
   if (_hasPending) return _pending;
   return _parm ? _parm->GetValueText() : ZORUnicodeString();
 }
 
-bool ZORVidParameterEditor::HasUnsetMenu() const { return (_flags & ZORCkeWithUnsetMenu) != 0; }
+bool ZORVidParameterEditor::_HasUnsetMenu() const { return (_flags & ZORCkeWithUnsetMenu) != 0; }
 
-bool ZORVidParameterEditor::HasMeasureMenu() const { return (_flags & ZORCkeNoMeasure) == 0; }
+bool ZORVidParameterEditor::_HasMeasureMenu() const { return (_flags & ZORCkeNoMeasure) == 0; }
 
-bool ZORVidParameterEditor::Type(const ZORUnicodeString& i_text) {
-  if (!IsReachableByUser() || !_parm) return false;
+bool ZORVidParameterEditor::_Type(const ZORUnicodeString& i_text) {
+  if (!ZORDialogUser::IsReachableByUser(*this) || !_parm) return false;
   _pending = i_text;
   _hasPending = true;
   return true;
 }
 
-bool ZORVidParameterEditor::PressReturn() {
-  if (!IsReachableByUser()) return false;
+bool ZORVidParameterEditor::_PressReturn() {
+  if (!ZORDialogUser::IsReachableByUser(*this)) return false;
   return SUCCEEDED(CommitEdition(0));
 }
 
-bool ZORVidParameterEditor::Spin(int i_clicks) {
-  if (!IsReachableByUser() || !_parm) return false;
+bool ZORVidParameterEditor::_Spin(int i_clicks) {
+  if (!ZORDialogUser::IsReachableByUser(*this) || !_parm) return false;
   const ZORIParmManipulator_var manipulator = _parm->GetManipulator();
   double step = 0.0;
   if (!manipulator || manipulator->GetStep(step) != ZORCke::True) return false;
@@ -87,8 +88,8 @@ bool ZORVidParameterEditor::Spin(int i_clicks) {
   return SUCCEEDED(_parm->SetRealValue(value));
 }
 
-bool ZORVidParameterEditor::ChooseUnset() {
-  if (!IsReachableByUser() || !HasUnsetMenu() || !_parm) return false;
+bool ZORVidParameterEditor::_ChooseUnset() {
+  if (!ZORDialogUser::IsReachableByUser(*this) || !_HasUnsetMenu() || !_parm) return false;
   _hasPending = false;
   _parm->Unset();
   return true;

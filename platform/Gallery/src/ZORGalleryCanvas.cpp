@@ -2,13 +2,14 @@
 
 #include "ZORGalleryProperties.h"
 #include "ZORGalleryRenderer.h"
+#include "ZORStringViews.h"
 #include "ZORVidWidget.h"
 
 namespace {
 
 // The step of a child's path: its name when that finds it, else "#" and its index.
 std::string StepOf(const ZORCommand& i_father, const ZORCommand& i_child) {
-  const std::string& name = i_child.GetName().Str();
+  const std::string& name = ZORStr(i_child.GetName());
   if (!name.empty() && name.front() != '#' && name.find('/') == std::string::npos &&
       i_father.FindChild(name) == &i_child)
     return name;
@@ -27,7 +28,9 @@ std::string ZORGalleryCanvas::PathOf(ZORBaseUnknown* i_object) const {
     auto* command = ZORSysDynamicCast<ZORCommand>(object);
     ZORCommand* father = command ? command->GetFather() : nullptr;
     if (!father) return std::string();
-    path = path.empty() ? StepOf(*father, *command) : StepOf(*father, *command) + "/" + path;
+    std::string step = StepOf(*father, *command);
+    if (!path.empty()) step.append("/").append(path);
+    path = std::move(step);
     object = father;
   }
   return std::string();
@@ -78,7 +81,7 @@ void ZORGalleryCanvas::_PaintLaidOut(ZORCommand& i_widget, const std::vector<ZOR
   const ZORGalleryLayout& layout = _renderer.LayoutOf(subject ? subject->IsA() : i_widget.IsA());
   const auto part = [&](const std::string& i_name) -> ZORCommand* {
     for (ZORCommand* candidate : i_parts)
-      if (candidate->GetName().Str() == i_name) return candidate;
+      if (ZORStr(candidate->GetName()) == i_name) return candidate;
     return nullptr;
   };
   for (const ZORGalleryLayout::Row& row : layout.rows) {
@@ -91,5 +94,5 @@ void ZORGalleryCanvas::_PaintLaidOut(ZORCommand& i_widget, const std::vector<ZOR
     _html.Close();
   }
   for (ZORCommand* child : i_parts)
-    if (!layout.Names(child->GetName().Str())) Paint(child);
+    if (!layout.Names(ZORStr(child->GetName()))) Paint(child);
 }

@@ -2,10 +2,12 @@
 // fields and the host's parameter editor, and of any other widget as a
 // container of its parts.
 #include "ZORCommand.h"
+#include "ZORFrameInspector.h"
 #include "ZORGalleryCanvas.h"
 #include "ZORGalleryProperties.h"
 #include "ZORGalleryRenderer.h"
 #include "ZORICkeParm.h"
+#include "ZORStringViews.h"
 #include "ZORVidParameterEditor.h"
 
 namespace {
@@ -101,14 +103,14 @@ class ParameterEditorPainter : public ZORGalleryPainter {
     auto& editor = static_cast<ZORVidParameterEditor&>(i_object);
     ZORGalleryHtmlWriter& html = io_canvas.Html();
     io_canvas.OpenWidget("span", i_object, "parameter");
-    if (const std::string title = editor.GetEditorTitle().Utf8(); !title.empty())
+    if (const std::string title = ZORUtf8(editor.GetEditorTitle()); !title.empty())
       html.Element("span", "zg-parameter-title", title);
     html.Open("input").Attr("type", "text").Attr("data-act", "type").Attr("data-return", "1");
-    html.Attr("spellcheck", "false").Attr("value", editor.GetFieldText().Utf8());
+    html.Attr("spellcheck", "false").Attr("value", ZORUtf8(ZORFrameInspector::GetFieldText(editor)));
     html.Flag("disabled", ZORGalleryCanvas::IsDisabled(i_object)).CloseVoid();
     if (const ZORICkeParm_var parm = editor.GetEditedParameter()) {
       if (const ZORICkeMagnitude_var magnitude = parm->GetParmType(); magnitude && magnitude->GetCurrentUnit())
-        html.Element("span", "zg-unit", magnitude->GetCurrentUnit()->GetSymbol().Utf8());
+        html.Element("span", "zg-unit", ZORUtf8(magnitude->GetCurrentUnit()->GetSymbol()));
     }
     html.Close();
   }

@@ -9,6 +9,7 @@
 #include "ZORICkeParm.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORIVidMdlSelectionModel.h"
+#include "ZORStringViews.h"
 #include "ZORVidCtlAbstractItemsView.h"
 #include "ZORVidCtlBasicListItem.h"
 #include "ZORVidCtlPopup.h"
@@ -41,7 +42,7 @@ std::vector<ShownRow> ShownRows(ZORBaseUnknown& i_view, ZORIVidMdl* i_model) {
 }
 
 std::string RowText(ZORBaseUnknown* i_element) {
-  if (auto* item = ZORSysDynamicCast<ZORVidCtlBasicListItem>(i_element)) return item->GetText().Utf8();
+  if (auto* item = ZORSysDynamicCast<ZORVidCtlBasicListItem>(i_element)) return ZORUtf8(item->GetText());
   return ZORGalleryProperties(i_element).FirstText({"TextLabel", "Text", "Title", "Label", "Name"});
 }
 
@@ -121,8 +122,8 @@ class ColumnHeaderPainter : public ZORGalleryPainter {
 std::string CellText(ZORBaseUnknown* i_element, const ZORUnicodeString& i_column) {
   ZORISYPIntrospectable_var introspectable(i_element);
   if (!introspectable) return std::string();
-  const ZORBaseUnknown_var value = introspectable->GetProperty(i_column.Utf8());
-  if (ZORICkeParm_var parm{value.get()}) return parm->GetValueText().Utf8();
+  const ZORBaseUnknown_var value = introspectable->GetProperty(ZORUtf8(i_column));
+  if (ZORICkeParm_var parm{value.get()}) return ZORUtf8(parm->GetValueText());
   return ZORGalleryValueText(value).value_or(std::string());
 }
 
@@ -138,7 +139,7 @@ class GridViewPainter : public ZORGalleryPainter {
     io_canvas.OpenWidget("div", i_object, "grid");
     html.Open("div").Attr("class", "zg-grid-scroll").Open("table").Open("thead").Open("tr");
     for (int column = 0; column < grid.GetColumnCount(); ++column) {
-      html.Open("th").Attr("data-column", grid.GetColumnId(column).Utf8());
+      html.Open("th").Attr("data-column", ZORUtf8(grid.GetColumnId(column)));
       io_canvas.Paint(grid.GetColumnHeader(column));
       html.Close();
     }
@@ -168,7 +169,7 @@ class GridViewPainter : public ZORGalleryPainter {
       const ZORBaseUnknown_var shown = description.Object("FilterPopupWidget");
       if (shown && (shown.get() == &i_popup || shown.get() == i_popup.GetPresenterContent()) &&
           description.Int("FilterPopupVisibility", 1) != 0)
-        return i_grid.GetColumnId(column).Utf8();
+        return ZORUtf8(i_grid.GetColumnId(column));
     }
     return std::string();
   }

@@ -7,6 +7,7 @@
 #include "ZORSYPAttributeString.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPValueFactory.h"
+#include "ZORStringViews.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::optional<std::string> SerializedText(const ZORBaseUnknown_var& i_value) {
   const ZORSYPValueFactory::Serializer serializer = ZORSYPValueFactory::FindSerializer(boxed->GetType());
   ZORUnicodeString text;
   if (!serializer || FAILED(serializer(i_value, text))) return std::nullopt;
-  return text.Utf8();
+  return ZORUtf8(text);
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ std::optional<std::string> ZORGalleryValueText(const ZORBaseUnknown_var& i_value
   double real = 0.0;
   bool flag = false;
   unsigned char byte = 0;
-  if (Read<ZORBoxingOfZORUnicodeString>(i_value, unicode)) return unicode.Utf8();
+  if (Read<ZORBoxingOfZORUnicodeString>(i_value, unicode)) return ZORUtf8(unicode);
   if (Read<ZORBoxingOfZORString>(i_value, narrow)) return std::string(narrow.CastToCharPtr());
   if (Read<ZORBoxingOfint>(i_value, number)) return std::to_string(number);
   if (Read<ZORBoxingOfbool>(i_value, flag)) return flag ? "1" : "0";
@@ -120,7 +121,7 @@ std::string ZORGalleryDescribeLimits(std::string_view i_attributes) {
   bool minReachable = true, maxReachable = true;
   std::string others;
   for (int k = 1; k <= names.Size(); ++k) {
-    const std::string name = names[k].Utf8(), value = values[k].Utf8();
+    const std::string name = ZORUtf8(names[k]), value = ZORUtf8(values[k]);
     if (name == "min")
       min = Bound{value};
     else if (name == "max")
@@ -130,7 +131,7 @@ std::string ZORGalleryDescribeLimits(std::string_view i_attributes) {
     else if (name == "maxReachable")
       maxReachable = !IsFalse(value);
     else
-      others += ", " + name + " " + value;
+      others.append(", ").append(name).append(" ").append(value);
   }
   if (min) min->reachable = minReachable;
   if (max) max->reachable = maxReachable;

@@ -10,6 +10,7 @@
 #include "ZORGalleryCanvas.h"
 #include "ZORGalleryRenderer.h"
 #include "ZORISYPIntrospectable.h"
+#include "ZORStringViews.h"
 #include "ZORUXToolkitImmersiveMiniToolbar.h"
 #include "ZORV3DCtlHandleTranslation.h"
 
@@ -27,8 +28,8 @@ class ToolbarPainter : public ZORGalleryPainter {
     html.Attr("role", "toolbar");
     for (const ZORUXToolkitBundle_var& bundle : toolbar.GetBundles()) {
       const ZORUnicodeString& group = bundle->GetGroupId();
-      html.Open("div").Attr("class", "zg-group").Attr("role", "group").Attr("data-group", group.Utf8());
-      html.Attr("aria-label", toolbar.GetElementTitle(group).Utf8());
+      html.Open("div").Attr("class", "zg-group").Attr("role", "group").Attr("data-group", ZORUtf8(group));
+      html.Attr("aria-label", ZORUtf8(toolbar.GetElementTitle(group)));
       for (const ZORUnicodeString& id : bundle->GetElementIds())
         if (id != group) _PaintAction(io_canvas, toolbar, id, toolbar.IsElementEnabled(group));
       html.Close();
@@ -42,14 +43,14 @@ class ToolbarPainter : public ZORGalleryPainter {
     ZORGalleryHtmlWriter& html = io_canvas.Html();
     const bool checkable = i_toolbar.IsElementCheckable(i_id);
     const bool checked = i_toolbar.IsElementChecked(i_id);
-    html.Open("button").Attr("type", "button").Attr("data-act", "toolbar").Attr("data-element", i_id.Utf8());
-    html.Attr("class", checked ? "zg-action zg-checked" : "zg-action").Attr("title", i_id.Utf8());
+    html.Open("button").Attr("type", "button").Attr("data-act", "toolbar").Attr("data-element", ZORUtf8(i_id));
+    html.Attr("class", checked ? "zg-action zg-checked" : "zg-action").Attr("title", ZORUtf8(i_id));
     if (checkable) html.Attr("aria-pressed", checked ? "true" : "false");
     html.Flag("disabled", !i_groupEnabled || !i_toolbar.IsElementEnabled(i_id));
-    if (const std::string icon = i_toolbar.GetElementIcon(i_id).Utf8(); !icon.empty())
+    if (const std::string icon = ZORUtf8(i_toolbar.GetElementIcon(i_id)); !icon.empty())
       html.Open("img").Attr("src", io_canvas.IconUrl(icon)).Attr("alt", "").CloseVoid();
-    const std::string title = i_toolbar.GetElementTitle(i_id).Utf8();
-    html.Element("span", "zg-caption", title.empty() ? i_id.Utf8() : title).Close();
+    const std::string title = ZORUtf8(i_toolbar.GetElementTitle(i_id));
+    html.Element("span", "zg-caption", title.empty() ? ZORUtf8(i_id) : title).Close();
   }
 };
 
@@ -127,8 +128,11 @@ class View3DPainter : public ZORGalleryPainter {
       const auto pa = i_project(a), pb = i_project(b);
       if (pa && pb) io_html.Open("polyline").Attr("points", Points({*pa, *pb})).Close();
     };
-    for (double x = x0; x <= x1 + 1e-9; x += step) line({x, y0, 0}, {x, y1, 0});
-    for (double y = y0; y <= y1 + 1e-9; y += step) line({x0, y, 0}, {x1, y, 0});
+    // Counted in whole steps: a sum of steps would drift.
+    const int columns = static_cast<int>(std::lround((x1 - x0) / step)),
+              rows = static_cast<int>(std::lround((y1 - y0) / step));
+    for (int k = 0; k <= columns; ++k) line({x0 + k * step, y0, 0}, {x0 + k * step, y1, 0});
+    for (int k = 0; k <= rows; ++k) line({x0, y0 + k * step, 0}, {x1, y0 + k * step, 0});
     io_html.Close();
   }
   static void _PaintCurve(ZORGalleryHtmlWriter& io_html, const Projection& i_project, const ZORGeoCurve& i_curve) {

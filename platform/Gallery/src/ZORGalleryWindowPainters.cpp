@@ -6,6 +6,7 @@
 #include "ZORGalleryCanvas.h"
 #include "ZORGalleryProperties.h"
 #include "ZORGalleryRenderer.h"
+#include "ZORStringViews.h"
 #include "ZORVidContentHolder.h"
 #include "ZORVidCtlPopup.h"
 #include "ZORVidCtlTab.h"
@@ -70,7 +71,7 @@ class TabPainter : public ZORGalleryPainter {
       html.Open("button").Attr("type", "button").Attr("role", "tab").Attr("data-act", "switchTab");
       html.Attr("data-index", page).Attr("aria-selected", page == current ? "true" : "false");
       html.Flag("disabled", ZORGalleryCanvas::IsDisabled(i_object));
-      html.Text(tab.GetPageText(page).Utf8()).Close();
+      html.Text(ZORUtf8(tab.GetPageText(page))).Close();
     }
     html.Close().Open("div").Attr("class", "zg-tabpanel").Attr("role", "tabpanel");
     io_canvas.Paint(tab.GetWidget(current));

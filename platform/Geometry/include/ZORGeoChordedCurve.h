@@ -6,9 +6,11 @@
 // Each curve gives its chords once, when it is made: the points, the curve
 // parameter at each point (none for a polyline, whose chords are the curve
 // itself) and the deviation (the largest distance between the curve and
-// its chords). The chords get a
-// search index (see the private ZORGeoChordIndex) built then, once per
-// curve; a search costs about the logarithm of the number of chords.
+// its chords). The chords get a search index (see the private
+// ZORGeoChordIndex) built then, once per curve; a search costs about the
+// logarithm of the number of chords. The hits of a search are kept from
+// search to search (one list per thread, searches do not nest), so that a
+// search allocates nothing.
 //
 // A closest-spot search asks the index for the chords within twice the
 // deviation of the closest chord: the curve's closest spot lies on one of

@@ -5,7 +5,8 @@
 // segment i from point i (t = i) to point i + 1. Segments of zero length
 // (repeated points) are allowed; they add nothing to the length. The
 // polyline's points are the chords of its search index, which adds its tree
-// only (about 11 bytes per segment).
+// only (about 4.5 bytes per segment; with the points and the distances
+// along, about 37 bytes per segment).
 //
 // Create refuses (null) fewer than two points and coordinates that are not
 // finite or beyond ZORGeoCurve::LargestCoordinate. All points equal make a

@@ -1,6 +1,8 @@
 #include "ZOREsbGeometricalServices.h"
 
 #include "ZORGeoCurve.h"
+#include "ZORGeoCurveDistance.h"
+#include "ZORGeometricalServicesSeam.h"
 
 namespace {
 struct Services {
@@ -28,18 +30,18 @@ HRESULT ZOREsbGeometricalServices::GetClosestPointsBetweenLineAndCurve(const ZOR
                                                                        ZORMathPoint& o_pointOnLine,
                                                                        ZORMathPoint& o_pointOnCurve) {
   if (const auto& replacement = Installed().closest) return replacement(i_line, i_curve, o_pointOnLine, o_pointOnCurve);
-  return DefaultClosestPoints(i_line, i_curve, o_pointOnLine, o_pointOnCurve);
+  return ZORGeometricalServicesSeam::DefaultClosestPoints(i_line, i_curve, o_pointOnLine, o_pointOnCurve);
 }
 
 HRESULT ZOREsbGeometricalServices::GetTangentFromcurveAndMathPoint(const ZORBaseUnknown_var& i_curve,
                                                                    const ZORMathPoint& i_point,
                                                                    ZORMathDirection& io_tangent) {
   if (const auto& replacement = Installed().tangent) return replacement(i_curve, i_point, io_tangent);
-  return DefaultTangent(i_curve, i_point, io_tangent);
+  return ZORGeometricalServicesSeam::DefaultTangent(i_curve, i_point, io_tangent);
 }
 
-HRESULT ZOREsbGeometricalServices::DefaultClosestPoints(const ZORMathLine& i_line, const ZORBaseUnknown_var& i_curve,
-                                                        ZORMathPoint& o_pointOnLine, ZORMathPoint& o_pointOnCurve) {
+HRESULT ZORGeometricalServicesSeam::DefaultClosestPoints(const ZORMathLine& i_line, const ZORBaseUnknown_var& i_curve,
+                                                         ZORMathPoint& o_pointOnLine, ZORMathPoint& o_pointOnCurve) {
   const ZORGeoCurve* curve = CurveOf(i_curve);
   if (!curve) return E_INVALIDARG;
   ZORGeoCurveSpot spot;
@@ -51,8 +53,8 @@ HRESULT ZOREsbGeometricalServices::DefaultClosestPoints(const ZORMathLine& i_lin
   return S_OK;
 }
 
-HRESULT ZOREsbGeometricalServices::DefaultTangent(const ZORBaseUnknown_var& i_curve, const ZORMathPoint& i_point,
-                                                  ZORMathDirection& io_tangent) {
+HRESULT ZORGeometricalServicesSeam::DefaultTangent(const ZORBaseUnknown_var& i_curve, const ZORMathPoint& i_point,
+                                                   ZORMathDirection& io_tangent) {
   const ZORGeoCurve* curve = CurveOf(i_curve);
   if (!curve) return E_INVALIDARG;
   ZORGeoCurveSpot spot;
@@ -62,8 +64,8 @@ HRESULT ZOREsbGeometricalServices::DefaultTangent(const ZORBaseUnknown_var& i_cu
   return S_OK;
 }
 
-HRESULT ZOREsbGeometricalServices::GetDistanceAlongCurve(const ZORBaseUnknown_var& i_curve, const ZORMathPoint& i_point,
-                                                         double& o_distance) {
+HRESULT ZORGeoCurveDistance::GetDistanceAlongCurve(const ZORBaseUnknown_var& i_curve, const ZORMathPoint& i_point,
+                                                   double& o_distance) {
   const ZORGeoCurve* curve = CurveOf(i_curve);
   if (!curve) return E_INVALIDARG;
   ZORGeoCurveSpot spot;

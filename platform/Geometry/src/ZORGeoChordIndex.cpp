@@ -57,8 +57,25 @@ Pair Min(Pair a, Pair b) { return _mm_min_pd(a, b); }
 Pair Max(Pair a, Pair b) { return a < b ? b : a; }
 Pair Min(Pair a, Pair b) { return a < b ? a : b; }
 #endif
-Pair Abs(Pair a) { return Max(a, -a); }
 Pair Splat(double i_value) { return Pair{i_value, i_value}; }
+
+// Quadruples of floats, for the bounds of the line searches.
+using Quad = float __attribute__((vector_size(16)));
+Quad Load(const float* i_values) {
+  Quad quad;
+  std::memcpy(&quad, i_values, sizeof quad);
+  return quad;
+}
+#if defined(__SSE2__)
+Quad Max(Quad a, Quad b) { return _mm_max_ps(a, b); }
+#else
+Quad Max(Quad a, Quad b) { return a < b ? b : a; }
+#endif
+Quad Abs(Quad a) { return Max(a, -a); }
+Quad Splat4(float i_value) { return Quad{i_value, i_value, i_value, i_value}; }
+void Widen(double* o_values, Quad i_quad) {
+  for (int k = 0; k < 4; ++k) o_values[k] = i_quad[k];
+}
 
 double PointToSegment2(const ZORMathPoint& i_p, const ZORMathPoint& i_a, const ZORMathPoint& i_b, double& o_fraction) {
   const ZORMathVector d = i_b - i_a;
@@ -73,7 +90,8 @@ double PointToSegment2(const ZORMathPoint& i_p, const ZORMathPoint& i_a, const Z
 // run on vector registers.
 class LineQuery {
  public:
-  explicit LineQuery(const ZORMathLine& i_line) {
+  // i_magnitude: the largest coordinate of the chords' points, in size.
+  LineQuery(const ZORMathLine& i_line, double i_magnitude) {
     i_line.GetOrigin().GetCoord(_o[0], _o[1], _o[2]);
     const ZORMathVector d = i_line.GetDirection().GetVector();
     // Any vector not parallel to d, crossed with it, gives the first axis.
@@ -82,32 +100,44 @@ class LineQuery {
     const ZORMathVector v = d.Cross(u);
     u.GetCoord(_u[0], _u[1], _u[2]);
     v.GetCoord(_v[0], _v[1], _v[2]);
+    double origin = 0.0;
     for (int k = 0; k < 3; ++k) {
-      _absU[k] = std::abs(_u[k]);
-      _absV[k] = std::abs(_v[k]);
+      _of[k] = static_cast<float>(_o[k]);
+      _uf[k] = static_cast<float>(_u[k]);
+      _vf[k] = static_cast<float>(_v[k]);
+      _absU[k] = std::abs(_uf[k]);
+      _absV[k] = std::abs(_vf[k]);
+      origin = std::max(origin, std::abs(_o[k]));
     }
+    // The box bounds are worked out in floats, four at once: each of their
+    // few steps rounds by at most a float's precision of the largest number
+    // in play, so that 64 of those are more than their whole error.
+    _margin = 64.0 * FLT_EPSILON * (origin + i_magnitude);
   }
+  // Every box bound may be that much too large: it counts as a radius.
+  double BoxMargin() const { return _margin; }
   // The projected box is within the rectangle of its centre's projection
   // and the projections of its half extents.
   void Bounds(const Group& i_group, double* o_bound2) const {
-    double cu[F] = {}, cv[F] = {}, ru[F] = {}, rv[F] = {};
+    float cu[F] = {}, cv[F] = {}, ru[F] = {}, rv[F] = {};
     for (int k = 0; k < 3; ++k)
       for (std::uint32_t c = 0; c < F; ++c) {
-        const double low = i_group.low[k][c], high = i_group.high[k][c];
-        const double center = 0.5 * (low + high) - _o[k], half = 0.5 * (high - low);
-        cu[c] += center * _u[k];
-        cv[c] += center * _v[k];
+        const float low = i_group.low[k][c], high = i_group.high[k][c];
+        const float center = 0.5f * (low + high) - _of[k], half = 0.5f * (high - low);
+        cu[c] += center * _uf[k];
+        cv[c] += center * _vf[k];
         ru[c] += half * _absU[k];
         rv[c] += half * _absV[k];
       }
-    for (std::uint32_t c = 0; c < F; c += 2) {
-      const Pair du = Max(Splat(0.0), Abs(Load(cu + c)) - Load(ru + c));
-      const Pair dv = Max(Splat(0.0), Abs(Load(cv + c)) - Load(rv + c));
-      Store(o_bound2 + c, du * du + dv * dv);
+    for (std::uint32_t c = 0; c < F; c += 4) {
+      const Quad du = Max(Splat4(0.0f), Abs(Load(cu + c)) - Load(ru + c));
+      const Quad dv = Max(Splat4(0.0f), Abs(Load(cv + c)) - Load(rv + c));
+      Widen(o_bound2 + c, du * du + dv * dv);
     }
   }
   // The squared distance of the projected capsule segment to the line (the
-  // capsule's own is that less the radius).
+  // capsule's own is that less the radius), in doubles: capsules are tight,
+  // and the margin of floats would undo that.
   void Bounds(const CapsuleGroup& i_group, double* o_distance2) const {
     double au[F] = {}, av[F] = {}, bu[F] = {}, bv[F] = {};
     for (int k = 0; k < 3; ++k)
@@ -158,12 +188,16 @@ class LineQuery {
   }
 
  private:
-  double _o[3], _u[3], _v[3], _absU[3], _absV[3];
+  double _o[3], _u[3], _v[3];
+  float _of[3], _uf[3], _vf[3], _absU[3], _absV[3];
+  double _margin = 0.0;
 };
 
 class PointQuery {
  public:
   explicit PointQuery(const ZORMathPoint& i_point) : _p(i_point) { i_point.GetCoord(_c[0], _c[1], _c[2]); }
+  // Its bounds are worked out in doubles from the stored floats.
+  double BoxMargin() const { return 0.0; }
   void Bounds(const Group& i_group, double* o_bound2) const {
     Pair sum[F / 2] = {};
     for (int k = 0; k < 3; ++k) {
@@ -316,6 +350,8 @@ void Pack(RunIterator i_begin, RunIterator i_end) {
 
 ZORGeoChordIndex::ZORGeoChordIndex(const std::vector<ZORMathPoint>& i_points)
     : _points(i_points), _chordCount(static_cast<std::uint32_t>(i_points.size() - 1)) {
+  for (const ZORMathPoint& p : _points)
+    _magnitude = std::max({_magnitude, std::abs(p.GetX()), std::abs(p.GetY()), std::abs(p.GetZ())});
   std::vector<Run> runs = _MeasureLevel(L);
   // Capsule levels while most capsules are tight.
   for (std::uint64_t chords = std::uint64_t(L) * F; runs.size() > F; chords *= F) {
@@ -379,7 +415,7 @@ std::size_t ZORGeoChordIndex::GetMemoryInBytes() const {
 
 void ZORGeoChordIndex::FindNearLine(const ZORMathLine& i_line, double i_slack, double i_tie,
                                     std::vector<ZORGeoChordHit>& o_hits) const {
-  _Search(LineQuery(i_line), i_slack, i_tie, o_hits);
+  _Search(LineQuery(i_line, _magnitude), i_slack, i_tie, o_hits);
 }
 
 void ZORGeoChordIndex::FindNearPoint(const ZORMathPoint& i_point, double i_slack, double i_tie,
@@ -402,10 +438,10 @@ void ZORGeoChordIndex::_Search(const Query& i_query, double i_slack, double i_ti
   const auto packed = static_cast<std::uint32_t>(_capsules.size() - 1);  // the last capsule level
   double best2 = HUGE_VAL, limit = HUGE_VAL;
   struct Pending {
-    double d2;
-    float radius;
+    double d2, radius;
     std::uint32_t level, slot;
   };
+  const double boxMargin = i_query.BoxMargin();
   auto beyond = [&](double i_d2, double i_radius) { return i_d2 > Square(i_radius + limit); };
   // At most Fanout pending members per level: 11 levels hold 2^32 chords.
   Pending stack[F * 12];
@@ -422,7 +458,7 @@ void ZORGeoChordIndex::_Search(const Query& i_query, double i_slack, double i_ti
     const std::uint32_t first = i_group * F, count = std::min(F, _counts[i_level] - first);
     const std::size_t base = depth;
     for (std::uint32_t c = 0; c < count; ++c) {
-      const float r = radius ? radius[c] : 0.0f;
+      const double r = radius ? double(radius[c]) : boxMargin;
       if (!beyond(d2[c], r)) stack[depth++] = {d2[c], r, i_level, first + c};
     }
     // The nearest on top; the others' order matters little, since the

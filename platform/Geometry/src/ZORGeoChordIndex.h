@@ -90,6 +90,7 @@ class ZORGeoChordIndex {
 
   const std::vector<ZORMathPoint>& _points;
   std::uint32_t _chordCount;
+  double _magnitude = 0.0;  // the largest coordinate of the points, in size
   // Levels from the leaves up: first capsule levels, whose member j bounds
   // the run of LeafChords * Fanout^level chords from chord j of that
   // length on (its children are group j of the level below), as long as

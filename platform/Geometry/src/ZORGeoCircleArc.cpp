@@ -46,7 +46,8 @@ ZORGeoCircleArc::ZORGeoCircleArc(const ZORMathPoint& i_center, const ZORMathVect
   std::vector<double> params;
   for (int k = 0; k <= chords; ++k) {
     const double angle = _sweep * k / chords;
-    points.push_back(_Evaluate(angle));
+    // The arc's own evaluation, named: no class below it is made yet.
+    points.push_back(ZORGeoCircleArc::_Evaluate(angle));
     params.push_back(angle);
   }
   const double deviation = _radius * (1.0 - std::cos(_sweep / chords / 2.0));

@@ -4,6 +4,7 @@
 
 #include "ZORISYPValues.h"
 #include "ZORMetaClass.h"
+#include "ZORObjectInspector.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPDataBlockLayout.h"
 #include "ZORSYPDataBlockStandin.h"
@@ -146,7 +147,7 @@ void ZORSYPDataBlock::_AnnounceChange(int i_slot) {
   if (!_HasHandlers(ZORISYPIntrospectable::PropertiesChanged())) return;
   ZORBaseUnknown_var keepAlive(this);
   ZORVar<ZORSYPPropertiesChangedEventArgs> args = std::move(SpareChangeArgs());
-  if (!args || args->GetRefCount() != 1) args = ZORNew<ZORSYPPropertiesChangedEventArgs>();
+  if (!args || ZORObjectInspector::GetRefCount(*args) != 1) args = ZORNew<ZORSYPPropertiesChangedEventArgs>();
   args->ResetForReuse();
   // Spare arguments that already name this one property are kept as they are.
   const std::string& name = _layout->properties[static_cast<std::size_t>(i_slot)].name;
@@ -158,7 +159,7 @@ void ZORSYPDataBlock::_AnnounceChange(int i_slot) {
   args->SetOrigin(this);
   // The record's own handlers: what a single-list path would visit.
   _CallHandlers(args.get());
-  if (args->GetRefCount() != 1) return;
+  if (ZORObjectInspector::GetRefCount(*args) != 1) return;
   args->ResetForReuse();  // the spare keeps no record alive
   SpareChangeArgs() = std::move(args);
 }

@@ -62,7 +62,7 @@ const ZORSYPPropertyDecl* ZORSYPMetaClass::FindProperty(std::string_view i_name)
     if (recent.property && recent.name == i_name) return recent.property;
   for (const ZORSYPMetaClass* meta = this; meta; meta = meta->GetBase())
     if (const auto found = meta->_propertyIndex.find(i_name); found != meta->_propertyIndex.end()) {
-      _recent[_nextRecent++ % std::size(_recent)] = {found->second->name.View(), found->second};
+      _recent[_nextRecent++ % std::size(_recent)] = {ZORView(found->second->name), found->second};
       return found->second;
     }
   return nullptr;

@@ -102,14 +102,14 @@ class ZORBaseUnknown {
   virtual const char* IsA() const;
   virtual bool IsAKindOf(const char* i_className) const;
 
-  ULONG GetRefCount() const;
-
   // Plumbing of weak references and callbacks, created on first use.
   ZORWeakLink* GetWeakLink();
   ZORCallbackManager* GetCallbackManager();
 
  private:
+  friend class ZORObjectInspector;
   struct Extras;
+  ULONG _GetRefCount() const;
   ZORBaseUnknown* _FindOrCreateExtension(const IID& i_iid);
   void _Destroy();
 

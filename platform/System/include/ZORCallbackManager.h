@@ -46,11 +46,11 @@ class ZORCallbackManager : public ZORBaseUnknown {
   void DispatchCallbacks(const char* i_event, ZORNotification* i_notification, ZORBaseUnknown* i_sender);
   // Dispatches under the notification's class name (nothing for null).
   void DispatchCallbacks(ZORNotification* i_notification, ZORBaseUnknown* i_sender);
-  int GetCallbackCount() const;
-  // The callbacks of one event name.
-  int GetCallbackCount(const char* i_event) const;
 
  private:
+  friend class ZORObjectInspector;
+  int _GetCallbackCount() const;
+  int _GetCallbackCount(const char* i_event) const;
   using Invoker = std::function<void(const char*, void*, ZORNotification*, void*, int)>;
   struct Entry {
     ZORCallback id;

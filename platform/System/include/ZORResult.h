@@ -16,3 +16,8 @@ inline constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
 
 constexpr bool SUCCEEDED(HRESULT i_hr) { return i_hr >= 0; }
 constexpr bool FAILED(HRESULT i_hr) { return i_hr < 0; }
+// The host's SUCCEEDED and FAILED are macros that cast their argument to
+// HRESULT: a result that a signature gives as a long is tested as the
+// 32-bit code it holds.
+constexpr bool SUCCEEDED(long i_hr) { return SUCCEEDED(static_cast<HRESULT>(i_hr)); }
+constexpr bool FAILED(long i_hr) { return FAILED(static_cast<HRESULT>(i_hr)); }

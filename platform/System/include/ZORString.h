@@ -32,15 +32,6 @@ class ZORString {
   friend bool operator==(const ZORString& a, const char* b) { return b && a._text == b; }
   friend auto operator<=>(const ZORString& a, const ZORString& b) { return a._text <=> b._text; }
 
-#ifndef ZOR_HOST_CONTRACT_ONLY
-  // FIXME: the stand-in's views (ZORStringViews.h) under their old names,
-  // kept until the library's last uses of them are gone; then this block
-  // goes.
-  const std::string& Str() const { return _text; }
-  std::string_view View() const { return _text; }
-  operator std::string_view() const { return _text; }
-#endif
-
  private:
   friend class ZORStringViews;
 

@@ -74,25 +74,6 @@ class ZORUnicodeString {
   int ConvertToNum(int* o_value, const char* i_format = "%d") const;
   int ConvertToNum(double* o_value, const char* i_format = "%lf") const;
 
-#ifndef ZOR_HOST_CONTRACT_ONLY
-  // FIXME: the stand-in's views (ZORStringViews.h) under their old names,
-  // kept until the library's last uses of them are gone; then this block
-  // goes.
-  ZORUnicodeString(std::string_view i_utf8) : _text(i_utf8) {}
-  ZORUnicodeString(std::string i_utf8) : _text(std::move(i_utf8)) {}
-  const std::string& Utf8() const { return _text; }
-  std::string_view View() const { return _text; }
-  ZORUnicodeString& Assign(std::string_view i_utf8) {
-    _text.assign(i_utf8);
-    return *this;
-  }
-  static ZORUnicodeString FromNum(int i_value) {
-    ZORUnicodeString text;
-    text.BuildFromNum(i_value);
-    return text;
-  }
-#endif
-
  private:
   friend class ZORStringViews;
   struct Utf8Bytes {};

@@ -84,7 +84,7 @@ ULONG ZORBaseUnknown::Release() {
   return _refCount;
 }
 
-ULONG ZORBaseUnknown::GetRefCount() const { return _pOwner ? _pOwner->GetRefCount() : _refCount; }
+ULONG ZORBaseUnknown::_GetRefCount() const { return _pOwner ? _pOwner->_GetRefCount() : _refCount; }
 
 HRESULT ZORBaseUnknown::QueryInterface(const IID& i_iid, void** o_ppv) {
   if (!o_ppv) return E_INVALIDARG;

@@ -58,9 +58,9 @@ void ZORCallbackManager::DispatchCallbacks(ZORNotification* i_notification, ZORB
   if (i_notification) DispatchCallbacks(i_notification->IsA(), i_notification, i_sender);
 }
 
-int ZORCallbackManager::GetCallbackCount() const { return static_cast<int>(_entries.size()); }
+int ZORCallbackManager::_GetCallbackCount() const { return static_cast<int>(_entries.size()); }
 
-int ZORCallbackManager::GetCallbackCount(const char* i_event) const {
+int ZORCallbackManager::_GetCallbackCount(const char* i_event) const {
   if (!i_event) return 0;
   return static_cast<int>(std::count_if(_entries.begin(), _entries.end(),
                                         [i_event](const auto& entry) { return entry->event == i_event; }));

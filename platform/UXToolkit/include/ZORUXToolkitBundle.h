@@ -28,11 +28,11 @@ class ZORUXToolkitBundleProxy : public ZORBaseUnknown {
   HRESULT AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag = 0);
   // S_OK; E_FAIL when the handler is not there for that event.
   HRESULT RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler);
-  int GetHandlerCount(ZORSYPEvent* i_event) const;
   // 1 when delivered, 0 for null arguments or arguments without an event.
   int Dispatch(ZORSYPEventArgs* i_args);
 
  private:
+  friend class ZORUXToolkitInspector;
   ZORSYPEventHandlersSupport _support;
 };
 

@@ -4,6 +4,7 @@
 
 #include "ZORSYPEventArgs.h"
 #include "ZORSYPHandlersInspection.h"
+#include "ZORUXToolkitInspector.h"
 
 ZOR_IMPLEMENT_CLASS(ZORUXToolkitBundleProxy, ZORBaseUnknown, "ZORNull")
 ZOR_IMPLEMENT_CLASS(ZORUXToolkitBundle, ZORBaseUnknown, "ZORNull")
@@ -28,6 +29,6 @@ bool ZORUXToolkitBundle::Holds(const ZORUnicodeString& i_elementId) const {
   return std::find(_elementIds.begin(), _elementIds.end(), i_elementId) != _elementIds.end();
 }
 
-int ZORUXToolkitBundleProxy::GetHandlerCount(ZORSYPEvent* i_event) const {
-  return ZORSYPHandlersInspection::CountHandlers(_support, i_event);
+int ZORUXToolkitInspector::GetHandlerCount(const ZORUXToolkitBundleProxy& i_proxy, ZORSYPEvent* i_event) {
+  return ZORSYPHandlersInspection::CountHandlers(i_proxy._support, i_event);
 }

@@ -2,6 +2,9 @@
 
 #include "ZORUXToolkitEvent.h"
 #include "ZORUXToolkitEventArgs.h"
+#include "ZORUXToolkitInspector.h"
+#include "ZORUXToolkitSeam.h"
+#include "ZORUXToolkitUser.h"
 
 ZOR_IMPLEMENT_CLASS(ZORUXToolkitImmersiveMiniToolbar, ZORUXToolkitAbstractComponent, "ZORNull")
 
@@ -28,18 +31,17 @@ ZORUXToolkitImmersiveMiniToolbar* ZORUXToolkitImmersiveMiniToolbar::Allocate() {
   return toolbar;
 }
 
-void ZORUXToolkitImmersiveMiniToolbar::SetAllocationRefused(bool i_refused) { AllocationRefused() = i_refused; }
+void ZORUXToolkitSeam::SetAllocationRefused(bool i_refused) { AllocationRefused() = i_refused; }
 
-int ZORUXToolkitImmersiveMiniToolbar::GetToolbarCount() { return ImmersiveLayer().GetChildCount(); }
+int ZORUXToolkitInspector::GetToolbarCount() { return ImmersiveLayer().GetChildCount(); }
 
-ZORUXToolkitImmersiveMiniToolbar* ZORUXToolkitImmersiveMiniToolbar::GetToolbar(int i_index) {
+ZORUXToolkitImmersiveMiniToolbar* ZORUXToolkitInspector::GetToolbar(int i_index) {
   return ZORSysDynamicCast<ZORUXToolkitImmersiveMiniToolbar>(ImmersiveLayer().GetChild(i_index));
 }
 
-ZORUXToolkitImmersiveMiniToolbar* ZORUXToolkitImmersiveMiniToolbar::FindShownToolbar(
-    const ZORUnicodeString& i_elementId) {
-  for (int i = 0; i < GetToolbarCount(); ++i)
-    if (ZORUXToolkitImmersiveMiniToolbar* toolbar = GetToolbar(i))
+ZORUXToolkitImmersiveMiniToolbar* ZORUXToolkitUser::FindShownToolbar(const ZORUnicodeString& i_elementId) {
+  for (int i = 0; i < ZORUXToolkitInspector::GetToolbarCount(); ++i)
+    if (ZORUXToolkitImmersiveMiniToolbar* toolbar = ZORUXToolkitInspector::GetToolbar(i))
       if (toolbar->IsShown() && toolbar->HasElement(i_elementId)) return toolbar;
   return nullptr;
 }
@@ -73,17 +75,17 @@ HRESULT ZORUXToolkitImmersiveMiniToolbar::Hide() {
   return S_OK;
 }
 
-bool ZORUXToolkitImmersiveMiniToolbar::ClickAction(const ZORUnicodeString& i_elementId) {
+bool ZORUXToolkitImmersiveMiniToolbar::_ClickAction(const ZORUnicodeString& i_elementId) {
   Element* element = _Find(i_elementId);
   if (!_shown || !element || !_IsUsable(*element)) return false;
   if (!element->decl.checkable)
-    return element->decl.kind == ZORUXToolkitElementDecl::Kind::PushAction && LaunchAction(i_elementId);
+    return element->decl.kind == ZORUXToolkitElementDecl::Kind::PushAction && _LaunchAction(i_elementId);
   element->decl.checked = !element->decl.checked;
   _Send(element->decl.checked ? ZORUXToolkitEvent::ActionChecked() : ZORUXToolkitEvent::ActionUnchecked(), i_elementId);
   return true;
 }
 
-bool ZORUXToolkitImmersiveMiniToolbar::LaunchAction(const ZORUnicodeString& i_elementId) {
+bool ZORUXToolkitImmersiveMiniToolbar::_LaunchAction(const ZORUnicodeString& i_elementId) {
   const Element* element = _Find(i_elementId);
   if (!_shown || !element || !_IsUsable(*element) || element->decl.kind != ZORUXToolkitElementDecl::Kind::PushAction)
     return false;

@@ -14,8 +14,8 @@
 // the view moves the control when its constraints change; the stand-in
 // keeps it.
 //
-// Not supported: drawing, picking by the mouse (see the user simulation
-// of ZORV3DCtlHandle and ZORV3DCtlHandleTranslation).
+// Not supported: drawing, picking by the mouse (the stand-in plays a press
+// and a drag on the handles instead: ZORVisualizationUser.h).
 #pragma once
 
 #include "ZORMathPoint.h"

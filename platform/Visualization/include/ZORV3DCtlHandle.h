@@ -1,10 +1,8 @@
 // ZORV3DCtlHandle: a 3D control that the user grabs with the mouse. Its
 // events, made by ZORV3DWidget's factory with ZORSYPEventArgs and
 // propagation mode 1: "BeginDrag" when a drag starts, "EndDrag" when it
-// ends, "Press" when the mouse button goes down on it.
-//
-// User simulation: PressByUser fires "Press" as the 3D view does; a drag
-// belongs to the handles that move (ZORV3DCtlHandleTranslation).
+// ends, "Press" when the mouse button goes down on it. (The user's press
+// and drag: ZORVisualizationUser.h.)
 #pragma once
 
 #include "ZORV3DCtl.h"
@@ -19,16 +17,11 @@ class ZORV3DCtlHandle : public ZORV3DCtl {
   static ZORSYPEvent* EndDrag();
   static ZORSYPEvent* Press();
 
-  // The user presses the mouse button on the handle: "Press" is fired;
-  // false (nothing fired) when the user cannot reach the handle.
-  bool PressByUser();
-
   ZORString GetResourceFilename(int i_level) const override;
 
- protected:
-  // Fires an event with fresh ZORSYPEventArgs; false when the user cannot
-  // reach the handle.
-  bool _FireUserEvent(ZORSYPEvent* i_event);
+ private:
+  friend class ZORVisualizationUser;
+  bool _PressByUser();
 };
 
 using ZORV3DCtlHandle_var = ZORVar<ZORV3DCtlHandle>;

@@ -2,11 +2,9 @@
 // support (the window area it draws in: a ZORGraphicWindow of the frame on
 // screen, a plain ZORViewerSupport off screen; none until one is given).
 //
-// The current viewer is a seam: GetCurrentViewer gives the viewer that was
-// made current with SetCurrentViewer (held by weak reference, so it is
-// null again once that viewer is gone), null when there is none, as in a
-// process without an open 3D view. ZORScopedCurrentViewer sets it for one
-// scope.
+// GetCurrentViewer gives the current viewer, null when there is none, as in
+// a process without an open 3D view. (The stand-in's seam that makes a
+// viewer current: ZORViewerSeam.h.)
 #pragma once
 
 #include "ZOR3DViewpoint.h"
@@ -22,7 +20,6 @@ class ZORViewer : public ZORBaseUnknown {
   ~ZORViewer() override;
 
   static ZORViewer* GetCurrentViewer();
-  static void SetCurrentViewer(ZORViewer* i_viewer);
 
   // Never null.
   ZOR3DViewpoint* GetMain3DViewpoint() const { return _viewpoint.get(); }
@@ -36,16 +33,3 @@ class ZORViewer : public ZORBaseUnknown {
 };
 
 using ZORViewer_var = ZORVar<ZORViewer>;
-
-class ZORScopedCurrentViewer {
- public:
-  explicit ZORScopedCurrentViewer(ZORViewer* i_viewer) : _previous(ZORViewer::GetCurrentViewer()) {
-    ZORViewer::SetCurrentViewer(i_viewer);
-  }
-  ~ZORScopedCurrentViewer() { ZORViewer::SetCurrentViewer(_previous.get()); }
-  ZORScopedCurrentViewer(const ZORScopedCurrentViewer&) = delete;
-  ZORScopedCurrentViewer& operator=(const ZORScopedCurrentViewer&) = delete;
-
- private:
-  ZORViewer_var _previous;
-};

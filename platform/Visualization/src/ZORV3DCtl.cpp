@@ -3,6 +3,7 @@
 #include "ZORV3DCtl.h"
 
 #include "ZORBoxingOfZORV3DLay3DConstraints.h"
+#include "ZORDialogUser.h"
 #include "ZORSYPAnnounce.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
@@ -94,13 +95,7 @@ ZORSYPEvent* ZORV3DCtlHandle::Press() {
   return event;
 }
 
-bool ZORV3DCtlHandle::PressByUser() { return _FireUserEvent(Press()); }
-
-bool ZORV3DCtlHandle::_FireUserEvent(ZORSYPEvent* i_event) {
-  if (!IsReachableByUser()) return false;
-  Dispatch(ZORNew<ZORSYPEventArgs>(i_event));
-  return true;
-}
+bool ZORV3DCtlHandle::_PressByUser() { return ZORDialogUser::FireUserEvent(*this, Press()); }
 
 ZORString ZORV3DCtlHandle::GetResourceFilename(int i_level) const {
   return i_level <= 0 ? ZORString(ClassName()) : ZORV3DCtl::GetResourceFilename(i_level - 1);

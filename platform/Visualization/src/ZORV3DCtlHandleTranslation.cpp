@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "ZORDialogUser.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventArgs.h"
 #include "ZORSYPMetaClassBuilder.h"
@@ -65,10 +66,10 @@ ZORSYPEvent* ZORV3DCtlHandleTranslation::Translate() {
   return event;
 }
 
-bool ZORV3DCtlHandleTranslation::DragByUser(ZORViewer* i_viewer, const ZORMathPoint2Df& i_from,
-                                            const ZORMathPoint2Df& i_to, int i_steps) {
-  if (!IsReachableByUser() || !i_viewer || !i_viewer->GetSupport() || i_steps < 1 || !IsFinite(i_from) ||
-      !IsFinite(i_to))
+bool ZORV3DCtlHandleTranslation::_DragByUser(ZORViewer* i_viewer, const ZORMathPoint2Df& i_from,
+                                             const ZORMathPoint2Df& i_to, int i_steps) {
+  if (!ZORDialogUser::IsReachableByUser(*this) || !i_viewer || !i_viewer->GetSupport() || i_steps < 1 ||
+      !IsFinite(i_from) || !IsFinite(i_to))
     return false;
   const ZORViewer_var viewer(i_viewer);
   const ZORViewerSupport_var support(i_viewer->GetSupport());

@@ -1,5 +1,6 @@
 #include "ZORViewer.h"
 
+#include "ZORViewerSeam.h"
 #include "ZORWeakRef.h"
 
 ZOR_IMPLEMENT_CLASS(ZORViewer, ZORBaseUnknown, "ZORNull")
@@ -20,4 +21,4 @@ ZORViewer::~ZORViewer() = default;
 
 ZORViewer* ZORViewer::GetCurrentViewer() { return Current().Get(); }
 
-void ZORViewer::SetCurrentViewer(ZORViewer* i_viewer) { Current() = i_viewer; }
+void ZORViewerSeam::SetCurrentViewer(ZORViewer* i_viewer) { Current() = i_viewer; }

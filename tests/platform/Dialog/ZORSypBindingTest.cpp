@@ -4,6 +4,7 @@
 
 #include "ZORCheckLogCapture.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPEventHandler.h"
@@ -56,7 +57,7 @@ TEST_F(BindingTest, one_way_object_property_is_read_from_the_owner_at_build) {
 TEST_F(BindingTest, two_way_typed_text_reaches_the_owner_before_the_handler_runs) {
   auto* field = Part<ZORVidEditor>("FilterField");
   ASSERT_NE(field, nullptr);
-  ASSERT_TRUE(field->Type("cab"));
+  ASSERT_TRUE(ZORDialogUser::Type(*field, "cab"));
   EXPECT_EQ(panel->GetFilter(), ZORUnicodeString("cab"));
   EXPECT_EQ(g_panelSpy, "Filter=cab;OnFilterChanged(cab);");
 }
@@ -73,7 +74,7 @@ TEST_F(BindingTest, two_way_owner_change_reaches_the_part_without_echo) {
 TEST_F(BindingTest, two_way_check_box_follows_and_drives_the_owner) {
   auto* box = Part<ZORVidCheckBox>("AllBox");
   ASSERT_NE(box, nullptr);
-  box->Click();
+  ZORDialogUser::Click(*box);
   EXPECT_EQ(panel->GetAllChecked(), 1);
   panel->SetAllChecked(0);
   EXPECT_EQ(box->GetCheckState(), 0);

@@ -5,6 +5,7 @@
 #include "ZORCheckLogCapture.h"
 #include "ZORCommandTreeText.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPEventHandler.h"
@@ -50,11 +51,11 @@ TEST_F(TemplateTest, build_creates_the_named_parts_then_tells_the_owner) {
 TEST_F(TemplateTest, bound_handler_is_called_when_the_user_acts_on_the_part) {
   panel->SetCustomStyle("ZORTestPanel.sypstyle", "Default");
   g_panelSpy.clear();
-  ASSERT_TRUE(OkButton()->Press());
+  ASSERT_TRUE(ZORDialogUser::Press(*OkButton()));
   auto* field = ZORSysDynamicCast<ZORVidEditor>(panel->TryRetrieveSypNamedObject("FilterField"));
   ASSERT_NE(field, nullptr);
-  field->PressReturn();
-  field->PressEscape();  // not connected
+  ZORDialogUser::PressReturn(*field);
+  ZORDialogUser::PressEscape(*field);  // not connected
   EXPECT_EQ(g_panelSpy, "OnOkPressed(OkButton);OnReturn;");
 }
 
@@ -82,7 +83,7 @@ TEST_F(TemplateTest, second_build_renews_the_parts_and_releases_the_old_ones) {
   ASSERT_TRUE(old.IsAlive());
   EXPECT_EQ(old.Get()->GetFather(), nullptr);
   g_panelSpy.clear();
-  old.Get()->Press();
+  ZORDialogUser::Press(*old.Get());
   EXPECT_EQ(g_panelSpy, "");
   ZORDelayedDestruction::Flush();
   EXPECT_FALSE(old.IsAlive());
@@ -96,8 +97,8 @@ TEST_F(TemplateTest, destroyed_owner_lets_its_parts_go_at_the_flush) {
   // Until the flush the parts live on, cut from the owner that is gone.
   ASSERT_TRUE(field.IsAlive());
   g_panelSpy.clear();
-  EXPECT_TRUE(field.Get()->Type("after the owner"));
-  EXPECT_TRUE(button.Get()->Press());
+  EXPECT_TRUE(ZORDialogUser::Type(*field.Get(), "after the owner"));
+  EXPECT_TRUE(ZORDialogUser::Press(*button.Get()));
   EXPECT_EQ(g_panelSpy, "");
   ZORDelayedDestruction::Flush();
   EXPECT_FALSE(button.IsAlive());
@@ -110,7 +111,7 @@ TEST_F(TemplateTest, undeclared_handler_is_refused_and_reported) {
       << checks.Reported();
   g_panelSpy.clear();
   ASSERT_NE(OkButton(), nullptr);
-  EXPECT_TRUE(OkButton()->Press());
+  EXPECT_TRUE(ZORDialogUser::Press(*OkButton()));
   EXPECT_EQ(g_panelSpy, "");
 }
 
@@ -176,7 +177,7 @@ TEST_F(TemplateTest, shared_style_file_picks_the_style_of_the_class) {
   panel->SetStyleSheetName("ZORTestSheet.sypstyle");
   EXPECT_EQ(Tree(panel.get()), "panel[OkButton]");
   g_panelSpy.clear();
-  OkButton()->Press();
+  ZORDialogUser::Press(*OkButton());
   EXPECT_EQ(g_panelSpy, "OnOkPressed(OkButton);");
 }
 

@@ -4,6 +4,7 @@
 
 #include "ZORCheckLogCapture.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPEvent.h"
@@ -62,7 +63,7 @@ class ControlsTest : public ::testing::Test {
 TEST_F(ControlsTest, pressed_button_fires_activated) {
   auto button = ZORNew<ZORVidPushButton>();
   Watch(button.get(), {ZORVidPushButton::Activated()});
-  EXPECT_TRUE(button->Press());
+  EXPECT_TRUE(ZORDialogUser::Press(*button));
   EXPECT_EQ(spy, "Activated;");
 }
 
@@ -90,10 +91,10 @@ TEST_P(UnreachableControlTest, user_actions_do_nothing) {
   Watch(field, {ZORVidEditor::TextChanged(), ZORVidEditor::ReturnPressed()});
   Watch(button, {ZORVidPushButton::Activated()});
   Watch(box, {ZORVidCheckBox::Clicked()});
-  EXPECT_FALSE(field->Type("typed"));
-  EXPECT_FALSE(field->PressReturn());
-  EXPECT_FALSE(button->Press());
-  EXPECT_FALSE(box->Click());
+  EXPECT_FALSE(ZORDialogUser::Type(*field, "typed"));
+  EXPECT_FALSE(ZORDialogUser::PressReturn(*field));
+  EXPECT_FALSE(ZORDialogUser::Press(*button));
+  EXPECT_FALSE(ZORDialogUser::Click(*box));
   EXPECT_EQ(spy, "");
   EXPECT_EQ(field->GetText(), ZORUnicodeString());
   EXPECT_EQ(box->GetCheckState(), 0);
@@ -121,7 +122,7 @@ TEST_P(CheckBoxClickTest, click_moves_the_states_and_fires_clicked_last) {
   box->SetCheckState(GetParam().checkState);
   box->SetMixedState(GetParam().mixedState);
   Watch(box.get(), {ZORVidCheckBox::Clicked()});
-  EXPECT_TRUE(box->Click());
+  EXPECT_TRUE(ZORDialogUser::Click(*box));
   EXPECT_EQ(spy, GetParam().expected);
 }
 
@@ -135,15 +136,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ControlsTest, toggle_is_a_click) {
   auto box = ZORNew<ZORVidCheckBox>();
-  EXPECT_TRUE(box->Toggle());
-  EXPECT_TRUE(box->Toggle());
+  EXPECT_TRUE(ZORDialogUser::Toggle(*box));
+  EXPECT_TRUE(ZORDialogUser::Toggle(*box));
   EXPECT_EQ(box->GetCheckState(), 0);
 }
 
 TEST_F(ControlsTest, typed_text_is_announced_before_text_changed) {
   auto field = ZORNew<ZORVidEditor>();
   Watch(field.get(), {ZORVidEditor::TextChanged()});
-  EXPECT_TRUE(field->Type("Kabel é"));
+  EXPECT_TRUE(ZORDialogUser::Type(*field, "Kabel é"));
   EXPECT_EQ(spy, "Text=Kabel é;TextChanged;");
 }
 
@@ -151,7 +152,7 @@ TEST_F(ControlsTest, typing_the_same_text_or_setting_it_fires_no_text_changed) {
   auto field = ZORNew<ZORVidEditor>();
   field->SetText("same");
   Watch(field.get(), {ZORVidEditor::TextChanged()});
-  EXPECT_TRUE(field->Type("same"));
+  EXPECT_TRUE(ZORDialogUser::Type(*field, "same"));
   field->SetText("set by program");
   EXPECT_EQ(spy, "Text=set by program;");
 }
@@ -159,8 +160,8 @@ TEST_F(ControlsTest, typing_the_same_text_or_setting_it_fires_no_text_changed) {
 TEST_F(ControlsTest, keys_fire_their_events) {
   auto field = ZORNew<ZORVidEditor>();
   Watch(field.get(), {ZORVidEditor::ReturnPressed(), ZORVidEditor::EscapePressed()});
-  EXPECT_TRUE(field->PressReturn());
-  EXPECT_TRUE(field->PressEscape());
+  EXPECT_TRUE(ZORDialogUser::PressReturn(*field));
+  EXPECT_TRUE(ZORDialogUser::PressEscape(*field));
   EXPECT_EQ(spy, "ReturnPressed;EscapePressed;");
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ZORCheckLogCapture.h"
+#include "ZORDialogUser.h"
 #include "ZORISYPIntrospectable.h"
+#include "ZORObjectInspector.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORVidCtlTab.h"
 #include "ZORVidCtlTabPage.h"
@@ -59,15 +61,15 @@ TEST_F(CtlTabTest, refused_pages_change_nothing) {
 TEST_F(CtlTabTest, the_user_switches_to_another_page) {
   for (const char* id : {"a", "b", "c"}) tab->AddPage(id, id, Page(id).get(), 0, 0, 0, 0);
   spy->heard.clear();
-  ASSERT_TRUE(tab->SwitchToPage(2));
+  ASSERT_TRUE(ZORDialogUser::SwitchToPage(*tab, 2));
   EXPECT_EQ(tab->GetCurrentIndex(), 2);
   EXPECT_EQ(spy->heard, "CurrentIndex;PageSwitched;");
   EXPECT_EQ(spy->lastSender, tab.get());
-  EXPECT_FALSE(tab->SwitchToPage(2));  // current already
-  EXPECT_FALSE(tab->SwitchToPage(3));
-  EXPECT_FALSE(tab->SwitchToPage(-1));
+  EXPECT_FALSE(ZORDialogUser::SwitchToPage(*tab, 2));  // current already
+  EXPECT_FALSE(ZORDialogUser::SwitchToPage(*tab, 3));
+  EXPECT_FALSE(ZORDialogUser::SwitchToPage(*tab, -1));
   window->SetVisibleFlag(0);
-  EXPECT_FALSE(tab->SwitchToPage(0));
+  EXPECT_FALSE(ZORDialogUser::SwitchToPage(*tab, 0));
   EXPECT_EQ(tab->GetCurrentIndex(), 2);
   EXPECT_EQ(spy->heard, "CurrentIndex;PageSwitched;");
 }
@@ -77,7 +79,7 @@ TEST_F(CtlTabTest, a_tab_page_is_made_under_its_father_and_needs_a_name) {
   ASSERT_TRUE(page);
   EXPECT_EQ(page->GetFather(), window.get());
   EXPECT_EQ(page->GetName(), ZORString("wiresTabPage"));
-  EXPECT_EQ(page->GetRefCount(), 2u);  // the father's and the handle's
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*page), 2u);  // the father's and the handle's
   EXPECT_FALSE(ZORVidCtlTabPage::CreateTabPage(nullptr, "wiresTabPage"));
   EXPECT_FALSE(ZORVidCtlTabPage::CreateTabPage(window.get(), ""));
 }

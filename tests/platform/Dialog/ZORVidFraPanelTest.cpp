@@ -2,6 +2,8 @@
 
 #include "ZORCheckLogCapture.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogInspector.h"
+#include "ZORDialogUser.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORVidFraPanel.h"
@@ -44,14 +46,14 @@ TEST_F(FraWindowTest, a_panel_keeps_its_title_flags_kind_and_options) {
 TEST_F(FraWindowTest, a_kept_window_closed_by_the_user_hides_tells_closed_and_can_show_again) {
   panel->SetCloseButtonFlag(1);
   panel->SetLifeCycle(2);
-  ASSERT_TRUE(panel->CloseByUser());
+  ASSERT_TRUE(ZORDialogUser::CloseByUser(*panel));
   EXPECT_EQ(panel->GetVisibleFlag(), 0);
   EXPECT_EQ(spy->heard, "Closed;");
   EXPECT_EQ(spy->lastSender, panel.get());
   EXPECT_FALSE(panel->IsDestructionRequested());
-  EXPECT_FALSE(panel->CloseByUser());  // a hidden window has no close button to click
+  EXPECT_FALSE(ZORDialogUser::CloseByUser(*panel));  // a hidden window has no close button to click
   panel->SetVisibleFlag(1);
-  EXPECT_TRUE(panel->CloseByUser());
+  EXPECT_TRUE(ZORDialogUser::CloseByUser(*panel));
   EXPECT_EQ(spy->heard, "Closed;Closed;");
 }
 
@@ -60,7 +62,7 @@ TEST_F(FraWindowTest, a_window_of_life_cycle_one_closed_by_the_user_is_destroyed
   auto father = ZORNew<ZORCommand>();
   panel->SetFather(father.get());
   ZORWeakRef<ZORVidFraPanel> watch(panel.get());
-  ASSERT_TRUE(panel->CloseByUser());
+  ASSERT_TRUE(ZORDialogUser::CloseByUser(*panel));
   panel = nullptr;
   EXPECT_TRUE(watch.IsAlive());
   ZORDelayedDestruction::Flush();
@@ -69,21 +71,21 @@ TEST_F(FraWindowTest, a_window_of_life_cycle_one_closed_by_the_user_is_destroyed
 }
 
 TEST_F(FraWindowTest, without_a_close_button_the_user_cannot_close_it) {
-  EXPECT_FALSE(panel->CloseByUser());
+  EXPECT_FALSE(ZORDialogUser::CloseByUser(*panel));
   EXPECT_EQ(panel->GetVisibleFlag(), 1);
   EXPECT_EQ(spy->heard, "");
 }
 
 TEST_F(FraWindowTest, the_user_finds_a_shown_window_by_its_title) {
   panel->SetTitle("Visualisation Settings");
-  EXPECT_EQ(ZORVidFraWindow::FindShownWindow("Visualisation Settings"), panel.get());
-  const auto shown = ZORVidFraWindow::GetLiveWindows();
+  EXPECT_EQ(ZORDialogUser::FindShownWindow("Visualisation Settings"), panel.get());
+  const auto shown = ZORDialogInspector::GetLiveWindows();
   EXPECT_NE(std::find(shown.begin(), shown.end(), panel.get()), shown.end());
   panel->SetVisibleFlag(0);
-  EXPECT_EQ(ZORVidFraWindow::FindShownWindow("Visualisation Settings"), nullptr);
+  EXPECT_EQ(ZORDialogUser::FindShownWindow("Visualisation Settings"), nullptr);
   ZORVidFraWindow* gone = panel.get();
   panel = nullptr;
-  const auto live = ZORVidFraWindow::GetLiveWindows();
+  const auto live = ZORDialogInspector::GetLiveWindows();
   EXPECT_EQ(std::find(live.begin(), live.end(), gone), live.end());
 }
 
@@ -92,9 +94,9 @@ TEST_F(FraWindowTest, the_applicative_widget_moves_into_the_panel_and_is_reachab
   ASSERT_EQ(panel->SetApplicativeWidget(button.get()), S_OK);
   EXPECT_EQ(panel->GetApplicativeWidget(), button.get());
   EXPECT_EQ(button->GetFather(), panel.get());
-  EXPECT_TRUE(button->Press());
+  EXPECT_TRUE(ZORDialogUser::Press(*button));
   panel->SetVisibleFlag(0);
-  EXPECT_FALSE(button->Press());
+  EXPECT_FALSE(ZORDialogUser::Press(*button));
   ZORISYPIntrospectable_var introspectable(panel.get());
   EXPECT_EQ(introspectable->GetProperty("ApplicativeWidget").get(), button.get());
   EXPECT_EQ(panel->SetApplicativeWidget(nullptr), S_OK);

@@ -4,6 +4,7 @@
 
 #include "ZORBoxingOfZORMathPoint2Df.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORSYPBoxing.h"
 #include "ZORVidCtlListView.h"
 #include "ZORVidGridViewColumnHeader.h"
@@ -63,10 +64,10 @@ TEST_F(ListViewTest, view_elements_stand_for_their_rows) {
 }
 
 TEST_F(ListViewTest, pressing_a_row_calls_the_records_handler_with_the_view_element) {
-  EXPECT_TRUE(view->PressRow(0));
+  EXPECT_TRUE(ZORDialogUser::PressRow(*view, 0));
   EXPECT_EQ(counter->senders, "widget;");
   view->SetVisibleFlag(0);
-  EXPECT_FALSE(view->PressRow(0));
+  EXPECT_FALSE(ZORDialogUser::PressRow(*view, 0));
   EXPECT_EQ(counter->senders, "widget;");
 }
 

@@ -6,6 +6,9 @@
 #include "ZORBoxingOfZORMathPoint2Df.h"
 #include "ZORCheckLogCapture.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogInspector.h"
+#include "ZORDialogUser.h"
+#include "ZORObjectInspector.h"
 #include "ZORSYPAnnounce.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventHandler.h"
@@ -65,11 +68,11 @@ TEST_F(PopupTest, the_presented_content_moves_under_the_popup_and_the_previous_o
 }
 
 TEST_F(PopupTest, a_click_outside_hides_an_auto_hiding_popup_and_tells_it) {
-  EXPECT_FALSE(popup->ClickOutside());
+  EXPECT_FALSE(ZORDialogUser::ClickOutside(*popup));
   popup->SetAutoHideFlag(1);
-  EXPECT_TRUE(popup->ClickOutside());
+  EXPECT_TRUE(ZORDialogUser::ClickOutside(*popup));
   EXPECT_EQ(popup->GetVisibleFlag(), 0);
-  EXPECT_FALSE(popup->ClickOutside());
+  EXPECT_FALSE(ZORDialogUser::ClickOutside(*popup));
   EXPECT_EQ(spy->heard, "AutoHide;");
 }
 
@@ -117,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, CreateDialogTest,
                          [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST(DialogWindowTest, a_window_carries_its_constraint_and_goes_by_delayed_destruction) {
-  const int before = ZORVidDialogWindow::GetLiveCount();
+  const int before = ZORDialogInspector::GetLiveDialogWindowCount();
   auto content = ZORNew<ZORVidLabel>();
   {
     ZORVidDialogWindow_var window = ZORVidCreateDialog(content, nullptr, {3, 0, 0x1E0});
@@ -127,13 +130,13 @@ TEST(DialogWindowTest, a_window_carries_its_constraint_and_goes_by_delayed_destr
     window->SetDiscretionLevel(0);
     EXPECT_TRUE(window->GetConstraints().IsFloat());
     EXPECT_EQ(window->GetConstraints().GetFloatPosition(), ZORMathPoint2Df(12.5f, 40.0f));
-    EXPECT_EQ(ZORVidDialogWindow::GetLiveCount(), before + 1);
+    EXPECT_EQ(ZORDialogInspector::GetLiveDialogWindowCount(), before + 1);
     window->RequestDelayedDestruction();
   }
-  EXPECT_EQ(ZORVidDialogWindow::GetLiveCount(), before + 1);
+  EXPECT_EQ(ZORDialogInspector::GetLiveDialogWindowCount(), before + 1);
   ZORDelayedDestruction::Flush();
-  EXPECT_EQ(ZORVidDialogWindow::GetLiveCount(), before);
-  EXPECT_EQ(content->GetRefCount(), 1u);
+  EXPECT_EQ(ZORDialogInspector::GetLiveDialogWindowCount(), before);
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*content), 1u);
 }
 
 TEST(DialogWindowTest, closing_destroys_only_a_window_of_life_cycle_one) {
@@ -143,11 +146,11 @@ TEST(DialogWindowTest, closing_destroys_only_a_window_of_life_cycle_one) {
   {
     ZORVidDialogWindow_var first = ZORVidCreateDialog(content, nullptr, {2, 0, 0});
     ZORVidDialogWindow_var second = ZORVidCreateDialog(content, nullptr, {2, 1, 0});
-    EXPECT_FALSE(second->Close());
+    EXPECT_FALSE(ZORDialogUser::Close(*second));
     first->SetVisibleFlag(1);
     second->SetVisibleFlag(1);
-    EXPECT_TRUE(first->Close());
-    EXPECT_TRUE(second->Close());
+    EXPECT_TRUE(ZORDialogUser::Close(*first));
+    EXPECT_TRUE(ZORDialogUser::Close(*second));
     EXPECT_EQ(second->GetVisibleFlag(), 0);
     owned = first.get();
     selfClosing = second.get();
@@ -163,10 +166,10 @@ TEST(ClickAreaTest, clicks_tell_their_button_while_the_user_can_reach_the_area) 
   auto spy = ZORNew<EventSpy>();
   for (ZORSYPEvent* event : {ZORVidCtlClickArea::LeftClicked(), ZORVidCtlClickArea::RightClicked()})
     area->AddHandler(event, ZORSYPEventHandler::Create(spy.get(), &EventSpy::OnEvent));
-  EXPECT_TRUE(area->Click());
-  EXPECT_TRUE(area->RightClick());
+  EXPECT_TRUE(ZORDialogUser::Click(*area));
+  EXPECT_TRUE(ZORDialogUser::RightClick(*area));
   area->SetVisibleFlag(0);
-  EXPECT_FALSE(area->RightClick());
+  EXPECT_FALSE(ZORDialogUser::RightClick(*area));
   EXPECT_EQ(spy->heard, "LeftClicked(1);RightClicked(2);");
 }
 
@@ -223,8 +226,8 @@ TEST_F(GridHeaderControlTest, the_template_of_the_description_calls_it_and_follo
   EXPECT_EQ(Part<ZORVidLabel>("HeaderText")->GetText(), ZORUnicodeString("Type"));
   description->SetCaption("Status");
   EXPECT_EQ(Part<ZORVidLabel>("HeaderText")->GetText(), ZORUnicodeString("Status"));
-  EXPECT_TRUE(Part<ZORVidCtlClickArea>("HeaderFace")->RightClick());
-  EXPECT_TRUE(Part<ZORVidCtlClickArea>("HeaderFace")->Click());
+  EXPECT_TRUE(ZORDialogUser::RightClick(*Part<ZORVidCtlClickArea>("HeaderFace")));
+  EXPECT_TRUE(ZORDialogUser::Click(*Part<ZORVidCtlClickArea>("HeaderFace")));
   EXPECT_EQ(description->heard, "right;left1;");
   EXPECT_EQ(checks.Reported(), "");
 }

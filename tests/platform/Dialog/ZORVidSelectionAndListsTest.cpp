@@ -5,6 +5,7 @@
 
 #include "ZORCheckLogCapture.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORDialogUser.h"
 #include "ZORISYPIntrospectable.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPEvent.h"
@@ -74,7 +75,7 @@ TEST_F(BasicListTest, the_selection_model_gives_the_data_model_whose_reset_empti
   ZORIVidMdl* model = Selection().GetModel();
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(model, list->GetModel());
-  list->ClickRow(2);
+  ZORDialogUser::ClickRow(*list, 2);
   EXPECT_EQ(model->Reset(), S_OK);
   EXPECT_EQ(list->GetSize(), 0);
   EXPECT_EQ(Selection().GetSelectedIndexCount(), 0);
@@ -101,59 +102,59 @@ TEST_P(ClickTest, user_clicks_select_rows_in_pick_order) {
 
 INSTANTIATE_TEST_SUITE_P(Clicks, ClickTest,
                          ::testing::Values(ClickCase{"click_selects_one_row",
-                                                     [](ZORVidCtlBasicList& l) { l.ClickRow(2); }, "2",
+                                                     [](ZORVidCtlBasicList& l) { ZORDialogUser::ClickRow(l, 2); }, "2",
                                                      "SelectionChanged;"},
                                            ClickCase{"click_again_changes_nothing",
                                                      [](ZORVidCtlBasicList& l) {
-                                                       l.ClickRow(2);
-                                                       l.ClickRow(2);
+                                                       ZORDialogUser::ClickRow(l, 2);
+                                                       ZORDialogUser::ClickRow(l, 2);
                                                      },
                                                      "2", "SelectionChanged;"},
                                            ClickCase{"ctrl_click_extends_in_pick_order",
                                                      [](ZORVidCtlBasicList& l) {
-                                                       l.ClickRow(3);
-                                                       l.CtrlClickRow(1);
+                                                       ZORDialogUser::ClickRow(l, 3);
+                                                       ZORDialogUser::CtrlClickRow(l, 1);
                                                      },
                                                      "3 1", "SelectionChanged;SelectionChanged;"},
                                            ClickCase{"ctrl_click_on_a_selected_row_takes_it_out",
                                                      [](ZORVidCtlBasicList& l) {
-                                                       l.ClickRow(3);
-                                                       l.CtrlClickRow(1);
-                                                       l.CtrlClickRow(3);
+                                                       ZORDialogUser::ClickRow(l, 3);
+                                                       ZORDialogUser::CtrlClickRow(l, 1);
+                                                       ZORDialogUser::CtrlClickRow(l, 3);
                                                      },
                                                      "1", "SelectionChanged;SelectionChanged;SelectionChanged;"},
                                            ClickCase{"double_click_selects_the_row_first",
                                                      [](ZORVidCtlBasicList& l) {
-                                                       l.ClickRow(0);
-                                                       l.DoubleClickRow(2);
+                                                       ZORDialogUser::ClickRow(l, 0);
+                                                       ZORDialogUser::DoubleClickRow(l, 2);
                                                      },
                                                      "2", "SelectionChanged;SelectionChanged;ItemDoubleClicked;"},
                                            ClickCase{"double_click_on_one_of_several_keeps_them",
                                                      [](ZORVidCtlBasicList& l) {
-                                                       l.ClickRow(0);
-                                                       l.CtrlClickRow(2);
-                                                       l.DoubleClickRow(2);
+                                                       ZORDialogUser::ClickRow(l, 0);
+                                                       ZORDialogUser::CtrlClickRow(l, 2);
+                                                       ZORDialogUser::DoubleClickRow(l, 2);
                                                      },
                                                      "0 2", "SelectionChanged;SelectionChanged;ItemDoubleClicked;"},
                                            ClickCase{"row_out_of_range_does_nothing",
                                                      [](ZORVidCtlBasicList& l) {
-                                                       l.ClickRow(4);
-                                                       l.CtrlClickRow(-1);
-                                                       l.DoubleClickRow(4);
+                                                       ZORDialogUser::ClickRow(l, 4);
+                                                       ZORDialogUser::CtrlClickRow(l, -1);
+                                                       ZORDialogUser::DoubleClickRow(l, 4);
                                                      },
                                                      "", ""},
                                            ClickCase{"disabled_list_ignores_the_user",
                                                      [](ZORVidCtlBasicList& l) {
                                                        l.SetEnableFlag(0);
-                                                       l.ClickRow(1);
-                                                       l.DoubleClickRow(1);
+                                                       ZORDialogUser::ClickRow(l, 1);
+                                                       ZORDialogUser::DoubleClickRow(l, 1);
                                                      },
                                                      "", ""}),
                          [](const auto& i_info) { return std::string(i_info.param.name); });
 
 TEST_F(BasicListTest, a_selection_follows_the_rows_it_holds) {
-  list->ClickRow(3);
-  list->CtrlClickRow(1);
+  ZORDialogUser::ClickRow(*list, 3);
+  ZORDialogUser::CtrlClickRow(*list, 1);
   // Removing a row before both moves them up; removing a selected row drops it.
   EXPECT_EQ(list->RemoveItem(0), S_OK);
   EXPECT_EQ(Picked(Selection()), "2 0");
@@ -167,11 +168,11 @@ TEST_F(BasicListTest, a_selection_follows_the_rows_it_holds) {
 
 TEST_F(BasicListTest, suspended_selection_events_are_not_told_later) {
   list->LockUnlockSelectionChangedEvent(0);
-  list->ClickRow(1);
+  ZORDialogUser::ClickRow(*list, 1);
   Selection().ClearSelection();
   list->LockUnlockSelectionChangedEvent(1);
   EXPECT_EQ(spy->heard, "");
-  list->ClickRow(2);
+  ZORDialogUser::ClickRow(*list, 2);
   EXPECT_EQ(spy->heard, "SelectionChanged;");
 }
 
@@ -197,17 +198,17 @@ TEST_F(BasicListTest, selection_modes_and_bad_indexes) {
 TEST_F(BasicListTest, a_list_without_selection_model_still_takes_double_clicks) {
   list->SetSelectionModel(nullptr);
   EXPECT_FALSE(list->GetSelectionModel());
-  EXPECT_FALSE(list->ClickRow(1));
-  EXPECT_TRUE(list->DoubleClickRow(1));
+  EXPECT_FALSE(ZORDialogUser::ClickRow(*list, 1));
+  EXPECT_TRUE(ZORDialogUser::DoubleClickRow(*list, 1));
   EXPECT_EQ(spy->heard, "ItemDoubleClicked;");
   // A selection model over no model selects nothing.
   list->SetSelectionModel(ZORNew<ZORVidMdlSelectionModel>());
-  EXPECT_FALSE(list->ClickRow(1));
+  EXPECT_FALSE(ZORDialogUser::ClickRow(*list, 1));
   EXPECT_EQ(Picked(Selection()), "");
 }
 
 TEST_F(BasicListTest, a_new_model_brings_a_new_selection) {
-  list->ClickRow(1);
+  ZORDialogUser::ClickRow(*list, 1);
   ZORIVidMdlSelectionModel_var before = list->GetSelectionModel();
   auto model = ZORNew<ZORVidMdlStandardList>();
   list->SetModel(model);
@@ -232,9 +233,9 @@ class ButtonTest : public ::testing::Test {
 };
 
 TEST_F(ButtonTest, pressed_by_the_user_only_while_enabled) {
-  EXPECT_TRUE(button->Press());
+  EXPECT_TRUE(ZORDialogUser::Press(*button));
   button->SetEnableFlag(0);
-  EXPECT_FALSE(button->Press());
+  EXPECT_FALSE(ZORDialogUser::Press(*button));
   EXPECT_EQ(spy->heard, "Pressed;");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ZORFrameInspector.h"
 #include "ZORFrmEditor.h"
 #include "ZORInterfaceDictionary.h"
 
@@ -55,10 +56,10 @@ TEST_F(FrmEditorTest, an_editor_makes_its_extension_on_the_first_query_and_keeps
 }
 
 TEST_F(FrmEditorTest, each_editor_has_its_own_extension_destroyed_with_it) {
-  const int editorsBefore = ZORFrmEditor::GetLiveCount();
+  const int editorsBefore = ZORFrameInspector::GetLiveEditorCount();
   auto one = ZORNew<ZORFrmEditor>();
   auto other = ZORNew<ZORFrmEditor>();
-  EXPECT_EQ(ZORFrmEditor::GetLiveCount(), editorsBefore + 2);
+  EXPECT_EQ(ZORFrameInspector::GetLiveEditorCount(), editorsBefore + 2);
   ZORVar<ZORITestEditorService> ofOne(one.get());
   ZORVar<ZORITestEditorService> ofOther(other.get());
   EXPECT_NE(ofOne->Serial(), ofOther->Serial());
@@ -70,6 +71,6 @@ TEST_F(FrmEditorTest, each_editor_has_its_own_extension_destroyed_with_it) {
   ofOther = nullptr;
   other = nullptr;
   EXPECT_EQ(g_destroyed, 2);
-  EXPECT_EQ(ZORFrmEditor::GetLiveCount(), editorsBefore);
+  EXPECT_EQ(ZORFrameInspector::GetLiveEditorCount(), editorsBefore);
 }
 }  // namespace

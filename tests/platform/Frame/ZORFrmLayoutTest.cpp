@@ -4,7 +4,10 @@
 #include <string>
 
 #include "ZORCallbackManager.h"
+#include "ZORFrameInspector.h"
+#include "ZORFrameUser.h"
 #include "ZORFrmLayout.h"
+#include "ZORFrmLayoutSeam.h"
 #include "ZORGraphicWindow.h"
 #include "ZORKeybdEvent.h"
 #include "ZORKeybdEventCodes.h"
@@ -32,7 +35,7 @@ ZORGraphicWindow* CurrentGraphicWindow() {
 }
 
 TEST(ZORFrmLayout, the_default_layout_leads_to_a_graphic_window) {
-  ZORFrmLayout::ResetCurrentLayout();
+  ZORFrmLayoutSeam::ResetCurrentLayout();
   EXPECT_NE(CurrentGraphicWindow(), nullptr);
 }
 
@@ -59,12 +62,12 @@ TEST(ZORGraphicWindow, key_events_reach_the_keyboard_subscribers) {
   spy->expectedSender = window.get();
   const ZORCallback id =
       GetDefaultCallbackManager(window)->AddCallback(spy.get(), &KeySpy::OnKey, ZORGraphicWindow::KEYBD_EVENT);
-  EXPECT_EQ(window->GetKeyboardSubscriptionCount(), 1);
-  window->PressKey(ZORKeybdEventCodes::EscapeKey);
-  window->SendKeyEvent('a', ZORKeybdEventCodes::Repeated);
+  EXPECT_EQ(ZORFrameInspector::GetKeyboardSubscriptionCount(*window), 1);
+  ZORFrameUser::PressKey(*window, ZORKeybdEventCodes::EscapeKey);
+  ZORFrameUser::SendKeyEvent(*window, 'a', ZORKeybdEventCodes::Repeated);
   EXPECT_EQ(spy->heard, "KEYBD_EVENT:14680064/2;KEYBD_EVENT:14680064/1;KEYBD_EVENT:97/3;");
   EXPECT_TRUE(GetDefaultCallbackManager(window)->RemoveCallback(id));
-  EXPECT_EQ(window->GetKeyboardSubscriptionCount(), 0);
+  EXPECT_EQ(ZORFrameInspector::GetKeyboardSubscriptionCount(*window), 0);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "ZORApplicationFrame.h"
+#include "ZORApplicationFrameSeam.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORFrameInspector.h"
+#include "ZORFrameUser.h"
 #include "ZORIParmDictionary.h"
 #include "ZORStringViews.h"
 #include "ZORVidParameterEditor.h"
@@ -35,7 +38,7 @@ TEST_F(ZORVidParameterEditorTest, frame_factory_makes_an_editor_owned_by_its_par
   EXPECT_EQ(asEditor->GetEditedParameter().get(), length.get());
   EXPECT_EQ(ZORUtf8(asEditor->GetEditorTitle()), "Title");
   EXPECT_EQ(asEditor->GetEditorFlags(), ZORCkeNoRename | ZORCkeWithUnsetMenu);
-  EXPECT_EQ(ZORUtf8(editor->GetFieldText()), "10mm");
+  EXPECT_EQ(ZORUtf8(ZORFrameInspector::GetFieldText(*editor)), "10mm");
   EXPECT_EQ(FrameFactory()->CreateParameterEditor(nullptr, "Orphan", length, 0, ""), nullptr);
   EXPECT_EQ(FrameFactory()->CreateParameterEditor(parent, "NoParm", nullptr, 0, ""), nullptr);
 }
@@ -65,10 +68,10 @@ TEST_P(ZORVidParameterEditorTyping, confirmed_text_becomes_the_value_as_typed_wi
   manipulator->SetStep(0.0005);
   length->SetManipulator(manipulator);
   ZORVidParameterEditor* editor = Make(0);
-  ASSERT_TRUE(editor->Type(GetParam().text));
+  ASSERT_TRUE(ZORFrameUser::Type(*editor, GetParam().text));
   EXPECT_EQ(ZORUtf8(length->GetValueText()), "10mm");  // nothing before confirmation
-  EXPECT_EQ(editor->PressReturn(), GetParam().accepted);
-  EXPECT_EQ(ZORUtf8(editor->GetFieldText()), GetParam().shown);
+  EXPECT_EQ(ZORFrameUser::PressReturn(*editor), GetParam().accepted);
+  EXPECT_EQ(ZORUtf8(ZORFrameInspector::GetFieldText(*editor)), GetParam().shown);
   EXPECT_EQ(ZORUtf8(length->GetValueText()), GetParam().shown);
 }
 
@@ -86,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ZORVidParameterEditorTyping,
 TEST_F(ZORVidParameterEditorTest, commit_edition_writes_the_pending_text) {
   ZORVidParameterEditor* editor = Make(0);
   EXPECT_EQ(ZORIVidParameterEditor_var(editor)->CommitEdition(0), S_OK);  // nothing pending
-  editor->Type("30");
+  ZORFrameUser::Type(*editor, "30");
   EXPECT_EQ(ZORIVidParameterEditor_var(editor)->CommitEdition(0), S_OK);
   EXPECT_DOUBLE_EQ(length->GetRealValue(), 0.03);
 }
@@ -95,42 +98,42 @@ TEST_F(ZORVidParameterEditorTest, commit_edition_writes_the_pending_text) {
 // not, and stop at the range.
 TEST_F(ZORVidParameterEditorTest, spin_buttons_move_the_value_by_the_step_within_range) {
   ZORVidParameterEditor* editor = Make(0);
-  EXPECT_FALSE(editor->Spin(1));  // no range holder, no step
+  EXPECT_FALSE(ZORFrameUser::Spin(*editor, 1));  // no range holder, no step
   ZORIParmManipulator_var manipulator = length->GetOrCreateManipulator();
   manipulator->SetRange(0.0, 3, 0.02, 3);
   length->SetManipulator(manipulator);
-  EXPECT_FALSE(editor->Spin(1));  // a range without a step
+  EXPECT_FALSE(ZORFrameUser::Spin(*editor, 1));  // a range without a step
   manipulator->SetStep(0.005);
-  ASSERT_TRUE(editor->Type("7.2mm"));
-  ASSERT_TRUE(editor->PressReturn());
-  EXPECT_TRUE(editor->Spin(1));
+  ASSERT_TRUE(ZORFrameUser::Type(*editor, "7.2mm"));
+  ASSERT_TRUE(ZORFrameUser::PressReturn(*editor));
+  EXPECT_TRUE(ZORFrameUser::Spin(*editor, 1));
   EXPECT_NEAR(length->GetRealValue(), 0.0122, 1e-15);
-  EXPECT_TRUE(editor->Spin(-2));
+  EXPECT_TRUE(ZORFrameUser::Spin(*editor, -2));
   EXPECT_NEAR(length->GetRealValue(), 0.0022, 1e-15);
-  EXPECT_FALSE(editor->Spin(-1));  // below the minimum: refused, nothing changes
+  EXPECT_FALSE(ZORFrameUser::Spin(*editor, -1));  // below the minimum: refused, nothing changes
   EXPECT_NEAR(length->GetRealValue(), 0.0022, 1e-15);
   parent->SetVisibleFlag(0);
-  EXPECT_FALSE(editor->Spin(1));
+  EXPECT_FALSE(ZORFrameUser::Spin(*editor, 1));
 }
 
 TEST_F(ZORVidParameterEditorTest, unset_menu_exists_only_when_asked_for) {
   ZORVidParameterEditor* plain = Make(ZORCkeNoMeasure);
-  EXPECT_FALSE(plain->HasUnsetMenu());
-  EXPECT_FALSE(plain->HasMeasureMenu());
-  EXPECT_FALSE(plain->ChooseUnset());
+  EXPECT_FALSE(ZORFrameInspector::HasUnsetMenu(*plain));
+  EXPECT_FALSE(ZORFrameInspector::HasMeasureMenu(*plain));
+  EXPECT_FALSE(ZORFrameUser::ChooseUnset(*plain));
   EXPECT_EQ(length->IsSet(), ZORCke::True);
 
   ZORVidParameterEditor* withUnset = Make(ZORCkeWithUnsetMenu);
-  EXPECT_TRUE(withUnset->HasMeasureMenu());
-  EXPECT_TRUE(withUnset->ChooseUnset());
+  EXPECT_TRUE(ZORFrameInspector::HasMeasureMenu(*withUnset));
+  EXPECT_TRUE(ZORFrameUser::ChooseUnset(*withUnset));
   EXPECT_EQ(length->IsSet(), ZORCke::False);
 }
 
 TEST_F(ZORVidParameterEditorTest, hidden_editor_refuses_the_user) {
   ZORVidParameterEditor* editor = Make(ZORCkeWithUnsetMenu);
   parent->SetVisibleFlag(0);
-  EXPECT_FALSE(editor->Type("5"));
-  EXPECT_FALSE(editor->ChooseUnset());
+  EXPECT_FALSE(ZORFrameUser::Type(*editor, "5"));
+  EXPECT_FALSE(ZORFrameUser::ChooseUnset(*editor));
   EXPECT_DOUBLE_EQ(length->GetRealValue(), 0.01);
 }
 

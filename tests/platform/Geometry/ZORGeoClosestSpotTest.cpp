@@ -118,6 +118,7 @@ double ScanGap(const std::vector<ZORMathPoint>& i_points, const ZORMathLine& i_l
 TEST(ZORGeoClosestSpot, long_polylines_find_what_a_scan_of_every_segment_finds) {
   const auto walk = ZORTestWalk(20000, 3);
   std::vector<ZORMathPoint> points;
+  points.reserve(static_cast<std::size_t>(walk->GetPointCount()));
   for (int i = 0; i < walk->GetPointCount(); ++i) points.push_back(walk->GetPoint(i));
   for (const ZORMathLine& line : ZORTestLinesAcross(*walk, 12, 17)) {
     const auto spot = ClosestToLine(*walk, line);

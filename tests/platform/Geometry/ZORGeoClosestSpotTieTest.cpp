@@ -30,12 +30,14 @@ ZORGeoCurveSpot ToPoint(const ZORGeoCurve& i_curve, const ZORMathPoint& i_point)
   return spot;
 }
 
-// The same gap, to the tie tolerance, and the same spot by the tie rule.
-void ExpectSameSpot(const ZORGeoCurveSpot& i_spot, const ZORBruteForceSpot& i_brute, double i_tie, double i_length) {
-  EXPECT_LE(i_spot.gap, i_brute.gap + i_tie);
-  EXPECT_GE(i_spot.gap, i_brute.gap - i_tie);
-  EXPECT_NEAR(i_spot.distanceAlong, i_brute.distanceAlong, 1e-12 * i_length);
-  EXPECT_LT(i_spot.point.DistanceTo(i_brute.point), 1e-9 * i_length);
+// The same gap, to the tie tolerance, and the same spot by the tie rule;
+// i_rounding, where the two measures' rounding is larger than that.
+void ExpectSameSpot(const ZORGeoCurveSpot& i_spot, const ZORBruteForceSpot& i_brute, double i_tie, double i_length,
+                    double i_rounding = 0.0) {
+  EXPECT_LE(i_spot.gap, i_brute.gap + std::max(i_tie, i_rounding));
+  EXPECT_GE(i_spot.gap, i_brute.gap - std::max(i_tie, i_rounding));
+  EXPECT_NEAR(i_spot.distanceAlong, i_brute.distanceAlong, std::max(1e-12 * i_length, 1e3 * i_rounding));
+  EXPECT_LT(i_spot.point.DistanceTo(i_brute.point), std::max(1e-9 * i_length, 1e3 * i_rounding));
 }
 
 // A million segments folded into a box of 1,000 mm: the foot of a line on
@@ -99,6 +101,7 @@ TEST(ZORGeoClosestSpotExact, random_polylines_agree_with_every_segment_measured)
   for (const int segments : {1, 2, 7, 9, 100, 5000}) {
     const auto walk = ZORTestWalk(segments, static_cast<unsigned>(random()));
     std::vector<ZORMathPoint> points;
+    points.reserve(static_cast<std::size_t>(walk->GetPointCount()));
     for (int i = 0; i < walk->GetPointCount(); ++i) points.push_back(walk->GetPoint(i));
     const double tie = TieOf(*walk), length = walk->GetLength();
     for (const ZORMathLine& line : ZORTestLinesAcross(*walk, 30, static_cast<unsigned>(random()))) {
@@ -106,6 +109,65 @@ TEST(ZORGeoClosestSpotExact, random_polylines_agree_with_every_segment_measured)
       ExpectSameSpot(ToLine(*walk, line), ZORBruteForcePolylineToLine(points, line, tie), tie, length);
       const ZORMathPoint target = line.GetPoint(500.0);
       ExpectSameSpot(ToPoint(*walk, target), ZORBruteForcePolylineToPoint(points, target, tie), tie, length);
+    }
+  }
+}
+
+// Far from the origin floats are coarse (a unit apart near 1e7): the
+// index's bounds, rounded outwards, must still hold their chords. Doubles
+// there are some 4e-9 apart, so the two measures round differently by more
+// than the tie tolerance of this small curve: they agree to 1e-8.
+TEST(ZORGeoClosestSpotExact, a_polyline_far_from_the_origin_agrees_with_every_segment_measured) {
+  const auto walk = ZORTestWalk(3000, 9);
+  const ZORMathVector far(1.0e7, -3.0e7, 2.0e6);
+  std::vector<ZORMathPoint> points;
+  for (int i = 0; i < walk->GetPointCount(); ++i) points.push_back(walk->GetPoint(i) + far);
+  const auto moved = ZORGeoPolyline::Create(points);
+  const double tie = TieOf(*moved), length = moved->GetLength();
+  for (const ZORMathLine& line : ZORTestLinesAcross(*moved, 40, 23)) {
+    ExpectSameSpot(ToLine(*moved, line), ZORBruteForcePolylineToLine(points, line, tie), tie, length, 1e-8);
+    const ZORMathPoint target = line.GetPoint(500.0);
+    ExpectSameSpot(ToPoint(*moved, target), ZORBruteForcePolylineToPoint(points, target, tie), tie, length, 1e-8);
+  }
+  // Points of the curve itself, as the tangent service asks for them.
+  for (int i = 0; i + 1 < moved->GetPointCount(); i += 97) {
+    const ZORMathPoint on = points[i] + 0.5 * (points[i + 1] - points[i]);
+    EXPECT_LT(ToPoint(*moved, on).gap, 1e-6) << i;
+  }
+}
+
+// Random smooth curves: arcs and splines of random shapes, seen along
+// random lines and from random points, against dense sampling.
+TEST(ZORGeoClosestSpotExact, random_smooth_curves_agree_with_brute_force_sampling) {
+  std::mt19937 random(41);
+  std::uniform_real_distribution<double> coordinate(-100.0, 100.0), angle(0.2, 6.2);
+  for (int k = 0; k < 12; ++k) {
+    ZORGeoCurve_var curve;
+    if (k % 2 == 0) {
+      const ZORMathPoint center(coordinate(random), coordinate(random), coordinate(random));
+      const ZORMathVector axis(coordinate(random), coordinate(random), coordinate(random));
+      // The start offset across the axis, 20 to 60 from the centre.
+      ZORMathVector across = axis.Cross(ZORMathVector(0.3, 1.0, 0.2));
+      across = across * ((40.0 + 0.2 * coordinate(random)) / across.Norm());
+      curve = ZORGeoCurve_var(ZORGeoCircleArc::Create(center, center + across, axis, angle(random)).get());
+    } else {
+      std::vector<ZORMathPoint> control;
+      for (int i = 0; i < 4 + k; ++i) control.emplace_back(coordinate(random), coordinate(random), coordinate(random));
+      curve = ZORGeoCurve_var(ZORGeoCubicBSpline::Create(control).get());
+    }
+    ASSERT_TRUE(curve) << k;
+    const double length = curve->GetLength();
+    for (const ZORMathLine& line : ZORTestLinesAcross(*curve, 8, static_cast<unsigned>(random()))) {
+      SCOPED_TRACE(k);
+      const ZORGeoCurveSpot spot = ToLine(*curve, line);
+      const ZORBruteForceSpot brute = ZORBruteForceClosestToLine(*curve, line);
+      EXPECT_LE(spot.gap, brute.gap + 1e-9 * length);
+      EXPECT_NEAR(spot.distanceAlong, brute.distanceAlong, 1e-5 * length);
+      const ZORMathPoint target = line.GetPoint(300.0);
+      const ZORGeoCurveSpot fromPoint = ToPoint(*curve, target);
+      EXPECT_LE(fromPoint.gap,
+                ZORBruteForceClosest(*curve, [&](const ZORMathPoint& p) { return p.DistanceTo(target); }).gap +
+                    1e-9 * length);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "ZOREsbGeometricalServices.h"
+#include "ZORGeoCurveDistance.h"
 #include "ZORGeoTestCurves.h"
 
 namespace {
@@ -104,7 +105,7 @@ TEST(ZORGeoCurve, distance_along_round_trips_through_the_point) {
       ZORMathPoint p;
       curve->GetPointAtDistance(s, p);
       double back = -1.0;
-      ASSERT_EQ(ZOREsbGeometricalServices::GetDistanceAlongCurve(ZORBaseUnknown_var(curve.get()), p, back), S_OK);
+      ASSERT_EQ(ZORGeoCurveDistance::GetDistanceAlongCurve(ZORBaseUnknown_var(curve.get()), p, back), S_OK);
       EXPECT_NEAR(back, s, 1e-9 * curve->GetLength()) << name << " at " << share;
     }
 }

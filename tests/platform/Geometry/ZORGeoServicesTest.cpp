@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "ZOREsbGeometricalServices.h"
+#include "ZORGeoCurveDistance.h"
 #include "ZORGeoTestCurves.h"
+#include "ZORGeometricalServicesSeam.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ TEST_P(ZOREsbGeometricalServicesRefusal, gives_its_code_and_leaves_the_outputs) 
   double distance = -3.0;
   EXPECT_EQ(ZOREsbGeometricalServices::GetClosestPointsBetweenLineAndCurve(c.line, curve, onLine, onCurve), c.expected);
   EXPECT_EQ(ZOREsbGeometricalServices::GetTangentFromcurveAndMathPoint(curve, c.point, tangent), c.expected);
-  EXPECT_EQ(ZOREsbGeometricalServices::GetDistanceAlongCurve(curve, c.point, distance), c.expected);
+  EXPECT_EQ(ZORGeoCurveDistance::GetDistanceAlongCurve(curve, c.point, distance), c.expected);
   EXPECT_EQ(onLine, ZORMathPoint(7, 7, 7));
   EXPECT_EQ(onCurve, ZORMathPoint(8, 8, 8));
   EXPECT_EQ(tangent.GetVector(), ZORMathVector(0, 1, 0));
@@ -102,7 +104,7 @@ TEST(ZOREsbGeometricalServices, the_seam_replaces_either_service_for_a_scope) {
         },
         [&](const ZORBaseUnknown_var& i_curve, const ZORMathPoint& i_point, ZORMathDirection& io_tangent) {
           ++asked;
-          return ZOREsbGeometricalServices::DefaultTangent(i_curve, i_point, io_tangent);
+          return ZORGeometricalServicesSeam::DefaultTangent(i_curve, i_point, io_tangent);
         });
     ZORMathPoint onLine, onCurve;
     ZORMathDirection tangent;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ZORInterfaceDictionary.h"
+#include "ZORObjectInspector.h"
 #include "ZORSYPBoxing.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST(ZORSYPBoxing, boxes_are_entered_as_boxed_values) {
   EXPECT_TRUE(ZORInterfaceDictionary::Provides("ZORBoxingOfint", IID_ZORISYPValues));
   auto box = ZORBoxingOfbool::Box(true);
   EXPECT_TRUE(ZORISYPValues_var(box));
-  EXPECT_EQ(box->GetRefCount(), 1u);
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*box), 1u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ZORCheck.h"
 #include "ZORCheckLogCapture.h"
 #include "ZORInterfaceDictionary.h"
+#include "ZORObjectInspector.h"
 #include "ZORVar.h"
 #include "ZORWeakRef.h"
 
@@ -77,10 +78,10 @@ TEST_F(ObjectModelTest, meta_class_names_class_base_late_type_and_framework) {
 
 TEST_F(ObjectModelTest, new_object_has_one_reference_and_last_release_destroys_it) {
   auto* square = new TestSquare;
-  EXPECT_EQ(square->GetRefCount(), 1u);
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*square), 1u);
   {
     ZORBaseUnknown_var held(square);
-    EXPECT_EQ(square->GetRefCount(), 2u);
+    EXPECT_EQ(ZORObjectInspector::GetRefCount(*square), 2u);
   }
   EXPECT_EQ(square->Release(), 0u);
   EXPECT_EQ(Counters::destroyed, 1);
@@ -90,7 +91,7 @@ TEST_F(ObjectModelTest, copying_an_object_never_copies_its_count) {
   auto square = ZORNew<TestSquare>();
   ZORBaseUnknown_var second(square.get());
   TestSquare copy(*square);
-  EXPECT_EQ(copy.GetRefCount(), 1u);
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(copy), 1u);
 }
 
 TEST_F(ObjectModelTest, handle_on_object_without_the_interface_is_null) {
@@ -99,12 +100,12 @@ TEST_F(ObjectModelTest, handle_on_object_without_the_interface_is_null) {
   ZORVar<ZORITestShape> shape(any);
   ASSERT_TRUE(shape);
   EXPECT_EQ(shape->Corners(), 4);
-  EXPECT_EQ(square->GetRefCount(), 3u);
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*square), 3u);
 
   auto plain = ZORNew<ZORBaseUnknown>();
   ZORVar<ZORITestShape> none(plain.get());
   EXPECT_FALSE(none);
-  EXPECT_EQ(plain->GetRefCount(), 1u);
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*plain), 1u);
 }
 
 TEST_F(ObjectModelTest, query_miss_nulls_the_output_and_fails) {
@@ -123,7 +124,7 @@ TEST_F(ObjectModelTest, extension_is_created_once_per_object_and_shares_its_coun
   EXPECT_STREQ(first->Colour(), "red");
   EXPECT_EQ(Counters::extensionsMade, 1);
   EXPECT_EQ(first->GetImpl(), square.get());
-  EXPECT_EQ(square->GetRefCount(), 3u);
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*square), 3u);
 
   auto other = ZORNew<TestSquare>();
   ZORVar<ZORITestColour> third(other.get());
@@ -153,7 +154,7 @@ TEST_F(ObjectModelTest, weak_reference_resolves_until_the_last_release) {
     weak = square.get();
     weakBase = square.get();
     EXPECT_EQ(weak.Get(), square.get());
-    EXPECT_EQ(weak.Lock()->GetRefCount(), 2u);
+    EXPECT_EQ(ZORObjectInspector::GetRefCount(*weak.Lock()), 2u);
   }
   EXPECT_EQ(weak.Get(), nullptr);
   EXPECT_EQ(weakBase.Get(), nullptr);

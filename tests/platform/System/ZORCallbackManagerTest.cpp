@@ -4,6 +4,7 @@
 
 #include "ZORCallbackManager.h"
 #include "ZORNotification.h"
+#include "ZORObjectInspector.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(CallbackTest, a_subscriber_that_is_gone_is_not_called) {
   manager->AddCallback(subscriber.get(), &TestSubscriber::OnEvent, "Changed");
   subscriber = nullptr;
   manager->DispatchCallbacks("Changed", notification, publisher);
-  EXPECT_EQ(manager->GetCallbackCount(), 0);
+  EXPECT_EQ(ZORObjectInspector::GetCallbackCount(*manager), 0);
 }
 
 TEST_F(CallbackTest, a_callback_removed_during_the_dispatch_is_not_called_by_it) {
@@ -93,8 +94,8 @@ TEST_F(CallbackTest, a_notification_travels_under_its_class_name) {
   GetDefaultCallbackManager(publisher)->DispatchCallbacks(named.get(), publisher);
   manager->DispatchCallbacks(nullptr, publisher);
   EXPECT_EQ(subscriber->log, "TestNamedNotification(sender,notif,-,1);");
-  EXPECT_EQ(manager->GetCallbackCount("TestNamedNotification"), 1);
-  EXPECT_EQ(manager->GetCallbackCount(nullptr), 0);
+  EXPECT_EQ(ZORObjectInspector::GetCallbackCount(*manager, "TestNamedNotification"), 1);
+  EXPECT_EQ(ZORObjectInspector::GetCallbackCount(*manager, nullptr), 0);
   EXPECT_EQ(named->GetAutomaticDeletion(), 0);
 }
 

@@ -53,7 +53,7 @@ TEST_F(CheckSinkTest, an_installed_sink_hears_each_check_and_the_log_still_keeps
   std::vector<std::string> heard;
   ZORSetCheckSink([&heard](const ZORCheckEntry& i_entry) { heard.push_back(ZORCheckLine("app", i_entry)); });
   void* missing = nullptr;
-  const int line = __LINE__ + 1;
+  int line = __LINE__ + 1;
   ZOR_CHECK_POINTER(missing);
   ZOR_CHECK_TRUE(1 + 1 == 3);
   ZOR_CHECK_FAILURE("style file \"X.sypstyle\" is not on the resource path");

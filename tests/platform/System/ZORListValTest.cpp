@@ -2,6 +2,7 @@
 
 #include "ZORCheckLogCapture.h"
 #include "ZORLists.h"
+#include "ZORObjectInspector.h"
 #include "ZORSYPDynArray.h"
 #include "ZORStringViews.h"
 
@@ -94,9 +95,9 @@ TEST(ZORListVal, handle_lists_hold_references) {
   {
     ZORListValZORBaseUnknown_var list;
     list.Append(object.get());
-    EXPECT_EQ(object->GetRefCount(), 2u);
+    EXPECT_EQ(ZORObjectInspector::GetRefCount(*object), 2u);
   }
-  EXPECT_EQ(object->GetRefCount(), 1u);
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*object), 1u);
 }
 
 TEST(ZORSYPDynArray, indexes_run_from_zero) {

@@ -4,14 +4,18 @@
 
 #include "ZORCheckLogCapture.h"
 #include "ZORDelayedDestruction.h"
+#include "ZORObjectInspector.h"
 #include "ZORSYPBoxing.h"
 #include "ZORSYPEventHandler.h"
 #include "ZORStringViews.h"
 #include "ZORUXToolkitEvent.h"
 #include "ZORUXToolkitImmersiveMiniToolbar.h"
+#include "ZORUXToolkitInspector.h"
 #include "ZORUXToolkitProperty.h"
 #include "ZORUXToolkitRegistry.h"
+#include "ZORUXToolkitSeam.h"
 #include "ZORUXToolkitTestSupport.h"
+#include "ZORUXToolkitUser.h"
 #include "ZORWeakRef.h"
 
 namespace {
@@ -24,8 +28,8 @@ class MiniToolbarTest : public ::testing::Test {
  protected:
   // Every toolbar of the test goes with it.
   void TearDown() override {
-    while (Toolbar::GetToolbarCount() > _toolbarsBefore) {
-      Toolbar::GetToolbar(_toolbarsBefore)->RequestDelayedDestruction();
+    while (ZORUXToolkitInspector::GetToolbarCount() > _toolbarsBefore) {
+      ZORUXToolkitInspector::GetToolbar(_toolbarsBefore)->RequestDelayedDestruction();
       ZORDelayedDestruction::Flush();
     }
   }
@@ -51,24 +55,24 @@ class MiniToolbarTest : public ::testing::Test {
 
   ZORUXToolkitTestPath _path;
   ZORCheckLogCapture _checks;
-  const int _toolbarsBefore = Toolbar::GetToolbarCount();
+  const int _toolbarsBefore = ZORUXToolkitInspector::GetToolbarCount();
   ZORVar<ZORUXToolkitEventSpy> _spy = ZORNew<ZORUXToolkitEventSpy>();
 };
 
 TEST_F(MiniToolbarTest, the_immersive_layer_holds_a_toolbar_until_its_delayed_destruction_is_flushed) {
-  const int before = Toolbar::GetToolbarCount();
+  const int before = ZORUXToolkitInspector::GetToolbarCount();
   Toolbar* toolbar = Toolbar::Allocate();
   ASSERT_NE(toolbar, nullptr);
   ZORWeakRef<Toolbar> watch(toolbar);
-  EXPECT_EQ(toolbar->GetRefCount(), 1u);  // the layer's
-  EXPECT_EQ(Toolbar::GetToolbarCount(), before + 1);
-  EXPECT_EQ(Toolbar::GetToolbar(before), toolbar);
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*toolbar), 1u);  // the layer's
+  EXPECT_EQ(ZORUXToolkitInspector::GetToolbarCount(), before + 1);
+  EXPECT_EQ(ZORUXToolkitInspector::GetToolbar(before), toolbar);
   EXPECT_FALSE(toolbar->IsShown());
   toolbar->RequestDelayedDestruction();
   EXPECT_TRUE(watch.IsAlive());
   ZORDelayedDestruction::Flush();
   EXPECT_FALSE(watch.IsAlive());
-  EXPECT_EQ(Toolbar::GetToolbarCount(), before);
+  EXPECT_EQ(ZORUXToolkitInspector::GetToolbarCount(), before);
 }
 
 TEST_F(MiniToolbarTest, a_refused_allocation_gives_no_toolbar_for_its_scope) {
@@ -166,11 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MiniToolbarTest, a_click_toggles_a_check_action_and_tells_its_bundles_proxy_after_the_change) {
   Toolbar* toolbar = BuiltToolbar();
-  ASSERT_TRUE(toolbar->ClickAction("A"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "A"));
   EXPECT_TRUE(toolbar->IsElementChecked("A"));
-  ASSERT_TRUE(toolbar->ClickAction("A"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "A"));
   EXPECT_FALSE(toolbar->IsElementChecked("A"));
-  ASSERT_TRUE(toolbar->ClickAction("B"));
+  ASSERT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "B"));
   EXPECT_EQ(_spy->heard, "ActionChecked(A);ActionUnchecked(A);ActionUnchecked(B);");
   EXPECT_EQ(_spy->lastSender, toolbar->GetBundles()[0]->GetProxy());
   EXPECT_EQ(_spy->lastOrigin, toolbar);
@@ -178,9 +182,9 @@ TEST_F(MiniToolbarTest, a_click_toggles_a_check_action_and_tells_its_bundles_pro
 
 TEST_F(MiniToolbarTest, push_actions_are_launched_and_checkable_groups_toggle) {
   Toolbar* toolbar = BuiltToolbar();
-  EXPECT_TRUE(toolbar->ClickAction("C"));
-  EXPECT_TRUE(toolbar->LaunchAction("Settings"));
-  EXPECT_TRUE(toolbar->ClickAction("Filters"));
+  EXPECT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "C"));
+  EXPECT_TRUE(ZORUXToolkitUser::LaunchAction(*toolbar, "Settings"));
+  EXPECT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "Filters"));
   EXPECT_FALSE(toolbar->IsElementChecked("Filters"));
   EXPECT_EQ(_spy->heard, "ActionLaunched(C);ActionLaunched(Settings);ActionUnchecked(Filters);");
   EXPECT_EQ(_spy->lastSender, toolbar->GetBundles()[0]->GetProxy());
@@ -188,30 +192,30 @@ TEST_F(MiniToolbarTest, push_actions_are_launched_and_checkable_groups_toggle) {
 
 TEST_F(MiniToolbarTest, what_the_user_cannot_click_does_nothing) {
   Toolbar* toolbar = BuiltToolbar();
-  EXPECT_FALSE(toolbar->LaunchAction("A"));        // a check action is clicked, not launched
-  EXPECT_FALSE(toolbar->ClickAction("Tools"));     // a group that cannot be checked
-  EXPECT_FALSE(toolbar->ClickAction("Disabled"));  // a disabled action
-  EXPECT_FALSE(toolbar->ClickAction("InOff"));     // an action of a disabled group
-  EXPECT_FALSE(toolbar->ClickAction("Nowhere"));
+  EXPECT_FALSE(ZORUXToolkitUser::LaunchAction(*toolbar, "A"));        // a check action is clicked, not launched
+  EXPECT_FALSE(ZORUXToolkitUser::ClickAction(*toolbar, "Tools"));     // a group that cannot be checked
+  EXPECT_FALSE(ZORUXToolkitUser::ClickAction(*toolbar, "Disabled"));  // a disabled action
+  EXPECT_FALSE(ZORUXToolkitUser::ClickAction(*toolbar, "InOff"));     // an action of a disabled group
+  EXPECT_FALSE(ZORUXToolkitUser::ClickAction(*toolbar, "Nowhere"));
   toolbar->_SetProperty("Settings", ZORUXToolkitProperty::Enable, "bool", ZORBoxingOfbool::Box(false));
-  EXPECT_FALSE(toolbar->LaunchAction("Settings"));
+  EXPECT_FALSE(ZORUXToolkitUser::LaunchAction(*toolbar, "Settings"));
   toolbar->Hide();
-  EXPECT_FALSE(toolbar->ClickAction("A"));
+  EXPECT_FALSE(ZORUXToolkitUser::ClickAction(*toolbar, "A"));
   EXPECT_EQ(_spy->heard, "");
   EXPECT_FALSE(toolbar->IsElementChecked("A"));
 }
 
 TEST_F(MiniToolbarTest, the_user_finds_the_shown_toolbar_that_holds_an_action) {
   Toolbar* toolbar = BuiltToolbar({"Tools"});
-  EXPECT_EQ(Toolbar::FindShownToolbar("Settings"), toolbar);
+  EXPECT_EQ(ZORUXToolkitUser::FindShownToolbar("Settings"), toolbar);
   toolbar->Hide();
-  EXPECT_EQ(Toolbar::FindShownToolbar("Settings"), nullptr);
+  EXPECT_EQ(ZORUXToolkitUser::FindShownToolbar("Settings"), nullptr);
 }
 
 TEST_F(MiniToolbarTest, a_handler_whose_target_is_gone_hears_nothing) {
   Toolbar* toolbar = BuiltToolbar();
   _spy = nullptr;
-  EXPECT_TRUE(toolbar->ClickAction("A"));
+  EXPECT_TRUE(ZORUXToolkitUser::ClickAction(*toolbar, "A"));
   EXPECT_EQ(_checks.Reported(), "");
 }
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "ZORMathLine.h"
 #include "ZORViewer.h"
+#include "ZORViewerSeam.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST(ZORViewer, the_current_viewer_is_a_seam_that_forgets_a_viewer_once_gone) {
     EXPECT_EQ(ZORViewer::GetCurrentViewer(), viewer.get());
   }
   EXPECT_EQ(ZORViewer::GetCurrentViewer(), nullptr);
-  ZORViewer::SetCurrentViewer(viewer);
+  ZORViewerSeam::SetCurrentViewer(viewer);
   viewer = nullptr;
   EXPECT_EQ(ZORViewer::GetCurrentViewer(), nullptr);
 }

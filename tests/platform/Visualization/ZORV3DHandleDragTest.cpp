@@ -13,6 +13,7 @@
 #include "ZORV3DCtlHandleTranslation.h"
 #include "ZORV3DTranslationEventArgs.h"
 #include "ZORViewer.h"
+#include "ZORVisualizationUser.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ class ZORV3DHandleDrag : public ::testing::Test {
 };
 
 TEST_F(ZORV3DHandleDrag, a_drag_fires_begin_each_move_and_end) {
-  ASSERT_TRUE(handle->DragByUser(viewer, {100, 500}, {700, 100}, 4));
+  ASSERT_TRUE(ZORVisualizationUser::DragByUser(*handle, viewer, {100, 500}, {700, 100}, 4));
   EXPECT_EQ(spy->log, "BeginDrag;Translate;Translate;Translate;Translate;EndDrag;");
   ASSERT_EQ(spy->moves.size(), 4u);
   EXPECT_EQ(spy->moves[0].mouse, ZORMathPoint2Df(250, 400));
@@ -78,7 +79,7 @@ TEST_F(ZORV3DHandleDrag, a_drag_fires_begin_each_move_and_end) {
 }
 
 TEST_F(ZORV3DHandleDrag, translations_lie_in_the_view_plane_and_add_up_to_the_whole_move) {
-  handle->DragByUser(viewer, {100, 500}, {700, 100}, 5);
+  ZORVisualizationUser::DragByUser(*handle, viewer, {100, 500}, {700, 100}, 5);
   const ZORMathVector sight = viewer->GetMain3DViewpoint()->GetSightDirection().GetVector();
   ZORMathVector total;
   for (const Move& move : spy->moves) {
@@ -90,7 +91,7 @@ TEST_F(ZORV3DHandleDrag, translations_lie_in_the_view_plane_and_add_up_to_the_wh
 }
 
 TEST_F(ZORV3DHandleDrag, a_press_fires_press) {
-  EXPECT_TRUE(handle->PressByUser());
+  EXPECT_TRUE(ZORVisualizationUser::PressByUser(*handle));
   EXPECT_EQ(spy->log, "Press;");
 }
 
@@ -98,7 +99,7 @@ TEST_F(ZORV3DHandleDrag, a_handler_may_release_the_handle_during_the_drag) {
   spy->releaseOnFirst = handle;
   ZORV3DCtlHandleTranslation* raw = handle.get();
   handle = nullptr;
-  EXPECT_TRUE(raw->DragByUser(viewer, {100, 500}, {700, 100}, 2));
+  EXPECT_TRUE(ZORVisualizationUser::DragByUser(*raw, viewer, {100, 500}, {700, 100}, 2));
   EXPECT_EQ(spy->log, "BeginDrag;Translate;Translate;EndDrag;");
 }
 
@@ -115,8 +116,8 @@ class ZORV3DHandleDragRefused : public ZORV3DHandleDrag, public ::testing::WithP
 
 TEST_P(ZORV3DHandleDragRefused, fires_nothing) {
   GetParam().prepare(*handle, *viewer);
-  EXPECT_FALSE(
-      handle->DragByUser(GetParam().withViewer ? viewer.get() : nullptr, {100, 500}, GetParam().to, GetParam().steps));
+  EXPECT_FALSE(ZORVisualizationUser::DragByUser(*handle, GetParam().withViewer ? viewer.get() : nullptr, {100, 500},
+                                                GetParam().to, GetParam().steps));
   EXPECT_EQ(spy->log, "");
 }
 

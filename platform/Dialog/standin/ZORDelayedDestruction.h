@@ -1,5 +1,6 @@
-// ZORDelayedDestruction: the queue of commands whose destruction was
-// requested, flushed by the stand-in's event loop.
+// The stand-in's own, not the host's: ZORDelayedDestruction, the queue of
+// commands whose destruction was requested (ZORCommand's
+// RequestDelayedDestruction), flushed by the stand-in's event loop.
 //
 // The queue holds one reference to each command. Flush takes every queued
 // command out of the command tree (see ZORCommand) and drops the queue's
@@ -16,5 +17,6 @@ class ZORDelayedDestruction {
   static void Queue(ZORCommand* i_command);
   // Destroys what was queued; gives the number of commands flushed.
   static int Flush();
+  // The commands queued and not yet flushed.
   static int GetPendingCount();
 };
