@@ -21,31 +21,11 @@ namespace {
 
 constexpr std::string_view kSeparator = ZORKivReportLineSeparator;
 
-// True when the bytes may hold a '-', the first byte of the separator.
-// Most cells are short and hold none: a few 8-byte words tell it without
-// a call to memchr ((v - 0x01..) & ~v & 0x80.. is non-zero exactly when
-// some byte of v is zero).
-bool MayHoldSeparator(std::string_view i_text) {
-  constexpr std::uint64_t kDashes = 0x2D2D2D2D2D2D2D2Dull, kOnes = 0x0101010101010101ull,
-                          kHighBits = 0x8080808080808080ull;
-  const auto hasDash = [&](std::size_t i_at) {
-    std::uint64_t word;
-    std::memcpy(&word, i_text.data() + i_at, sizeof word);
-    word ^= kDashes;
-    return ((word - kOnes) & ~word & kHighBits) != 0;
-  };
-  if (i_text.size() < 8) return true;  // too short for the words: let find() look
-  std::size_t at = 0;
-  for (; at + 8 <= i_text.size(); at += 8)
-    if (hasDash(at)) return true;
-  return at < i_text.size() && hasDash(i_text.size() - 8);
-}
-
 // Where the next separator starts, from i_from on; npos when there is none.
+// (find looks for the separator's first byte with memchr, which most cell
+// texts, holding no '-', leave at once.)
 std::size_t FindSeparator(std::string_view i_text, std::size_t i_from = 0) {
-  if (i_from > i_text.size() || i_text.size() - i_from < kSeparator.size()) return std::string_view::npos;
-  if (i_text.size() - i_from <= 64 && !MayHoldSeparator(i_text.substr(i_from))) return std::string_view::npos;
-  return i_text.find(kSeparator, i_from);
+  return i_from > i_text.size() ? std::string_view::npos : i_text.find(kSeparator, i_from);
 }
 
 int CountSeparators(std::string_view i_text) {
@@ -56,8 +36,7 @@ int CountSeparators(std::string_view i_text) {
   return count;
 }
 
-// The decimal text of a number, as "%d" writes it, without printf: rows
-// with several lines write an index for almost every cell.
+// The decimal text of a number, as "%d" writes it, without printf.
 void AssignNumber(ZORUnicodeString& o_text, int i_value) {
   char digits[16];
   const char* const end = std::to_chars(digits, digits + sizeof digits, i_value).ptr;
@@ -89,9 +68,12 @@ class LineWalk {
 // them.
 struct RowScratch {
   std::vector<ZORUnicodeString> texts;
+  std::vector<int> separators;  // per column, the separators in its text
+  // Per column, its number: rows with several lines write an index for
+  // almost every cell.
+  std::vector<ZORUnicodeString> columnNumbers;
   ZORUnicodeString line;
   ZORUnicodeString number;
-  ZORUnicodeString index;
   ZORRawCollint splitColumns;
   std::vector<LineWalk> walks;  // one per split column, in the same order
 };
@@ -99,25 +81,26 @@ struct RowScratch {
 // The style and the Data element of a cell already opened, and its end.
 void WriteDataCell(ZORIXMLPPWriter* i_writer, const Names& i_names, const ZORUnicodeString& i_style,
                    const ZORUnicodeString& i_text) {
-  Attribute(i_writer, i_names.ssStyleID, i_style);
-  Open(i_writer, i_names.data);
-  Attribute(i_writer, i_names.ssType, i_names.string);
+  const ZORUnicodeString& none = Empty();
+  i_writer->AddAttribute(i_names.ssStyleID, i_style, none, none);
+  i_writer->StartElement(i_names.data, none, none);
+  i_writer->AddAttribute(i_names.ssType, i_names.string, none, none);
   i_writer->Characters(i_text);
-  Close(i_writer);
-  Close(i_writer);
+  i_writer->EndElement();
+  i_writer->EndElement();
 }
 
-// Reads the texts of a row; gives its line count: the most separators
-// that any of its cells holds.
+// Reads the texts of a row and counts the separators in each; gives its
+// line count: the most separators that any of its cells holds.
 int ReadRow(ZORIKivUIReportDataProvider* i_provider, int i_row, int i_columns, RowScratch& io_scratch) {
-  if (io_scratch.texts.size() < static_cast<std::size_t>(i_columns))
-    io_scratch.texts.resize(static_cast<std::size_t>(i_columns));
   int lines = 0;
   for (int column = 1; column <= i_columns; ++column) {
     ZORUnicodeString& text = io_scratch.texts[static_cast<std::size_t>(column - 1)];
     text.Clear();
     i_provider->GetCellValue(i_row, column, text);
-    lines = std::max(lines, CountSeparators(Bytes(text)));
+    const int separators = CountSeparators(Bytes(text));
+    io_scratch.separators[static_cast<std::size_t>(column - 1)] = separators;
+    lines = std::max(lines, separators);
   }
   return lines;
 }
@@ -131,8 +114,9 @@ void WriteFirstRowOfDataRow(ZORIXMLPPWriter* i_writer, int i_row, int i_columns,
   if (i_lines > 0) AssignNumber(io_scratch.number, i_lines);
   for (int column = 1; column <= i_columns; ++column) {
     ZORUnicodeString& text = io_scratch.texts[static_cast<std::size_t>(column - 1)];
+    // An empty first text becomes the row number, which holds no separator.
     if (column == 1 && text.IsEmpty()) AssignNumber(text, i_row);
-    const bool split = i_lines > 0 && FindSeparator(Bytes(text)) != std::string_view::npos;
+    const bool split = i_lines > 0 && io_scratch.separators[static_cast<std::size_t>(column - 1)] > 0;
     if (split) {
       io_scratch.walks.emplace_back(Bytes(text));
       std::string_view firstLine;
@@ -142,9 +126,8 @@ void WriteFirstRowOfDataRow(ZORIXMLPPWriter* i_writer, int i_row, int i_columns,
     }
     Open(i_writer, n.cell);
     if (i_lines > 0 && !split) {
-      AssignNumber(io_scratch.index, column);
       Attribute(i_writer, n.ssMergeDown, io_scratch.number);
-      Attribute(i_writer, n.ssIndex, io_scratch.index);
+      Attribute(i_writer, n.ssIndex, io_scratch.columnNumbers[static_cast<std::size_t>(column - 1)]);
     }
     WriteDataCell(i_writer, n, i_style, split ? io_scratch.line : text);
   }
@@ -163,8 +146,7 @@ void WriteExtraRows(ZORIXMLPPWriter* i_writer, int i_lines, const ZORUnicodeStri
       std::string_view lineText;
       AssignBytes(io_scratch.line, io_scratch.walks[split++].Next(lineText) ? lineText : std::string_view());
       Open(i_writer, n.cell);
-      AssignNumber(io_scratch.index, column);
-      Attribute(i_writer, n.ssIndex, io_scratch.index);
+      Attribute(i_writer, n.ssIndex, io_scratch.columnNumbers[static_cast<std::size_t>(column - 1)]);
       WriteDataCell(i_writer, n, i_style, io_scratch.line);
     }
     Close(i_writer);
@@ -274,6 +256,12 @@ HRESULT ZORKivXMLReporter::_WriteColumnModel(ZORIXMLPPWriter_var& i_writer, unsi
   Attribute(writer, n.xFullRows, n.one);
   const bool anyHidden = WriteColumnsAndHeader(writer, provider, columns);
   RowScratch scratch;
+  const std::size_t width = static_cast<std::size_t>(std::max(columns, 0));
+  scratch.texts.resize(width);
+  scratch.separators.resize(width);
+  scratch.columnNumbers.resize(width);
+  for (int column = 1; column <= columns; ++column)
+    AssignNumber(scratch.columnNumbers[static_cast<std::size_t>(column - 1)], column);
   for (int row = 1; row <= rows; ++row) WriteDataRow(writer, provider, i_themeFlags, row, columns, scratch);
   Close(writer);
   WriteOptionsAndFilter(writer, anyHidden, std::max(columns, 0));

@@ -35,14 +35,15 @@ char* ZORXMLEscape(std::string_view i_input, ZORXMLEscapeMode i_mode, char* o_de
 #if defined(__SSE2__)
 // Bit i set when byte i of the block may need more than a copy: a control
 // character or a byte of a multi-byte sequence (both "below 0x20" as
-// signed bytes), or a reserved character.
+// signed bytes), or a reserved character. The reserved ones come in pairs
+// one bit apart: '<' 0x3C and '>' 0x3E are the bytes b with b | 2 == '>',
+// '"' 0x22 and '&' 0x26 (attributes) those with b | 4 == '&'.
 inline unsigned ZORXMLSpecialBytes(__m128i i_block, bool i_attribute) {
   __m128i special = _mm_cmplt_epi8(i_block, _mm_set1_epi8(0x20));
-  special = _mm_or_si128(special, _mm_cmpeq_epi8(i_block, _mm_set1_epi8('&')));
-  special = _mm_or_si128(special, _mm_cmpeq_epi8(i_block, _mm_set1_epi8('<')));
-  special = _mm_or_si128(special, _mm_cmpeq_epi8(i_block, _mm_set1_epi8('>')));
-  if (i_attribute) special = _mm_or_si128(special, _mm_cmpeq_epi8(i_block, _mm_set1_epi8('"')));
-  return static_cast<unsigned>(_mm_movemask_epi8(special));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(_mm_or_si128(i_block, _mm_set1_epi8(2)), _mm_set1_epi8('>')));
+  const __m128i ampersand = i_attribute ? _mm_cmpeq_epi8(_mm_or_si128(i_block, _mm_set1_epi8(4)), _mm_set1_epi8('&'))
+                                        : _mm_cmpeq_epi8(i_block, _mm_set1_epi8('&'));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(special, ampersand)));
 }
 
 // Copies the 4 to 32 bytes at i_p to o_dest when none of them needs more

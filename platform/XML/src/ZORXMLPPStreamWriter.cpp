@@ -13,13 +13,16 @@ ZORXMLPPStreamWriter::ZORXMLPPStreamWriter(const ZORXMLPPByteOutput_var& i_outpu
                                            char i_indentCharacter)
     : _output(i_output),
       _buffer(new char[kBufferSize + kSlack]),
+      _at(_buffer.get()),
+      _limit(_buffer.get() + kBufferSize),
       _indentation(static_cast<std::size_t>(std::max(i_indentation, 0))),
       _indentCharacter(i_indentCharacter) {
   if (!_output) _status = E_FAIL;
   // A newline and the indentation of 32 levels; deeper levels grow it.
   _indentLine.assign(1, '\n');
   _indentLine.resize(1 + 32 * _indentation + kSlack, _indentCharacter);
-  _open.reserve(32);
+  _open.resize(32);
+  _frames = _open.size();
   _names.resize(512);
 }
 
@@ -27,22 +30,176 @@ ZORXMLPPStreamWriter::~ZORXMLPPStreamWriter() {
   if (!_ended) _Flush();
 }
 
-void ZORXMLPPStreamWriter::_Flush() {
-  if (_used && SUCCEEDED(_status)) _status = std::min(_output->Write(_buffer.get(), _used), S_OK);
-  _used = 0;
+// The fast paths. Each tests first that the call is an ordinary one, then
+// updates the members and stores its bytes; see the header.
+
+HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const ZORUnicodeString&,
+                                           const ZORUnicodeString&) {
+  const std::string_view name = ZORView(i_name);
+  const std::size_t depth = _depth, closeLength = name.size() + 3;
+  if (depth == 0 || depth == _frames || _ended || name.empty() || name.size() > kSlack) [[unlikely]]
+    return _StartElementSlowly(name);
+  Frame& parent = _open[depth - 1];
+  const std::size_t indentation = parent.hasText ? 0 : 1 + depth * _indentation;
+  if (indentation > kSlack || _Room() < 2 + indentation + name.size() ||
+      _names.size() - _namesUsed < closeLength + kSlack) [[unlikely]]
+    return _StartElementSlowly(name);
+  parent.hasChildElement = true;
+  _open[depth] = Frame{_namesUsed, closeLength, false, false};
+  char* const close = _names.data() + _namesUsed;
+  const char* const indentLine = _indentLine.data();
+  char* at = _at;
+  const bool closeStartTag = _startTagOpen;
+  const HRESULT status = _status;
+  _namesUsed += closeLength;
+  _depth = depth + 1;
+  _startTagOpen = true;
+  _at = at + closeStartTag + indentation + 1 + name.size();
+  // Both copies of the name come from the caller's text: reading back
+  // bytes stored a moment ago in pieces would stall the processor.
+  close[0] = '<';
+  close[1] = '/';
+  ZORXMLCopyBytes(close + 2, name.data(), name.size());
+  close[closeLength - 1] = '>';
+  *at = '>';
+  at += closeStartTag;
+  _Move32(at, indentLine);
+  at[indentation] = '<';
+  ZORXMLCopyBytes(at + indentation + 1, name.data(), name.size());
+  return status;
 }
 
-void ZORXMLPPStreamWriter::_PutLarge(std::string_view i_bytes) {
-  _Flush();
-  if (i_bytes.size() > kBufferSize) {
-    if (SUCCEEDED(_status)) _status = std::min(_output->Write(i_bytes.data(), i_bytes.size()), S_OK);
+HRESULT ZORXMLPPStreamWriter::AddAttribute(const ZORUnicodeString& i_name, const ZORUnicodeString& i_value,
+                                           const ZORUnicodeString&, const ZORUnicodeString&) {
+  const std::string_view name = ZORView(i_name), value = ZORView(i_value);
+  if (!_startTagOpen || name.empty() || _Room() < 4 + name.size() + value.size() * ZORXMLEscapeMaxGrowth) [[unlikely]]
+    return _AddAttributeSlowly(name, value);
+  const HRESULT status = _status;
+  char* at = _at;
+  at[0] = ' ';
+  ZORXMLCopyBytes(at + 1, name.data(), name.size());
+  at += 1 + name.size();
+  at[0] = '=';
+  at[1] = '"';
+  at = ZORXMLEscapeFast(value, ZORXMLEscapeMode::Attribute, at + 2);
+  *at = '"';
+  _at = at + 1;
+  return status;
+}
+
+HRESULT ZORXMLPPStreamWriter::Characters(const ZORUnicodeString& i_text) {
+  const std::string_view text = ZORView(i_text);
+  const std::size_t depth = _depth;
+  if (depth == 0 || _ended || _Room() < 1 + text.size() * ZORXMLEscapeMaxGrowth) [[unlikely]]
+    return _CharactersSlowly(text);
+  _open[depth - 1].hasText = true;
+  const bool closeStartTag = _startTagOpen;
+  const HRESULT status = _status;
+  _startTagOpen = false;
+  char* const at = _at;
+  *at = '>';
+  _at = ZORXMLEscapeFast(text, ZORXMLEscapeMode::Text, at + closeStartTag);
+  return status;
+}
+
+HRESULT ZORXMLPPStreamWriter::EndElement() {
+  const std::size_t depth = _depth;
+  if (depth == 0 || _ended) [[unlikely]]
+    return E_FAIL;
+  // The frame's fields are read one by one: Characters has just stored
+  // one of its flags, and a wider load would wait for that store.
+  const Frame& frame = _open[depth - 1];
+  const HRESULT status = _status;
+  char* at = _at;
+  if (_startTagOpen) {
+    if (_Room() < 2) [[unlikely]]
+      return _EndElementSlowly();
+    _startTagOpen = false;
+    _at = at + 2;
+    std::memcpy(at, "/>", 2);
+  } else {
+    const std::size_t indentation = frame.hasChildElement && !frame.hasText ? 1 + (depth - 1) * _indentation : 0;
+    if (indentation > kSlack || frame.closeLength > kSlack || _Room() < indentation + frame.closeLength) [[unlikely]]
+      return _EndElementSlowly();
+    const char* const indentLine = _indentLine.data();
+    const char* const close = _names.data() + frame.closeOffset;
+    _at = at + indentation + frame.closeLength;
+    _Move32(at, indentLine);
+    _Move32(at + indentation, close);
+  }
+  _namesUsed = frame.closeOffset;
+  _depth = depth - 1;
+  return status;
+}
+
+// The general paths: the same bytes as the fast paths, piece by piece.
+
+HRESULT ZORXMLPPStreamWriter::_StartElementSlowly(std::string_view i_name) {
+  if (_ended || i_name.empty()) return E_FAIL;
+  _CloseStartTag();
+  _PutChildIndentation();
+  _Put('<');
+  _Put(i_name);
+  _Push(i_name);
+  _startTagOpen = true;
+  _wroteSomething = true;
+  return _status;
+}
+
+HRESULT ZORXMLPPStreamWriter::_AddAttributeSlowly(std::string_view i_name, std::string_view i_value) {
+  if (!_startTagOpen || i_name.empty()) return E_FAIL;
+  _Put(' ');
+  _Put(i_name);
+  _Put("=\"");
+  _PutEscaped(i_value, ZORXMLEscapeMode::Attribute);
+  _Put('"');
+  return _status;
+}
+
+HRESULT ZORXMLPPStreamWriter::_CharactersSlowly(std::string_view i_text) {
+  if (_depth == 0 || _ended) return E_FAIL;
+  _CloseStartTag();
+  _PutEscaped(i_text, ZORXMLEscapeMode::Text);
+  _open[_depth - 1].hasText = true;
+  return _status;
+}
+
+HRESULT ZORXMLPPStreamWriter::_EndElementSlowly() {
+  const Frame frame = _open[--_depth];
+  if (_startTagOpen) {
+    _Put("/>");
+    _startTagOpen = false;
+  } else {
+    if (frame.hasChildElement && !frame.hasText) _PutIndentation(_depth);
+    _Put(std::string_view(_names.data() + frame.closeOffset, frame.closeLength));
+  }
+  _namesUsed = frame.closeOffset;
+  return _status;
+}
+
+void ZORXMLPPStreamWriter::_Put(std::string_view i_bytes) {
+  if (i_bytes.size() > _Room()) {
+    _Flush();
+    if (i_bytes.size() > kBufferSize) {
+      if (SUCCEEDED(_status)) _status = std::min(_output->Write(i_bytes.data(), i_bytes.size()), S_OK);
+      return;
+    }
+  }
+  if (!i_bytes.empty()) std::memcpy(_at, i_bytes.data(), i_bytes.size());
+  _at += i_bytes.size();
+}
+
+void ZORXMLPPStreamWriter::_PutIndentation(std::size_t i_depth) {
+  const std::size_t length = _IndentationLength(i_depth);
+  if (length + kSlack > _indentLine.size()) _indentLine.resize(length + kSlack, _indentCharacter);
+  _Put(std::string_view(_indentLine.data(), length));
+}
+
+void ZORXMLPPStreamWriter::_PutEscaped(std::string_view i_text, ZORXMLEscapeMode i_mode) {
+  if (i_text.size() * ZORXMLEscapeMaxGrowth <= _Room()) {
+    _at = ZORXMLEscapeFast(i_text, i_mode, _at);
     return;
   }
-  std::memcpy(_buffer.get(), i_bytes.data(), i_bytes.size());
-  _used = i_bytes.size();
-}
-
-void ZORXMLPPStreamWriter::_PutEscapedInChunks(std::string_view i_text, ZORXMLEscapeMode i_mode) {
   // Escape in chunks that are sure to fit the free part of the buffer.
   constexpr std::size_t kChunk = kBufferSize / ZORXMLEscapeMaxGrowth;
   while (!i_text.empty()) {
@@ -50,9 +207,8 @@ void ZORXMLPPStreamWriter::_PutEscapedInChunks(std::string_view i_text, ZORXMLEs
     // Keep a UTF-8 sequence whole within one chunk.
     while (take < i_text.size() && take > 0 && (static_cast<unsigned char>(i_text[take]) & 0xC0) == 0x80) --take;
     if (take == 0) take = std::min(i_text.size(), kChunk);
-    if (take * ZORXMLEscapeMaxGrowth > kBufferSize - _used) _Flush();
-    char* end = ZORXMLEscape(i_text.substr(0, take), i_mode, _buffer.get() + _used);
-    _used = static_cast<std::size_t>(end - _buffer.get());
+    if (take * ZORXMLEscapeMaxGrowth > _Room()) _Flush();
+    _at = ZORXMLEscape(i_text.substr(0, take), i_mode, _at);
     i_text.remove_prefix(take);
   }
 }
@@ -61,6 +217,32 @@ void ZORXMLPPStreamWriter::_CloseStartTag() {
   if (!_startTagOpen) return;
   _Put('>');
   _startTagOpen = false;
+}
+
+void ZORXMLPPStreamWriter::_PutChildIndentation() {
+  if (_depth == 0) return _PutIndentation(0);
+  Frame& parent = _open[_depth - 1];
+  parent.hasChildElement = true;
+  if (!parent.hasText) _PutIndentation(_depth);
+}
+
+void ZORXMLPPStreamWriter::_Push(std::string_view i_name) {
+  if (_depth == _frames) _open.resize(_frames *= 2);
+  const std::size_t closeLength = i_name.size() + 3;
+  if (_names.size() - _namesUsed < closeLength + kSlack) _names.resize(2 * (_namesUsed + closeLength + kSlack));
+  char* const close = _names.data() + _namesUsed;
+  close[0] = '<';
+  close[1] = '/';
+  std::memcpy(close + 2, i_name.data(), i_name.size());
+  close[closeLength - 1] = '>';
+  _open[_depth++] = Frame{_namesUsed, closeLength, false, false};
+  _namesUsed += closeLength;
+}
+
+void ZORXMLPPStreamWriter::_Flush() {
+  if (_at != _buffer.get() && SUCCEEDED(_status))
+    _status = std::min(_output->Write(_buffer.get(), static_cast<std::size_t>(_at - _buffer.get())), S_OK);
+  _at = _buffer.get();
 }
 
 HRESULT ZORXMLPPStreamWriter::StartDocument(const ZORUnicodeString*, const ZORUnicodeString*) {
@@ -73,8 +255,7 @@ HRESULT ZORXMLPPStreamWriter::StartDocument(const ZORUnicodeString*, const ZORUn
 HRESULT ZORXMLPPStreamWriter::ProcessingInstruction(const ZORUnicodeString& i_target, const ZORUnicodeString& i_data) {
   if (_ended || i_target.IsEmpty() || i_data.Contains("?>")) return E_FAIL;
   _CloseStartTag();
-  if (!_open.empty()) _open.back().hasChildElement = true;
-  if (_open.empty() || !_open.back().hasText) _PutLineAndIndent(_open.size());
+  _PutChildIndentation();
   _Put("<?");
   _Put(ZORView(i_target));
   if (!i_data.IsEmpty()) {
@@ -86,92 +267,9 @@ HRESULT ZORXMLPPStreamWriter::ProcessingInstruction(const ZORUnicodeString& i_ta
   return _status;
 }
 
-HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const ZORUnicodeString&,
-                                           const ZORUnicodeString&) {
-  if (_ended || i_name.IsEmpty()) return E_FAIL;
-  const std::string_view indentation = _OpenChild();
-  const std::string_view name = ZORView(i_name);
-  if (_Room(2 + indentation.size() + name.size())) {
-    char* at = _Cursor();
-    if (_startTagOpen) *at++ = '>';
-    at = _CopyPadded(at, indentation);
-    *at++ = '<';
-    _Advance(_Copy(at, name));
-  } else {
-    _CloseStartTag();
-    _Put(indentation);
-    _Put('<');
-    _Put(name);
-  }
-  _PushName(name);
-  _startTagOpen = true;
-  _wroteSomething = true;
-  return _status;
-}
-
-HRESULT ZORXMLPPStreamWriter::AddAttribute(const ZORUnicodeString& i_name, const ZORUnicodeString& i_value,
-                                           const ZORUnicodeString&, const ZORUnicodeString&) {
-  if (!_startTagOpen || i_name.IsEmpty()) return E_FAIL;
-  const std::string_view name = ZORView(i_name), value = ZORView(i_value);
-  if (_Room(4 + name.size() + value.size() * ZORXMLEscapeMaxGrowth)) {
-    char* at = _Cursor();
-    *at++ = ' ';
-    at = _Copy(at, name);
-    *at++ = '=';
-    *at++ = '"';
-    at = ZORXMLEscapeFast(value, ZORXMLEscapeMode::Attribute, at);
-    *at++ = '"';
-    _Advance(at);
-  } else {
-    _Put(' ');
-    _Put(name);
-    _Put("=\"");
-    _PutEscaped(value, ZORXMLEscapeMode::Attribute);
-    _Put('"');
-  }
-  return _status;
-}
-
-HRESULT ZORXMLPPStreamWriter::Characters(const ZORUnicodeString& i_text) {
-  if (_open.empty() || _ended) return E_FAIL;
-  _CloseStartTag();
-  _PutEscaped(ZORView(i_text), ZORXMLEscapeMode::Text);
-  _open.back().hasText = true;
-  return _status;
-}
-
-HRESULT ZORXMLPPStreamWriter::EndElement() {
-  if (_open.empty() || _ended) return E_FAIL;
-  const Frame frame = _open.back();
-  _open.pop_back();
-  if (_startTagOpen) {
-    _Put("/>");
-    _startTagOpen = false;
-  } else {
-    const std::string_view indentation =
-        frame.hasChildElement && !frame.hasText ? _Indentation(_open.size()) : _NoIndentation();
-    const std::string_view name = _NameOf(frame);
-    if (_Room(3 + indentation.size() + name.size())) {
-      char* at = _CopyPadded(_Cursor(), indentation);
-      *at++ = '<';
-      *at++ = '/';
-      at = _CopyPadded(at, name);
-      *at++ = '>';
-      _Advance(at);
-    } else {
-      _Put(indentation);
-      _Put("</");
-      _Put(name);
-      _Put('>');
-    }
-  }
-  _namesUsed = frame.nameOffset;
-  return _status;
-}
-
 HRESULT ZORXMLPPStreamWriter::EndDocument() {
   if (_ended) return E_FAIL;
-  while (!_open.empty()) EndElement();
+  while (_depth > 0) EndElement();
   if (_wroteSomething) _Put('\n');
   _Flush();
   _ended = true;
