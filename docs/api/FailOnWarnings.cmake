@@ -1,8 +1,9 @@
 # Compares doxygen's warnings (LOG) with the members still known to lack
 # their documentation (KNOWN, one "file: warning" a line, without line
-# numbers): a new warning fails, and so does an entry of KNOWN that no
-# longer warns, so that the list only shrinks as doc comments are added.
-# UPDATE=ON rewrites KNOWN from LOG instead.
+# numbers): a new warning fails. An entry of KNOWN that no longer warns
+# (documented, moved or gone) is named, so that the list is trimmed; it
+# does not fail, since a header moved on another branch would otherwise
+# break every merge. UPDATE=ON rewrites KNOWN from LOG instead.
 file(STRINGS ${LOG} raw)
 set(found)
 foreach(line IN LISTS raw)
@@ -29,6 +30,6 @@ if(new)
   message(FATAL_ERROR "doxygen warnings that are new (document these members):\n  ${text}")
 endif()
 if(stale)
-  list(JOIN stale "\n  " text)
-  message(FATAL_ERROR "documented now, so remove them from ${KNOWN}:\n  ${text}")
+  list(LENGTH stale count)
+  message(STATUS "${count} entries of ${KNOWN} no longer warn: rewrite it with -DZOR_DOCS_UPDATE_UNDOCUMENTED=ON")
 endif()
