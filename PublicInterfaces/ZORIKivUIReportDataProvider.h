@@ -31,12 +31,24 @@ class ZORIKivUIReportDataProvider : public ZORBaseUnknown {
   ZORIKivUIReportDataProvider& operator=(const ZORIKivUIReportDataProvider& i_other) = default;
   ~ZORIKivUIReportDataProvider() override = default;
 
+  // The worksheet's name (made unique within the workbook by the writer).
   virtual HRESULT GetSheetName(ZORUnicodeString& o_sheetName) = 0;
+  // The number of columns, asked once per worksheet; 0 or less gives a
+  // sheet without columns.
   virtual int GetNbColumns() = 0;
+  // The number of data rows, asked once per worksheet; 0 or less gives the
+  // header row alone.
   virtual int GetNbRows() = 0;
+  // Column i_column (from 1): its title, its width (0 is written as 100)
+  // and whether it is hidden (only 1 hides it). Asked once per column in
+  // order, the outputs preset to an empty title, 100 and 0.
   virtual HRESULT GetColumnProperties(int i_column, ZORUnicodeString& o_title, int& o_width,
                                       unsigned char& o_hidden) = 0;
+  // The text of one cell (row and column from 1), its lines joined by
+  // ZORKivReportLineSeparator; asked more than once for the same cell.
   virtual HRESULT GetCellValue(int i_row, int i_column, ZORUnicodeString& o_text) = 0;
+  // Whether data row i_row is selected (only 1 counts); asked once per row,
+  // and only when the theme asks for selected rows.
   virtual unsigned char IsRowSelected(int i_row) = 0;
 };
 ZOR_DECLARE_IID(ZORIKivUIReportDataProvider);

@@ -43,14 +43,22 @@ class ZORIKivVisualisationBarManager : public ZORBaseUnknown {
   ZORIKivVisualisationBarManager& operator=(ZORIKivVisualisationBarManager&& i_other) = default;
   ~ZORIKivVisualisationBarManager() override = default;
 
+  // Builds the bar once from "<i_name>.uxtoolkit", its actions checked as
+  // stored, and the hidden settings dialog (see above).
   virtual HRESULT CreateBar(ZORUnicodeString i_name, ZORListValZORUnicodeString i_groupIds,
                             ZORListValZORUnicodeString i_actionIds) = 0;
+  // Adds an application's page as a tab of the settings dialog.
   virtual HRESULT AddSettingsPage(ZORIKivVisualisationBarSettings_var i_settings, const ZORUnicodeString& i_pageText,
                                   const ZORUnicodeString& i_pageId) = 0;
+  // Checks or unchecks the elements i_ids as the preferences store them.
   virtual HRESULT RestoreCheckedStates(ZORListValZORUnicodeString i_ids) = 0;
+  // Sets the states of the elements i_ids and stores them.
   virtual HRESULT SetActionsChecked(ZORListValZORUnicodeString i_ids, ZORListValZORBoolean i_states) = 0;
+  // Hides the bar and the settings dialog.
   virtual void HideBar() = 0;
+  // Shows the bar.
   virtual void ShowBar() = 0;
+  // The emitter of the user's acts (a new reference, null before CreateBar).
   virtual ZORElecVisuEventEmitter* GetEventEmitter() = 0;
 };
 ZOR_DECLARE_IID(ZORIKivVisualisationBarManager);

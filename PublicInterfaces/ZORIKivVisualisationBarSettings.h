@@ -26,8 +26,11 @@ class ZORIKivVisualisationBarSettings : public ZORBaseUnknown {
   ZORIKivVisualisationBarSettings& operator=(ZORIKivVisualisationBarSettings&& i_other) = default;
   ~ZORIKivVisualisationBarSettings() override = default;
 
+  // The user validated the dialog (OK or Apply): the page applies its settings.
   virtual HRESULT ApplySettings() = 0;
+  // Reads the settings again; the library never calls it.
   virtual HRESULT RefreshSettings() = 0;
+  // The user cancelled the dialog (Cancel or closing it): the page drops its edits.
   virtual HRESULT CancelSettings() = 0;
 };
 ZOR_DECLARE_IID(ZORIKivVisualisationBarSettings);

@@ -21,20 +21,27 @@ class ZORKivCkeParmLimits {
   ZORKivCkeParmLimits& operator=(const ZORKivCkeParmLimits& i_other) = default;
   virtual ~ZORKivCkeParmLimits() = default;
 
+  // 1 when the minimum, the maximum or the step is set.
   unsigned char HasMinValue() const { return _hasMin; }
   unsigned char HasMaxValue() const { return _hasMax; }
   unsigned char HasStepValue() const { return _hasStep; }
+  // The minimum, maximum and step (0 while not set).
   double GetMinValue() const { return _min; }
   double GetMaxValue() const { return _max; }
   double GetStepValue() const { return _step; }
+  // 1 when the bound itself is allowed (the default), 0 when only values
+  // beyond it are.
   unsigned char GetMinReachableFlag() const { return _minReachable; }
   unsigned char GetMaxReachableFlag() const { return _maxReachable; }
 
+  // Sets the minimum, maximum or step, which then counts as set.
   void SetMinValue(const double& i_value);
   void SetMaxValue(const double& i_value);
   void SetStepValue(const double& i_value);
+  // Whether the bound itself is allowed.
   void SetMinReachableFlag(const unsigned char& i_flag) { _minReachable = i_flag; }
   void SetMaxReachableFlag(const unsigned char& i_flag) { _maxReachable = i_flag; }
+  // The minimum, maximum or step no longer set.
   void RemoveMinValue();
   void RemoveMaxValue();
   void RemoveStepValue();

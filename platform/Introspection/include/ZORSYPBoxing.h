@@ -16,7 +16,9 @@
 // memory is kept for reuse by size (a few blocks of each), so that a loop
 // of reads does not go to the allocator for each one.
 namespace ZORSYPBoxMemory {
+/// A block of i_size bytes for a box: one kept from an earlier box of that size, or a new one.
 void* Take(std::size_t i_size);
+/// Takes back a box's block of i_size bytes, kept for the next box of that size.
 void Give(void* i_block, std::size_t i_size) noexcept;
 }  // namespace ZORSYPBoxMemory
 
@@ -25,7 +27,9 @@ class ZORSYPBox : public ZORISYPValues {
  public:
   explicit ZORSYPBox(const T& i_value = T{}) : _value(i_value) {}
 
+  /// Boxes take their memory from the blocks kept by size.
   static void* operator new(std::size_t i_size) { return ZORSYPBoxMemory::Take(i_size); }
+  /// Gives the box's memory back to the blocks kept by size.
   static void operator delete(void* i_block, std::size_t i_size) noexcept { ZORSYPBoxMemory::Give(i_block, i_size); }
   const T& GetValue() const { return _value; }
 
