@@ -118,7 +118,7 @@ void RTreeClosestPoint(benchmark::State& io_state) {
     queries.emplace_back(line.GetOrigin().GetX(), line.GetOrigin().GetY());
   std::size_t next = 0;
   std::vector<BoostSegment> found;
-  for (auto _ : io_state) {
+  for ([[maybe_unused]] auto _ : io_state) {
     found.clear();
     tree.query(bgi::nearest(queries[next], 1), std::back_inserter(found));
     benchmark::DoNotOptimize(found.data());

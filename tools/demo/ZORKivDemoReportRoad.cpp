@@ -79,7 +79,7 @@ std::string ZORKivDemoExportCables(ZORKivDemoSession& io_session, const std::vec
   if (!narrator.Expect(written == S_OK, "the report was not written (result " + std::to_string(written) + ")"))
     return std::string();
   narrator.Wrote("The workbook", ZORUtf8(path));
-  const std::string workbook = ZORKivDemoReadFile(ZORUtf8(path));
+  std::string workbook = ZORKivDemoReadFile(ZORUtf8(path));
   narrator.Expect(!workbook.empty(), "the workbook " + ZORUtf8(path) + " reads back empty");
   return workbook;
 }

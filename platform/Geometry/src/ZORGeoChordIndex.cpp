@@ -408,8 +408,11 @@ std::vector<ZORGeoChordIndex::Box> ZORGeoChordIndex::_AddBoxLevel(const std::vec
 
 std::size_t ZORGeoChordIndex::GetMemoryInBytes() const {
   std::size_t bytes = sizeof(*this) + (_counts.capacity() + _order.capacity()) * sizeof(std::uint32_t);
-  for (const auto& level : _capsules) bytes += sizeof(level) + level.capacity() * sizeof(CapsuleGroup);
-  for (const auto& level : _boxes) bytes += sizeof(level) + level.capacity() * sizeof(Group);
+  // Each level's own vector object, then the groups it holds.
+  bytes +=
+      _capsules.size() * sizeof(decltype(_capsules)::value_type) + _boxes.size() * sizeof(decltype(_boxes)::value_type);
+  for (const auto& level : _capsules) bytes += level.capacity() * sizeof(CapsuleGroup);
+  for (const auto& level : _boxes) bytes += level.capacity() * sizeof(Group);
   return bytes;
 }
 

@@ -123,7 +123,8 @@ HRESULT ZORXMLPPStreamWriter::EndElement() {
       return _EndElementSlowly();
     _startTagOpen = false;
     _at = at + 2;
-    std::memcpy(at, "/>", 2);
+    at[0] = '/';
+    at[1] = '>';
   } else {
     const std::size_t indentation = frame.hasChildElement && !frame.hasText ? 1 + (depth - 1) * _indentation : 0;
     if (indentation > kSlack || frame.closeLength > kSlack || _Room() < indentation + frame.closeLength) [[unlikely]]

@@ -121,6 +121,7 @@ TEST(ZORGeoClosestSpotExact, a_polyline_far_from_the_origin_agrees_with_every_se
   const auto walk = ZORTestWalk(3000, 9);
   const ZORMathVector far(1.0e7, -3.0e7, 2.0e6);
   std::vector<ZORMathPoint> points;
+  points.reserve(static_cast<std::size_t>(walk->GetPointCount()));
   for (int i = 0; i < walk->GetPointCount(); ++i) points.push_back(walk->GetPoint(i) + far);
   const auto moved = ZORGeoPolyline::Create(points);
   const double tie = TieOf(*moved), length = moved->GetLength();
@@ -152,6 +153,7 @@ TEST(ZORGeoClosestSpotExact, random_smooth_curves_agree_with_brute_force_samplin
       curve = ZORGeoCurve_var(ZORGeoCircleArc::Create(center, center + across, axis, angle(random)).get());
     } else {
       std::vector<ZORMathPoint> control;
+      control.reserve(static_cast<std::size_t>(4 + k));
       for (int i = 0; i < 4 + k; ++i) control.emplace_back(coordinate(random), coordinate(random), coordinate(random));
       curve = ZORGeoCurve_var(ZORGeoCubicBSpline::Create(control).get());
     }

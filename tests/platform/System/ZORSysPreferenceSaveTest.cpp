@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, PreferenceModeTest,
                          [](const auto& i_info) { return std::string(i_info.param.name); });
 
 void Age(const std::string& i_path, int i_minutes) {
-  const std::time_t then = std::time(nullptr) - i_minutes * 60;
+  const std::time_t then = std::time(nullptr) - static_cast<std::time_t>(i_minutes) * 60;
   const timespec times[2] = {{then, 0}, {then, 0}};
   ::utimensat(AT_FDCWD, i_path.c_str(), times, AT_SYMLINK_NOFOLLOW);
 }
