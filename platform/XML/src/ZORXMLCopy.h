@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
-inline void ZORXMLCopyBytes(char* o_dest, const char* i_source, std::size_t i_count) {
-  if (i_count > 32) {
-    std::memcpy(o_dest, i_source, i_count);
-  } else if (i_count >= 16) {
+// 0 to 32 bytes.
+[[gnu::always_inline]] inline void ZORXMLCopyShort(char* o_dest, const char* i_source, std::size_t i_count) {
+  if (i_count >= 16) {
     unsigned char head[16], tail[16];
     std::memcpy(head, i_source, 16);
     std::memcpy(tail, i_source + i_count - 16, 16);
@@ -32,4 +31,11 @@ inline void ZORXMLCopyBytes(char* o_dest, const char* i_source, std::size_t i_co
     o_dest[i_count / 2] = i_source[i_count / 2];
     o_dest[i_count - 1] = i_source[i_count - 1];
   }
+}
+
+inline void ZORXMLCopyBytes(char* o_dest, const char* i_source, std::size_t i_count) {
+  if (i_count > 32)
+    std::memcpy(o_dest, i_source, i_count);
+  else
+    ZORXMLCopyShort(o_dest, i_source, i_count);
 }

@@ -38,7 +38,7 @@ char* ZORXMLEscape(std::string_view i_input, ZORXMLEscapeMode i_mode, char* o_de
 // signed bytes), or a reserved character. The reserved ones come in pairs
 // one bit apart: '<' 0x3C and '>' 0x3E are the bytes b with b | 2 == '>',
 // '"' 0x22 and '&' 0x26 (attributes) those with b | 4 == '&'.
-inline unsigned ZORXMLSpecialBytes(__m128i i_block, bool i_attribute) {
+[[gnu::always_inline]] inline unsigned ZORXMLSpecialBytes(__m128i i_block, bool i_attribute) {
   __m128i special = _mm_cmplt_epi8(i_block, _mm_set1_epi8(0x20));
   special = _mm_or_si128(special, _mm_cmpeq_epi8(_mm_or_si128(i_block, _mm_set1_epi8(2)), _mm_set1_epi8('>')));
   const __m128i ampersand = i_attribute ? _mm_cmpeq_epi8(_mm_or_si128(i_block, _mm_set1_epi8(4)), _mm_set1_epi8('&'))
@@ -46,12 +46,14 @@ inline unsigned ZORXMLSpecialBytes(__m128i i_block, bool i_attribute) {
   return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(special, ampersand)));
 }
 
-// Copies the 4 to 32 bytes at i_p to o_dest when none of them needs more
+// Copies the 1 to 32 bytes at i_p to o_dest when none of them needs more
 // than a copy, and gives the end; gives null otherwise (then nothing
 // useful was written: ask ZORXMLEscape). The bytes are read as two
 // overlapping halves, never beyond the text, and the same registers are
 // checked and stored.
-inline char* ZORXMLCopyIfPlainShort(const char* i_p, std::size_t i_count, bool i_attribute, char* o_dest) {
+// Always inlined: the fast paths of the writer must call nothing.
+[[gnu::always_inline]] inline char* ZORXMLCopyIfPlainShort(const char* i_p, std::size_t i_count, bool i_attribute,
+                                                           char* o_dest) {
   if (i_count >= 16) {
     const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(i_p));
     const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(i_p + i_count - 16));
@@ -70,16 +72,30 @@ inline char* ZORXMLCopyIfPlainShort(const char* i_p, std::size_t i_count, bool i
     std::memcpy(o_dest + i_count - 8, &high, 8);
     return o_dest + i_count;
   }
-  std::uint32_t low, high;
-  std::memcpy(&low, i_p, 4);
-  std::memcpy(&high, i_p + i_count - 4, 4);
-  if (ZORXMLSpecialBytes(_mm_set_epi32(0x20202020, 0x20202020, static_cast<int>(high), static_cast<int>(low)),
-                         i_attribute))
-    return nullptr;
-  std::memcpy(o_dest, &low, 4);
-  std::memcpy(o_dest + i_count - 4, &high, 4);
+  if (i_count >= 4) {
+    std::uint32_t low, high;
+    std::memcpy(&low, i_p, 4);
+    std::memcpy(&high, i_p + i_count - 4, 4);
+    if (ZORXMLSpecialBytes(_mm_set_epi32(0x20202020, 0x20202020, static_cast<int>(high), static_cast<int>(low)),
+                           i_attribute))
+      return nullptr;
+    std::memcpy(o_dest, &low, 4);
+    std::memcpy(o_dest + i_count - 4, &high, 4);
+    return o_dest + i_count;
+  }
+  // One to three bytes: the first, the middle and the last, spaces around.
+  const unsigned char first = static_cast<unsigned char>(i_p[0]), middle = static_cast<unsigned char>(i_p[i_count / 2]),
+                      last = static_cast<unsigned char>(i_p[i_count - 1]);
+  const auto word = static_cast<int>(0x20000000u | first | (middle << 8) | (static_cast<unsigned>(last) << 16));
+  if (ZORXMLSpecialBytes(_mm_set_epi32(0x20202020, 0x20202020, 0x20202020, word), i_attribute)) return nullptr;
+  o_dest[0] = static_cast<char>(first);
+  o_dest[i_count / 2] = static_cast<char>(middle);
+  o_dest[i_count - 1] = static_cast<char>(last);
   return o_dest + i_count;
 }
+#else
+// Without SSE2 every text takes the general path.
+inline char* ZORXMLCopyIfPlainShort(const char*, std::size_t, bool, char*) { return nullptr; }
 #endif
 
 // ZORXMLEscape with the common case done without a call: a short text or
@@ -87,7 +103,7 @@ inline char* ZORXMLCopyIfPlainShort(const char* i_p, std::size_t i_count, bool i
 inline char* ZORXMLEscapeFast(std::string_view i_input, ZORXMLEscapeMode i_mode, char* o_dest) {
 #if defined(__SSE2__)
   const std::size_t count = i_input.size();
-  if (count >= 4 && count <= 32 && i_mode != ZORXMLEscapeMode::Raw) {
+  if (count >= 1 && count <= 32 && i_mode != ZORXMLEscapeMode::Raw) {
     char* const end = ZORXMLCopyIfPlainShort(i_input.data(), count, i_mode == ZORXMLEscapeMode::Attribute, o_dest);
     if (end) return end;
   }

@@ -2,6 +2,7 @@
 // (the writer keeps its own large buffer); every failure comes back with
 // the system's cause.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -46,8 +47,19 @@ ZOR_IMPLEMENT_CLASS(ZORXMLPPFileOutput, ZORXMLPPByteOutput, "ZORNull")
 HRESULT ZOROpenXMLPPFileOutput(const char* i_path, ZORIXMLPPOutput_var& o_output) {
   o_output = nullptr;
   if (!i_path || !*i_path) return ZORResultFromErrno(ENOENT);
-  const int descriptor = ::open(i_path, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+  // Truncated only when it holds something: truncating a file that is
+  // already empty (one made just before, as the report's file layer does)
+  // would make some file systems (ext4) write back the whole document
+  // when it is closed, inside the writer's time.
+  const int descriptor = ::open(i_path, O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
   if (descriptor < 0) return ZORResultFromErrno(errno);
+  struct stat status {};
+  if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
+      ::ftruncate(descriptor, 0) != 0) {
+    const int failed = errno;
+    ::close(descriptor);
+    return ZORResultFromErrno(failed);
+  }
   o_output = ZORVar<ZORIXMLPPOutput>::Adopt(new ZORXMLPPFileOutput(descriptor));
   return S_OK;
 }

@@ -59,47 +59,54 @@ HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const
   // bytes stored a moment ago in pieces would stall the processor.
   close[0] = '<';
   close[1] = '/';
-  ZORXMLCopyBytes(close + 2, name.data(), name.size());
+  ZORXMLCopyShort(close + 2, name.data(), name.size());
   close[closeLength - 1] = '>';
   *at = '>';
   at += closeStartTag;
   _Move32(at, indentLine);
   at[indentation] = '<';
-  ZORXMLCopyBytes(at + indentation + 1, name.data(), name.size());
+  ZORXMLCopyShort(at + indentation + 1, name.data(), name.size());
   return status;
 }
 
+// Names and values of 1 to kSlack bytes that need no escaping; the rest
+// go the general way, so that the fast path calls nothing.
 HRESULT ZORXMLPPStreamWriter::AddAttribute(const ZORUnicodeString& i_name, const ZORUnicodeString& i_value,
                                            const ZORUnicodeString&, const ZORUnicodeString&) {
   const std::string_view name = ZORView(i_name), value = ZORView(i_value);
-  if (!_startTagOpen || name.empty() || _Room() < 4 + name.size() + value.size() * ZORXMLEscapeMaxGrowth) [[unlikely]]
+  if (!_startTagOpen || name.size() - 1 >= kSlack || value.size() - 1 >= kSlack ||
+      _Room() < 4 + name.size() + value.size()) [[unlikely]]
+    return _AddAttributeSlowly(name, value);
+  char* const at = _at;
+  char* const end = ZORXMLCopyIfPlainShort(value.data(), value.size(), true, at + name.size() + 3);
+  if (!end) [[unlikely]]
     return _AddAttributeSlowly(name, value);
   const HRESULT status = _status;
-  char* at = _at;
+  _at = end + 1;
   at[0] = ' ';
-  ZORXMLCopyBytes(at + 1, name.data(), name.size());
-  at += 1 + name.size();
-  at[0] = '=';
-  at[1] = '"';
-  at = ZORXMLEscapeFast(value, ZORXMLEscapeMode::Attribute, at + 2);
-  *at = '"';
-  _at = at + 1;
+  ZORXMLCopyShort(at + 1, name.data(), name.size());
+  at[1 + name.size()] = '=';
+  at[2 + name.size()] = '"';
+  *end = '"';
   return status;
 }
 
+// Texts of 1 to kSlack bytes that need no escaping.
 HRESULT ZORXMLPPStreamWriter::Characters(const ZORUnicodeString& i_text) {
   const std::string_view text = ZORView(i_text);
   const std::size_t depth = _depth;
-  if (depth == 0 || _ended || _Room() < 1 + text.size() * ZORXMLEscapeMaxGrowth) [[unlikely]]
+  if (depth == 0 || _ended || text.size() - 1 >= kSlack || _Room() < 1 + text.size()) [[unlikely]]
+    return _CharactersSlowly(text);
+  char* const at = _at;
+  const bool closeStartTag = _startTagOpen;
+  *at = '>';
+  char* const end = ZORXMLCopyIfPlainShort(text.data(), text.size(), false, at + closeStartTag);
+  if (!end) [[unlikely]]
     return _CharactersSlowly(text);
   _open[depth - 1].hasText = true;
-  const bool closeStartTag = _startTagOpen;
-  const HRESULT status = _status;
   _startTagOpen = false;
-  char* const at = _at;
-  *at = '>';
-  _at = ZORXMLEscapeFast(text, ZORXMLEscapeMode::Text, at + closeStartTag);
-  return status;
+  _at = end;
+  return _status;
 }
 
 HRESULT ZORXMLPPStreamWriter::EndElement() {

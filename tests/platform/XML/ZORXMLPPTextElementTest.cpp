@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextElementCase{"empty_text", OpenRoot, "Data", "type", "String", ""},
         TextElementCase{"empty_attribute_value", OpenRoot, "Data", "type", "", "t"},
         TextElementCase{"short_texts", OpenRoot, "D", "a", "1", "ab"},
+        TextElementCase{"texts_of_one_to_three_bytes_to_escape", OpenRoot, "D", "a", "\"", "<&"},
+        TextElementCase{"texts_of_three_bytes_with_an_escape_in_the_middle", OpenRoot, "D", "a", "a&b", "a<b"},
         TextElementCase{"texts_to_escape", OpenRoot, "Data", "note", "say \"A&B\"\t<now>\n", "A&B <13> \"q\"\r\nend"},
         TextElementCase{"text_of_sixteen_bytes_with_an_escape_last", OpenRoot, "Data", "v", "0123456789abcde<",
                         "0123456789abcde&"},

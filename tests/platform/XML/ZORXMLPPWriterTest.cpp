@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include "ZORErrnoResult.h"
 #include "ZORFaultyXMLOutput.h"
@@ -48,6 +49,27 @@ TEST_F(XMLWriterTest, indents_elements_and_keeps_text_inline) {
             "  </Row>\n"
             "  <Empty/>\n"
             "</Workbook>\n");
+}
+
+// An output opened on a file that holds more than the new document leaves
+// the new document alone in it, and one opened on an empty file fills it.
+TEST_F(XMLWriterTest, an_output_replaces_what_the_file_held) {
+  for (const std::string& before : {std::string(5000, 'x'), std::string()}) {
+    const std::string path = PathOf("replaced.xml");
+    {
+      std::FILE* file = std::fopen(path.c_str(), "wb");
+      ASSERT_NE(file, nullptr);
+      std::fputs(before.c_str(), file);
+      std::fclose(file);
+    }
+    {
+      ZORXMLPPTestWriter w(path);
+      w->StartDocument(nullptr, nullptr);
+      w->StartElement("root", E, E);
+      EXPECT_EQ(w->EndDocument(), S_OK);
+    }
+    EXPECT_EQ(ZORReadWholeFile(path), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root/>\n");
+  }
 }
 
 // Entities mean nothing inside a processing instruction: its data goes
