@@ -36,8 +36,14 @@ void BM_BoundPropertyAnnouncedToTwentyParts(benchmark::State& io_state) {
 }
 BENCHMARK(BM_BoundPropertyAnnouncedToTwentyParts);
 
+// A hit: the library's catalogue, found where the stand-in finds the
+// shipped resources; a miss (no catalogue found) is refused, not timed.
 void BM_CatalogueLookUp(benchmark::State& io_state) {
   unsetenv("ZOR_RESOURCE_PATH");
+  if (ZORMsgCatalog::BuildMessage("ZORKivPointOnCurveLengthEditor", "LabelRatio") != ZORUnicodeString("Ratio: ")) {
+    io_state.SkipWithError("the library's catalogue was not found: this would time a miss");
+    return;
+  }
   for ([[maybe_unused]] auto _ : io_state)
     benchmark::DoNotOptimize(ZORMsgCatalog::BuildMessage("ZORKivPointOnCurveLengthEditor", "LabelRatio"));
 }
