@@ -35,5 +35,11 @@ package:
 	cmake --build build/release -j $(JOBS)
 	cd build/release && cpack -G DEB
 
+# The API reference from the headers, with README.md as its main page:
+# build/default/docs/html/index.html. Fails on a doxygen warning.
+docs:
+	cmake --preset default >/dev/null
+	cmake --build --preset default --target docs
+
 clean:
 	rm -rf build

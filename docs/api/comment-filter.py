@@ -11,6 +11,10 @@ line (the line numbers of warnings stay right):
   after it gives its line to the command that says which);
 - a comment above a declaration becomes its description ("///");
 - a comment after code on its line describes that member ("///<").
+- a comment above a run of declarations (no blank line between them)
+  describes each of them, as the headers mean it ("Properties of the same
+  names; each setter announces a change"): the run becomes a member group
+  whose documentation doxygen gives to every member (DISTRIBUTE_GROUP_DOC).
 Comments inside function bodies of inline functions become doc lines of
 that function, which is what doxygen does with them anyway.
 """
@@ -25,6 +29,33 @@ LEADING = re.compile(r'^(?P<indent>\s*)//(?!/)\s?(?P<text>.*)$')
 def code_part_is_real(code):
     # A "//" inside a string literal is no comment: count the quotes before it.
     return code.count('"') % 2 == 0
+
+
+def indent_of(line):
+    return len(line) - len(line.lstrip())
+
+
+def mark_groups(lines, out):
+    """Opens a member group on the first line of each comment that stands
+    above two or more declarations, and closes it on the last of them."""
+    at = 0
+    while at < len(lines):
+        if not LEADING.match(lines[at]) or at == 0:
+            at += 1
+            continue
+        first = at
+        while at < len(lines) and LEADING.match(lines[at]):
+            at += 1
+        run_start, depth, ends = at, indent_of(lines[at]) if at < len(lines) else 0, 0
+        while at < len(lines) and lines[at].strip() and not LEADING.match(lines[at]) \
+                and indent_of(lines[at]) >= depth and not lines[at].strip().endswith(':'):
+            stripped = lines[at].split('//')[0].rstrip()
+            if indent_of(lines[at]) == depth and (stripped.endswith(';') or stripped.endswith('}')):
+                ends += 1
+            at += 1
+        if ends >= 2 and out[first].lstrip().startswith('///') and not out[first].lstrip().startswith('///<'):
+            out[first] = out[first].replace('///', '/** @{ */ ///', 1)
+            out[at - 1] = out[at - 1] + ' /** @} */'
 
 
 def main(path):
@@ -58,6 +89,7 @@ def main(path):
             out.append(trailing.group('code') + trailing.group('space') + '///< ' + trailing.group('text'))
             continue
         out.append(line)
+    mark_groups(lines, out)
     sys.stdout.write('\n'.join(out))
 
 
