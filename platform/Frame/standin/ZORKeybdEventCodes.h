@@ -1,3 +1,4 @@
+// The stand-in's own, not the host's.
 // ZORKeybdEventCodes: the key codes and key states of ZORKeybdEvent by
 // name, for the stand-in's user simulation and its tests; the host's key
 // events carry the numbers alone (see ZORKeybdEvent.h).

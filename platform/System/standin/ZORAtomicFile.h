@@ -1,3 +1,4 @@
+// The stand-in's own, not the host's.
 // ZORAtomicFile: writes a file so that readers see either the old content
 // or the new one, never a part, and so that nobody who shares the folder
 // can redirect the write. The stand-in's own writer (its preference
