@@ -193,6 +193,8 @@ void ZORXMLPPStreamWriter::_Put(std::string_view i_bytes) {
       return;
     }
   }
+  // _at points into the buffer, which every constructor allocates.
+  // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker)
   if (!i_bytes.empty()) std::memcpy(_at, i_bytes.data(), i_bytes.size());
   _at += i_bytes.size();
 }
