@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "ZORToolProcess.h"
+
 struct ZORChildOutcome {
   int exitCode = -1;  // -1 when the child did not exit
   int signal = 0;     // the signal that ended it, 0 when it exited
@@ -70,22 +72,7 @@ inline pid_t ZORForkToolProcess(const char* i_program, const std::vector<std::st
                                 const std::vector<std::pair<std::string, std::string>>& i_environment,
                                 const ZORChildSetup& i_setup) {
   // Everything that allocates is made before the fork.
-  std::vector<std::string> words{i_program};
-  words.insert(words.end(), i_arguments.begin(), i_arguments.end());
-  std::vector<char*> argv;
-  for (auto& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> variables;
-  for (char** entry = environ; *entry; ++entry) {
-    const std::string variable(*entry);
-    bool replaced = false;
-    for (const auto& [name, value] : i_environment) replaced = replaced || variable.rfind(name + "=", 0) == 0;
-    if (!replaced) variables.push_back(variable);
-  }
-  for (const auto& [name, value] : i_environment) variables.push_back(name + "=" + value);
-  std::vector<char*> envp;
-  for (auto& variable : variables) envp.push_back(variable.data());
-  envp.push_back(nullptr);
+  const ZORToolCommand command(i_program, i_arguments, i_environment);
 
   const pid_t child = ::fork();
   if (child != 0) return child;
@@ -100,6 +87,6 @@ inline pid_t ZORForkToolProcess(const char* i_program, const std::vector<std::st
   if (i_setup.user != static_cast<uid_t>(-1) && ::setuid(i_setup.user) != 0) ::_exit(126);
   ::signal(SIGALRM, SIG_DFL);
   ::alarm(i_setup.watchdogSeconds);
-  ::execve(i_program, argv.data(), envp.data());
+  ::execve(i_program, command.Argv(), command.Envp());
   ::_exit(127);
 }

@@ -18,6 +18,41 @@
 
 extern char** environ;
 
+// The argument and environment vectors of a tool's process: i_program and
+// i_arguments, and this process's environment with i_environment added (a
+// name given there replaces the inherited value). Made before the process
+// starts, so that nothing allocates between a fork and the exec.
+class ZORToolCommand {
+ public:
+  ZORToolCommand(const char* i_program, const std::vector<std::string>& i_arguments,
+                 const std::vector<std::pair<std::string, std::string>>& i_environment)
+      : _words{i_program} {
+    _words.insert(_words.end(), i_arguments.begin(), i_arguments.end());
+    for (char** entry = environ; *entry; ++entry) {
+      const std::string variable(*entry);
+      bool replaced = false;
+      for (const auto& [name, value] : i_environment) replaced = replaced || variable.rfind(name + "=", 0) == 0;
+      if (!replaced) _variables.push_back(variable);
+    }
+    for (const auto& [name, value] : i_environment) _variables.push_back(name + "=" + value);
+    for (auto& word : _words) _argv.push_back(word.data());
+    _argv.push_back(nullptr);
+    for (auto& variable : _variables) _envp.push_back(variable.data());
+    _envp.push_back(nullptr);
+  }
+  ZORToolCommand(const ZORToolCommand&) = delete;
+  ZORToolCommand& operator=(const ZORToolCommand&) = delete;
+
+  char* const* Argv() const { return _argv.data(); }
+  char* const* Envp() const { return _envp.data(); }
+
+ private:
+  std::vector<std::string> _words;
+  std::vector<std::string> _variables;
+  std::vector<char*> _argv;  // points into _words
+  std::vector<char*> _envp;  // points into _variables
+};
+
 // i_program started with i_arguments, its standard output written to
 // i_stdout and its standard error to i_stderr (each made or emptied), in
 // this process's environment with i_environment added (a name given there
@@ -26,30 +61,14 @@ extern char** environ;
 inline pid_t ZORSpawnToolProcess(const char* i_program, const std::vector<std::string>& i_arguments,
                                  const std::string& i_stdout, const std::string& i_stderr,
                                  const std::vector<std::pair<std::string, std::string>>& i_environment = {}) {
-  std::vector<std::string> words{i_program};
-  words.insert(words.end(), i_arguments.begin(), i_arguments.end());
-  std::vector<char*> argv;
-  for (auto& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-
-  std::vector<std::string> variables;
-  for (char** entry = environ; *entry; ++entry) {
-    const std::string variable(*entry);
-    bool replaced = false;
-    for (const auto& [name, value] : i_environment) replaced = replaced || variable.rfind(name + "=", 0) == 0;
-    if (!replaced) variables.push_back(variable);
-  }
-  for (const auto& [name, value] : i_environment) variables.push_back(name + "=" + value);
-  std::vector<char*> envp;
-  for (auto& variable : variables) envp.push_back(variable.data());
-  envp.push_back(nullptr);
+  const ZORToolCommand command(i_program, i_arguments, i_environment);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, i_stdout.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, i_stderr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = -1;
-  const int started = posix_spawn(&pid, i_program, &actions, nullptr, argv.data(), envp.data());
+  const int started = posix_spawn(&pid, i_program, &actions, nullptr, command.Argv(), command.Envp());
   posix_spawn_file_actions_destroy(&actions);
   return started == 0 ? pid : -1;
 }
