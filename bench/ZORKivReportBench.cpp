@@ -29,8 +29,18 @@ namespace {
 // W1 alternates its rows and styles the selected ones.
 constexpr unsigned int kW1Theme = ZORKivXMLReporter::ThemeAlternateRows | ZORKivXMLReporter::ThemeSelectedRows;
 
-constexpr std::string_view kWords[] = {"cable",    "harness", "connector", "splice",
-                                       "terminal", "wire",    "bundle",    "segment"};
+// A piece of a cell text padded to 16 bytes, so that building a row
+// moves fixed 16 bytes per piece (only its size counts) instead of calling
+// memcpy for every few bytes.
+struct Piece {
+  char bytes[16];
+  std::size_t size;
+};
+constexpr Piece kWords[] = {{"cable", 5},    {"harness", 7}, {"connector", 9}, {"splice", 6},
+                            {"terminal", 8}, {"wire", 4},    {"bundle", 6},    {"segment", 7}};
+// "c" + the column number + " ", for columns 1 to 10.
+constexpr Piece kColumns[] = {{"", 0},    {"c1 ", 3}, {"c2 ", 3}, {"c3 ", 3}, {"c4 ", 3}, {"c5 ", 3},
+                              {"c6 ", 3}, {"c7 ", 3}, {"c8 ", 3}, {"c9 ", 3}, {"c10 ", 4}};
 
 class W1Provider : public ZORAKivUIReportDataProvider {
   ZOR_DECLARE_CLASS(W1Provider)
@@ -65,11 +75,18 @@ class W1Provider : public ZORAKivUIReportDataProvider {
     std::memcpy(o_at, i_text.data(), i_text.size());
     return o_at + i_text.size();
   }
-  void BuildRow(int i_row) {
+  static char* Put(char* o_at, const Piece& i_piece) {
+    std::memcpy(o_at, i_piece.bytes, sizeof i_piece.bytes);
+    return o_at + i_piece.size;
+  }
+  // Out of line: most calls only copy a text.
+  [[gnu::noinline]] void BuildRow(int i_row) {
     _row = i_row;
-    char digits[16];
-    const std::string_view row(digits,
-                               static_cast<std::size_t>(std::to_chars(digits, digits + 12, i_row).ptr - digits));
+    // "r" and the row number.
+    Piece prefix{{'r'}, 1};
+    prefix.size =
+        static_cast<std::size_t>(std::to_chars(prefix.bytes + 1, prefix.bytes + 12, i_row).ptr - prefix.bytes);
+    const std::string_view row(prefix.bytes + 1, prefix.size - 1);
     char* at = _texts;
     for (int column = 1; column <= 10; ++column) {
       _starts[column - 1] = static_cast<std::size_t>(at - _texts);
@@ -77,16 +94,14 @@ class W1Provider : public ZORAKivUIReportDataProvider {
         at = Put(Put(Put(at, "A&B <"sv), row), "> \"q\""sv);
         continue;
       }
-      at = Put(Put(Put(at, "r"sv), row), "c"sv);
-      at = Put(Put(Put(at, kColumnDigits[column]), " "sv), kWords[(7 * i_row + column) % 8]);
+      at = Put(Put(Put(at, prefix), kColumns[column]), kWords[(7 * i_row + column) % 8]);
       if (column == 3 && i_row % 10 == 0) at = Put(Put(Put(at, ZORKivReportLineSeparator), "second line of r"sv), row);
     }
     _starts[10] = static_cast<std::size_t>(at - _texts);
   }
-  static constexpr std::string_view kColumnDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
   int _rows;
   int _row = 0;
-  char _texts[512] = {};
+  char _texts[512 + sizeof(Piece::bytes)] = {};  // and room for the last piece's 16 bytes
   std::size_t _starts[11] = {};
 };
 ZOR_IMPLEMENT_CLASS(W1Provider, ZORAKivUIReportDataProvider, "ZORNull")

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "ZORKivXMLReporter.h"
 #include "ZORKivXMLReporterWriting.h"
 
@@ -28,7 +32,34 @@ std::size_t FindSeparator(std::string_view i_text, std::size_t i_from = 0) {
   return i_from > i_text.size() ? std::string_view::npos : i_text.find(kSeparator, i_from);
 }
 
+// True when the text holds the separator's first byte, as almost no cell
+// text does; only those are searched for the separator itself. Short
+// texts are read as two overlapping halves, never beyond their end.
+bool MayHoldSeparator(std::string_view i_text) {
+  const char* const p = i_text.data();
+  const std::size_t count = i_text.size();
+#if defined(__SSE2__)
+  const __m128i dash = _mm_set1_epi8(kSeparator[0]);
+  __m128i low, high;
+  if (count >= 16 && count <= 32) {
+    low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + count - 16));
+  } else if (count >= 8 && count < 16) {
+    std::uint64_t first, last;
+    std::memcpy(&first, p, 8);
+    std::memcpy(&last, p + count - 8, 8);
+    low = high = _mm_set_epi64x(static_cast<long long>(last), static_cast<long long>(first));
+  } else {
+    return count > 0 && std::memchr(p, kSeparator[0], count) != nullptr;
+  }
+  return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(low, dash), _mm_cmpeq_epi8(high, dash))) != 0;
+#else
+  return count > 0 && std::memchr(p, kSeparator[0], count) != nullptr;
+#endif
+}
+
 int CountSeparators(std::string_view i_text) {
+  if (!MayHoldSeparator(i_text)) return 0;
   int count = 0;
   for (std::size_t at = FindSeparator(i_text); at != std::string_view::npos;
        at = FindSeparator(i_text, at + kSeparator.size()))
@@ -79,8 +110,8 @@ struct RowScratch {
 };
 
 // The style and the Data element of a cell already opened, and its end.
-void WriteDataCell(ZORIXMLPPWriter* i_writer, const Names& i_names, const ZORUnicodeString& i_style,
-                   const ZORUnicodeString& i_text) {
+[[gnu::always_inline]] inline void WriteDataCell(ZORIXMLPPWriter* i_writer, const Names& i_names,
+                                                 const ZORUnicodeString& i_style, const ZORUnicodeString& i_text) {
   const ZORUnicodeString& none = Empty();
   i_writer->AddAttribute(i_names.ssStyleID, i_style, none, none);
   i_writer->StartElement(i_names.data, none, none);
@@ -94,29 +125,48 @@ void WriteDataCell(ZORIXMLPPWriter* i_writer, const Names& i_names, const ZORUni
 // line count: the most separators that any of its cells holds.
 int ReadRow(ZORIKivUIReportDataProvider* i_provider, int i_row, int i_columns, RowScratch& io_scratch) {
   int lines = 0;
-  for (int column = 1; column <= i_columns; ++column) {
-    ZORUnicodeString& text = io_scratch.texts[static_cast<std::size_t>(column - 1)];
+  ZORUnicodeString* const texts = io_scratch.texts.data();
+  int* const separators = io_scratch.separators.data();
+  for (int column = 0; column < i_columns; ++column) {
+    ZORUnicodeString& text = texts[column];
     text.Clear();
-    i_provider->GetCellValue(i_row, column, text);
-    const int separators = CountSeparators(Bytes(text));
-    io_scratch.separators[static_cast<std::size_t>(column - 1)] = separators;
-    lines = std::max(lines, separators);
+    i_provider->GetCellValue(i_row, column + 1, text);
+    separators[column] = CountSeparators(Bytes(text));
+    lines = std::max(lines, separators[column]);
   }
   return lines;
 }
 
+// A row of one line: each cell with its style and text.
+void WriteSingleLineRow(ZORIXMLPPWriter* i_writer, int i_row, int i_columns, const ZORUnicodeString& i_style,
+                        RowScratch& io_scratch) {
+  const Names& n = N();
+  const ZORUnicodeString& none = Empty();
+  ZORUnicodeString* const texts = io_scratch.texts.data();
+  i_writer->StartElement(n.row, none, none);
+  // An empty first text becomes the row number.
+  if (i_columns > 0 && texts[0].IsEmpty()) AssignNumber(texts[0], i_row);
+  for (int column = 0; column < i_columns; ++column) {
+    i_writer->StartElement(n.cell, none, none);
+    WriteDataCell(i_writer, n, i_style, texts[column]);
+  }
+  i_writer->EndElement();
+}
+
+// The first spreadsheet row of a row of several lines: the first line of
+// each split cell, the other cells merged down over the extra rows.
 void WriteFirstRowOfDataRow(ZORIXMLPPWriter* i_writer, int i_row, int i_columns, int i_lines,
                             const ZORUnicodeString& i_style, RowScratch& io_scratch) {
   const Names& n = N();
   Open(i_writer, n.row);
   io_scratch.splitColumns.RemoveAll();
   io_scratch.walks.clear();
-  if (i_lines > 0) AssignNumber(io_scratch.number, i_lines);
+  AssignNumber(io_scratch.number, i_lines);
   for (int column = 1; column <= i_columns; ++column) {
     ZORUnicodeString& text = io_scratch.texts[static_cast<std::size_t>(column - 1)];
     // An empty first text becomes the row number, which holds no separator.
     if (column == 1 && text.IsEmpty()) AssignNumber(text, i_row);
-    const bool split = i_lines > 0 && io_scratch.separators[static_cast<std::size_t>(column - 1)] > 0;
+    const bool split = io_scratch.separators[static_cast<std::size_t>(column - 1)] > 0;
     if (split) {
       io_scratch.walks.emplace_back(Bytes(text));
       std::string_view firstLine;
@@ -125,7 +175,7 @@ void WriteFirstRowOfDataRow(ZORIXMLPPWriter* i_writer, int i_row, int i_columns,
       io_scratch.splitColumns.Append(column);
     }
     Open(i_writer, n.cell);
-    if (i_lines > 0 && !split) {
+    if (!split) {
       Attribute(i_writer, n.ssMergeDown, io_scratch.number);
       Attribute(i_writer, n.ssIndex, io_scratch.columnNumbers[static_cast<std::size_t>(column - 1)]);
     }
@@ -160,8 +210,9 @@ void WriteDataRow(ZORIXMLPPWriter* i_writer, ZORIKivUIReportDataProvider* i_prov
   if ((i_flags & ZORKivXMLReporter::ThemeSelectedRows) && i_provider->IsRowSelected(i_row) == 1)
     style = &StyleId(CellStyle::SelectedRow);
   const int lines = ReadRow(i_provider, i_row, i_columns, io_scratch);
+  if (lines == 0) return WriteSingleLineRow(i_writer, i_row, i_columns, *style, io_scratch);
   WriteFirstRowOfDataRow(i_writer, i_row, i_columns, lines, *style, io_scratch);
-  if (lines > 0 && io_scratch.splitColumns.Size() > 0) WriteExtraRows(i_writer, lines, *style, io_scratch);
+  if (io_scratch.splitColumns.Size() > 0) WriteExtraRows(i_writer, lines, *style, io_scratch);
 }
 
 // Writes the columns and the header row; true when a column is hidden.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "ZORStringViews.h"
 
@@ -12,22 +13,32 @@ ZORXMLPPStreamWriter::ZORXMLPPStreamWriter() : ZORXMLPPStreamWriter(nullptr, 0, 
 ZORXMLPPStreamWriter::ZORXMLPPStreamWriter(const ZORXMLPPByteOutput_var& i_output, int i_indentation,
                                            char i_indentCharacter)
     : _output(i_output),
-      _buffer(new char[kBufferSize + kSlack]),
+      _buffer(new char[kBufferSize + kFastRoom + kSlack]),
       _at(_buffer.get()),
-      _limit(_buffer.get() + kBufferSize),
+      _fastEnd(_buffer.get() + kBufferSize),
+      _limit(_buffer.get() + kBufferSize + kFastRoom),
       _indentation(static_cast<std::size_t>(std::max(i_indentation, 0))),
       _indentCharacter(i_indentCharacter) {
   if (!_output) _status = E_FAIL;
   // A newline and the indentation of 32 levels; deeper levels grow it.
   _indentLine.assign(1, '\n');
   _indentLine.resize(1 + 32 * _indentation + kSlack, _indentCharacter);
-  _open.resize(32);
-  _frames = _open.size();
-  _names.resize(512);
+  _slotStack.resize(32);
+  _longCloses.resize(_slotStack.size());
+  _slots = _slotStack.data();
+  _SetFastDepth();
 }
 
 ZORXMLPPStreamWriter::~ZORXMLPPStreamWriter() {
   if (!_ended) _Flush();
+}
+
+void ZORXMLPPStreamWriter::_SetFastDepth() {
+  // A child at depth d starts with 1 + d * _indentation bytes of newline
+  // and indentation, and needs the slot of index d.
+  const std::size_t byIndentation =
+      _indentation == 0 ? std::numeric_limits<std::size_t>::max() : (kShortIndentation - 1) / _indentation + 1;
+  _fastDepth = std::min(_slotStack.size(), byIndentation);
 }
 
 // The fast paths. Each tests first that the call is an ordinary one, then
@@ -36,36 +47,35 @@ ZORXMLPPStreamWriter::~ZORXMLPPStreamWriter() {
 HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const ZORUnicodeString&,
                                            const ZORUnicodeString&) {
   const std::string_view name = ZORView(i_name);
-  const std::size_t depth = _depth, closeLength = name.size() + 3;
-  if (depth == 0 || depth == _frames || _ended || name.empty() || name.size() > kSlack) [[unlikely]]
-    return _StartElementSlowly(name);
-  Frame& parent = _open[depth - 1];
-  const std::size_t indentation = parent.hasText ? 0 : 1 + depth * _indentation;
-  if (indentation > kSlack || _Room() < 2 + indentation + name.size() ||
-      _names.size() - _namesUsed < closeLength + kSlack) [[unlikely]]
-    return _StartElementSlowly(name);
-  parent.hasChildElement = true;
-  _open[depth] = Frame{_namesUsed, closeLength, false, false};
-  char* const close = _names.data() + _namesUsed;
-  const char* const indentLine = _indentLine.data();
+  const std::size_t depth = _depth, length = name.size();
   char* at = _at;
-  const bool closeStartTag = _startTagOpen;
+  // depth - 1 wraps for depth 0, the root, which takes the general path.
+  if (length - 1 >= kShortName || depth - 1 >= _fastDepth - 1 || at >= _fastEnd) [[unlikely]]
+    return _StartElementSlowly(name);
+  Slot& parent = _slots[depth - 1];
+  Slot& slot = _slots[depth];
+  const char* const indentLine = _indentLine.data();
+  const bool inText = parent.hasText, closeStartTag = _startTagOpen;
+  const std::size_t indentation = inText ? 0 : 1 + depth * _indentation;
+  if (!inText) parent.closeIndentation = static_cast<std::uint32_t>(indentation - _indentation);
   const HRESULT status = _status;
-  _namesUsed += closeLength;
   _depth = depth + 1;
   _startTagOpen = true;
-  _at = at + closeStartTag + indentation + 1 + name.size();
+  _at = at + closeStartTag + indentation + 1 + length;
+  slot.closeLength = static_cast<std::uint32_t>(length + 3);
+  slot.closeIndentation = 0;
+  slot.hasText = false;
   // Both copies of the name come from the caller's text: reading back
   // bytes stored a moment ago in pieces would stall the processor.
-  close[0] = '<';
-  close[1] = '/';
-  ZORXMLCopyShort(close + 2, name.data(), name.size());
-  close[closeLength - 1] = '>';
+  slot.close[0] = '<';
+  slot.close[1] = '/';
+  ZORXMLCopyShort(slot.close + 2, name.data(), length);
+  slot.close[length + 2] = '>';
   *at = '>';
   at += closeStartTag;
   _Move32(at, indentLine);
   at[indentation] = '<';
-  ZORXMLCopyShort(at + indentation + 1, name.data(), name.size());
+  ZORXMLCopyShort(at + indentation + 1, name.data(), length);
   return status;
 }
 
@@ -74,14 +84,13 @@ HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const
 HRESULT ZORXMLPPStreamWriter::AddAttribute(const ZORUnicodeString& i_name, const ZORUnicodeString& i_value,
                                            const ZORUnicodeString&, const ZORUnicodeString&) {
   const std::string_view name = ZORView(i_name), value = ZORView(i_value);
-  if (!_startTagOpen || name.size() - 1 >= kSlack || value.size() - 1 >= kSlack ||
-      _Room() < 4 + name.size() + value.size()) [[unlikely]]
-    return _AddAttributeSlowly(name, value);
   char* const at = _at;
+  if (!_startTagOpen || name.size() - 1 >= kSlack || value.size() - 1 >= kSlack || at >= _fastEnd) [[unlikely]]
+    return _AddAttributeSlowly(name, value);
+  const HRESULT status = _status;
   char* const end = ZORXMLCopyIfPlainShort(value.data(), value.size(), true, at + name.size() + 3);
   if (!end) [[unlikely]]
     return _AddAttributeSlowly(name, value);
-  const HRESULT status = _status;
   _at = end + 1;
   at[0] = ' ';
   ZORXMLCopyShort(at + 1, name.data(), name.size());
@@ -95,48 +104,47 @@ HRESULT ZORXMLPPStreamWriter::AddAttribute(const ZORUnicodeString& i_name, const
 HRESULT ZORXMLPPStreamWriter::Characters(const ZORUnicodeString& i_text) {
   const std::string_view text = ZORView(i_text);
   const std::size_t depth = _depth;
-  if (depth == 0 || _ended || text.size() - 1 >= kSlack || _Room() < 1 + text.size()) [[unlikely]]
-    return _CharactersSlowly(text);
   char* const at = _at;
+  if (text.size() - 1 >= kSlack || depth == 0 || at >= _fastEnd) [[unlikely]]
+    return _CharactersSlowly(text);
+  Slot& slot = _slots[depth - 1];
+  const HRESULT status = _status;
   const bool closeStartTag = _startTagOpen;
   *at = '>';
   char* const end = ZORXMLCopyIfPlainShort(text.data(), text.size(), false, at + closeStartTag);
   if (!end) [[unlikely]]
     return _CharactersSlowly(text);
-  _open[depth - 1].hasText = true;
+  slot.hasText = true;
+  slot.closeIndentation = 0;
   _startTagOpen = false;
   _at = end;
-  return _status;
+  return status;
 }
 
 HRESULT ZORXMLPPStreamWriter::EndElement() {
   const std::size_t depth = _depth;
-  if (depth == 0 || _ended) [[unlikely]]
-    return E_FAIL;
-  // The frame's fields are read one by one: Characters has just stored
-  // one of its flags, and a wider load would wait for that store.
-  const Frame& frame = _open[depth - 1];
+  char* const at = _at;
+  if (depth == 0 || at >= _fastEnd) [[unlikely]]
+    return _EndElementSlowly();
+  const Slot& slot = _slots[depth - 1];
   const HRESULT status = _status;
-  char* at = _at;
   if (_startTagOpen) {
-    if (_Room() < 2) [[unlikely]]
-      return _EndElementSlowly();
     _startTagOpen = false;
+    _depth = depth - 1;
     _at = at + 2;
     at[0] = '/';
     at[1] = '>';
-  } else {
-    const std::size_t indentation = frame.hasChildElement && !frame.hasText ? 1 + (depth - 1) * _indentation : 0;
-    if (indentation > kSlack || frame.closeLength > kSlack || _Room() < indentation + frame.closeLength) [[unlikely]]
-      return _EndElementSlowly();
-    const char* const indentLine = _indentLine.data();
-    const char* const close = _names.data() + frame.closeOffset;
-    _at = at + indentation + frame.closeLength;
-    _Move32(at, indentLine);
-    _Move32(at + indentation, close);
+    return status;
   }
-  _namesUsed = frame.closeOffset;
+  const std::size_t indentation = slot.closeIndentation, length = slot.closeLength;
+  // Both at most 31: one 32-byte move each.
+  if ((indentation | length) > kShortIndentation) [[unlikely]]
+    return _EndElementSlowly();
+  const char* const indentLine = _indentLine.data();
   _depth = depth - 1;
+  _at = at + indentation + length;
+  _Move32(at, indentLine);
+  _Move32(at + indentation, slot.close);
   return status;
 }
 
@@ -144,6 +152,7 @@ HRESULT ZORXMLPPStreamWriter::EndElement() {
 
 HRESULT ZORXMLPPStreamWriter::_StartElementSlowly(std::string_view i_name) {
   if (_ended || i_name.empty()) return E_FAIL;
+  _MakeFastRoom();
   _CloseStartTag();
   _PutChildIndentation();
   _Put('<');
@@ -156,6 +165,7 @@ HRESULT ZORXMLPPStreamWriter::_StartElementSlowly(std::string_view i_name) {
 
 HRESULT ZORXMLPPStreamWriter::_AddAttributeSlowly(std::string_view i_name, std::string_view i_value) {
   if (!_startTagOpen || i_name.empty()) return E_FAIL;
+  _MakeFastRoom();
   _Put(' ');
   _Put(i_name);
   _Put("=\"");
@@ -166,22 +176,29 @@ HRESULT ZORXMLPPStreamWriter::_AddAttributeSlowly(std::string_view i_name, std::
 
 HRESULT ZORXMLPPStreamWriter::_CharactersSlowly(std::string_view i_text) {
   if (_depth == 0 || _ended) return E_FAIL;
+  _MakeFastRoom();
   _CloseStartTag();
   _PutEscaped(i_text, ZORXMLEscapeMode::Text);
-  _open[_depth - 1].hasText = true;
+  Slot& slot = _slots[_depth - 1];
+  slot.hasText = true;
+  slot.closeIndentation = 0;
   return _status;
 }
 
 HRESULT ZORXMLPPStreamWriter::_EndElementSlowly() {
-  const Frame frame = _open[--_depth];
+  if (_depth == 0 || _ended) return E_FAIL;
+  _MakeFastRoom();
+  const Slot& slot = _slots[--_depth];
   if (_startTagOpen) {
     _Put("/>");
     _startTagOpen = false;
-  } else {
-    if (frame.hasChildElement && !frame.hasText) _PutIndentation(_depth);
-    _Put(std::string_view(_names.data() + frame.closeOffset, frame.closeLength));
+    return _status;
   }
-  _namesUsed = frame.closeOffset;
+  if (slot.closeIndentation != 0) _PutIndentation(_depth);
+  if (slot.closeLength <= sizeof slot.close)
+    _Put(std::string_view(slot.close, slot.closeLength));
+  else
+    _Put(_longCloses[_depth]);
   return _status;
 }
 
@@ -231,22 +248,34 @@ void ZORXMLPPStreamWriter::_CloseStartTag() {
 
 void ZORXMLPPStreamWriter::_PutChildIndentation() {
   if (_depth == 0) return _PutIndentation(0);
-  Frame& parent = _open[_depth - 1];
-  parent.hasChildElement = true;
-  if (!parent.hasText) _PutIndentation(_depth);
+  Slot& parent = _slots[_depth - 1];
+  if (parent.hasText) return;
+  // The parent's end tag will start on a line of its own.
+  parent.closeIndentation = static_cast<std::uint32_t>(
+      std::min<std::size_t>(_IndentationLength(_depth - 1), std::numeric_limits<std::uint32_t>::max()));
+  _PutIndentation(_depth);
 }
 
 void ZORXMLPPStreamWriter::_Push(std::string_view i_name) {
-  if (_depth == _frames) _open.resize(_frames *= 2);
-  const std::size_t closeLength = i_name.size() + 3;
-  if (_names.size() - _namesUsed < closeLength + kSlack) _names.resize(2 * (_namesUsed + closeLength + kSlack));
-  char* const close = _names.data() + _namesUsed;
-  close[0] = '<';
-  close[1] = '/';
-  std::memcpy(close + 2, i_name.data(), i_name.size());
-  close[closeLength - 1] = '>';
-  _open[_depth++] = Frame{_namesUsed, closeLength, false, false};
-  _namesUsed += closeLength;
+  if (_depth == _slotStack.size()) {
+    _slotStack.resize(2 * _slotStack.size());
+    _longCloses.resize(_slotStack.size());
+    _slots = _slotStack.data();
+    _SetFastDepth();
+  }
+  Slot& slot = _slots[_depth];
+  slot.closeLength = static_cast<std::uint32_t>(i_name.size() + 3);
+  slot.closeIndentation = 0;
+  slot.hasText = false;
+  if (slot.closeLength <= sizeof slot.close) {
+    slot.close[0] = '<';
+    slot.close[1] = '/';
+    std::memcpy(slot.close + 2, i_name.data(), i_name.size());
+    slot.close[i_name.size() + 2] = '>';
+  } else {
+    _longCloses[_depth].assign("</").append(i_name).append(">");
+  }
+  ++_depth;
 }
 
 void ZORXMLPPStreamWriter::_Flush() {
@@ -264,6 +293,7 @@ HRESULT ZORXMLPPStreamWriter::StartDocument(const ZORUnicodeString*, const ZORUn
 
 HRESULT ZORXMLPPStreamWriter::ProcessingInstruction(const ZORUnicodeString& i_target, const ZORUnicodeString& i_data) {
   if (_ended || i_target.IsEmpty() || i_data.Contains("?>")) return E_FAIL;
+  _MakeFastRoom();
   _CloseStartTag();
   _PutChildIndentation();
   _Put("<?");
@@ -283,6 +313,7 @@ HRESULT ZORXMLPPStreamWriter::EndDocument() {
   if (_wroteSomething) _Put('\n');
   _Flush();
   _ended = true;
+  _fastEnd = _buffer.get();
   if (_output) {
     const HRESULT closed = _output->Close();
     if (SUCCEEDED(_status) && FAILED(closed)) _status = closed;

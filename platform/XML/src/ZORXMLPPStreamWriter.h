@@ -1,22 +1,27 @@
 // ZORXMLPPStreamWriter: the writer behind ZORIXMLPPWriter.
 //
 // Bytes go into one buffer that is handed to the output when full and at
-// the end; escaping works in place in that buffer. The end tags of the
-// open elements ("</name>") live end to end in one growing arena, so that
+// the end; escaping works in place in that buffer. Each open element has
+// a slot of fixed size in a stack that only grows: the slot holds the
+// element's end tag ("</name>") and what its end needs to know, so that
 // after the first elements of a document no call allocates.
 //
 // A workbook makes millions of calls of a few bytes each, so every call
-// has a fast path of straight-line code: one test decides that the call
-// is ordinary (its pieces are short, the buffer, the arena and the stack
-// of open elements have room), and then the bytes are stored with fixed
-// 16- or 32-byte moves, reading from the writer's own padded storage
-// (indentation line, arena) and never beyond a caller's text. Anything
-// else takes the general path (_...Slowly), which writes the same bytes
-// piece by piece, flushing as it goes. The fast paths keep the cursor in a
-// local and store it once at the end, since every byte stored through a
-// char pointer could, for the compiler, change any member.
+// has a fast path of straight-line code behind one test of three or four
+// comparisons: the pieces are short, the cursor is below the buffer's
+// fast end (which leaves room for any fast call), the depth is one whose
+// slot exists and whose indentation is short. The bytes are then stored
+// with fixed 16- or 32-byte moves, reading from the writer's own padded
+// storage (indentation line, slots) and never beyond a caller's text.
+// Anything else takes the general path (_...Slowly), which writes the
+// same bytes piece by piece, flushing as it goes. Once the document has
+// ended, the fast end is moved to the buffer's start, so that every call
+// takes the general path, which refuses it. The fast paths keep the
+// cursor in a local and store it once at the end, since every byte stored
+// through a char pointer could, for the compiler, change any member.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -31,11 +36,17 @@
 class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
   ZOR_DECLARE_CLASS(ZORXMLPPStreamWriter)
  public:
+  // The buffer is handed to the output once this much is in it.
   static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
-  // Bytes past the end of the buffer, of the indentation line and of the
-  // arena that may be overwritten or read: short pieces are moved as
-  // fixed 32 bytes (only the real length counts).
+  // The most bytes a fast call stores, and the bytes past them that its
+  // fixed 32-byte moves may overwrite: the buffer holds kBufferSize and
+  // this much more, and a fast call starts below kBufferSize.
+  static constexpr std::size_t kFastRoom = 128;
   static constexpr std::size_t kSlack = 32;
+  // Names of up to this many bytes, and indentations (newline included)
+  // of up to this many, fit one 32-byte move with their end tag.
+  static constexpr std::size_t kShortName = 28;
+  static constexpr std::size_t kShortIndentation = 31;
 
   ZORXMLPPStreamWriter();
   ZORXMLPPStreamWriter(const ZORXMLPPByteOutput_var& i_output, int i_indentation, char i_indentCharacter);
@@ -52,10 +63,14 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
   HRESULT EndDocument() override;
 
  private:
-  struct Frame {
-    std::size_t closeOffset;  // where the element's end tag starts in the arena
-    std::size_t closeLength;  // the length of "</name>"
-    bool hasChildElement;
+  // An open element. Its end tag lives here when short; a longer one in
+  // _longCloses at the same depth (closeLength then tells its length).
+  struct alignas(64) Slot {
+    char close[kShortName + 4];  // "</name>", moved as 32 bytes
+    std::uint32_t closeLength;   // the length of "</name>"
+    // The newline and indentation written before the end tag: set when a
+    // child element starts, 0 once the element holds text.
+    std::uint32_t closeIndentation;
     bool hasText;
   };
 
@@ -74,6 +89,10 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
   HRESULT _AddAttributeSlowly(std::string_view i_name, std::string_view i_value);
   HRESULT _CharactersSlowly(std::string_view i_text);
   HRESULT _EndElementSlowly();
+  // Hands the buffer to the output when the fast paths have no room left.
+  void _MakeFastRoom() {
+    if (_at >= _fastEnd && !_ended) _Flush();
+  }
   void _Put(std::string_view i_bytes);
   void _Put(char i_byte) { _Put(std::string_view(&i_byte, 1)); }
   void _PutIndentation(std::size_t i_depth);
@@ -82,24 +101,27 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
   // Marks the innermost open element as having a child and writes the
   // indentation that the child starts with (none inside a text).
   void _PutChildIndentation();
-  // Pushes a frame for an element of that name, growing the stack and the arena when needed.
+  // Pushes a slot for an element of that name, growing the stack when needed.
   void _Push(std::string_view i_name);
   void _Flush();
+  // The depths below which a child element starts on the fast path.
+  void _SetFastDepth();
 
   ZORXMLPPByteOutput_var _output;
-  std::unique_ptr<char[]> _buffer;  // kBufferSize bytes and kSlack more
+  std::unique_ptr<char[]> _buffer;  // kBufferSize + kFastRoom + kSlack bytes
   char* _at = nullptr;              // the first free byte of the buffer
-  char* _limit = nullptr;           // the end of the buffer's kBufferSize bytes
+  char* _fastEnd = nullptr;         // fast calls start below it: _buffer + kBufferSize, or _buffer once ended
+  char* _limit = nullptr;           // the end of the buffer's kBufferSize + kFastRoom bytes
   HRESULT _status = S_OK;           // the first failure of the output, the answer of every later call
-  std::string _indentLine;  // "\n" and enough indentation characters for the deepest level seen, and kSlack more
-  std::size_t _indentation = 0;
-  char _indentCharacter = ' ';
-  std::string _names;  // the end tags of the open elements, end to end, up to _namesUsed; kSlack more at least
-  std::size_t _namesUsed = 0;
-  std::vector<Frame> _open;  // the open elements in their first _depth entries
+  Slot* _slots = nullptr;           // _slotStack.data()
   std::size_t _depth = 0;
-  std::size_t _frames = 0;  // _open.size(), kept apart since a frame's size is no power of two
+  std::size_t _fastDepth = 0;  // a child starts on the fast path at depths 1 to _fastDepth - 1
+  std::size_t _indentation = 0;
   bool _startTagOpen = false;
   bool _wroteSomething = false;
   bool _ended = false;
+  char _indentCharacter = ' ';
+  std::string _indentLine;  // "\n" and enough indentation characters for the deepest level seen, and kSlack more
+  std::vector<Slot> _slotStack;
+  std::vector<std::string> _longCloses;  // end tags too long for their slot, by depth
 };
