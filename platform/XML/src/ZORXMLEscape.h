@@ -38,12 +38,15 @@ char* ZORXMLEscape(std::string_view i_input, ZORXMLEscapeMode i_mode, char* o_de
 // signed bytes), or a reserved character. The reserved ones come in pairs
 // one bit apart: '<' 0x3C and '>' 0x3E are the bytes b with b | 2 == '>',
 // '"' 0x22 and '&' 0x26 (attributes) those with b | 4 == '&'.
-[[gnu::always_inline]] inline unsigned ZORXMLSpecialBytes(__m128i i_block, bool i_attribute) {
-  __m128i special = _mm_cmplt_epi8(i_block, _mm_set1_epi8(0x20));
-  special = _mm_or_si128(special, _mm_cmpeq_epi8(_mm_or_si128(i_block, _mm_set1_epi8(2)), _mm_set1_epi8('>')));
+[[gnu::always_inline]] inline __m128i ZORXMLSpecialMask(__m128i i_block, bool i_attribute) {
+  const __m128i control = _mm_cmpgt_epi8(_mm_set1_epi8(0x20), i_block);
+  const __m128i angle = _mm_cmpeq_epi8(_mm_or_si128(i_block, _mm_set1_epi8(2)), _mm_set1_epi8('>'));
   const __m128i ampersand = i_attribute ? _mm_cmpeq_epi8(_mm_or_si128(i_block, _mm_set1_epi8(4)), _mm_set1_epi8('&'))
                                         : _mm_cmpeq_epi8(i_block, _mm_set1_epi8('&'));
-  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(special, ampersand)));
+  return _mm_or_si128(_mm_or_si128(control, angle), ampersand);
+}
+[[gnu::always_inline]] inline unsigned ZORXMLSpecialBytes(__m128i i_block, bool i_attribute) {
+  return static_cast<unsigned>(_mm_movemask_epi8(ZORXMLSpecialMask(i_block, i_attribute)));
 }
 
 // Copies the 1 to 32 bytes at i_p to o_dest when none of them needs more
@@ -57,7 +60,8 @@ char* ZORXMLEscape(std::string_view i_input, ZORXMLEscapeMode i_mode, char* o_de
   if (i_count >= 16) {
     const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(i_p));
     const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(i_p + i_count - 16));
-    if (ZORXMLSpecialBytes(low, i_attribute) | ZORXMLSpecialBytes(high, i_attribute)) return nullptr;
+    if (_mm_movemask_epi8(_mm_or_si128(ZORXMLSpecialMask(low, i_attribute), ZORXMLSpecialMask(high, i_attribute))))
+      return nullptr;
     _mm_storeu_si128(reinterpret_cast<__m128i*>(o_dest), low);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(o_dest + i_count - 16), high);
     return o_dest + i_count;

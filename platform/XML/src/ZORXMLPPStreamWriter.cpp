@@ -26,7 +26,16 @@ ZORXMLPPStreamWriter::ZORXMLPPStreamWriter(const ZORXMLPPByteOutput_var& i_outpu
   _slotStack.resize(32);
   _longCloses.resize(_slotStack.size());
   _slots = _slotStack.data();
+  _SetFreshStates(0);
   _SetFastDepth();
+}
+
+void ZORXMLPPStreamWriter::_SetFreshStates(std::size_t i_first) {
+  // The element of slot d stands at depth d: its children start with
+  // 1 + (d + 1) * _indentation bytes, its end tag after a child with 1 + d * _indentation.
+  for (std::size_t d = i_first; d < _slotStack.size(); ++d)
+    _slotStack[d].fresh = _Field(1 + (d + 1) * _indentation) << (16 * kChildIndentation) |
+                          _Field(1 + d * _indentation) << (16 * kCloseIndentationWithChild);
 }
 
 ZORXMLPPStreamWriter::~ZORXMLPPStreamWriter() {
@@ -48,35 +57,30 @@ HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const
                                            const ZORUnicodeString&) {
   const std::string_view name = ZORView(i_name);
   const std::size_t depth = _depth, length = name.size();
-  char* at = _at;
+  char* const at = _at;
   // depth - 1 wraps for depth 0, the root, which takes the general path.
   if (length - 1 >= kShortName || depth - 1 >= _fastDepth - 1 || at >= _fastEnd) [[unlikely]]
     return _StartElementSlowly(name);
-  Slot& parent = _slots[depth - 1];
-  Slot& slot = _slots[depth];
-  const char* const indentLine = _indentLine.data();
-  const bool inText = parent.hasText, closeStartTag = _startTagOpen;
-  const std::size_t indentation = inText ? 0 : 1 + depth * _indentation;
-  if (!inText) parent.closeIndentation = static_cast<std::uint32_t>(indentation - _indentation);
-  const HRESULT status = _status;
+  Slot* const parent = _slots + (depth - 1);
+  Slot* const slot = parent + 1;
+  const std::size_t indentation = parent->state[kChildIndentation];
+  _ChildStarts(*parent);
+  _SetState(*slot, slot->fresh | (length + 3));
+  // The '>' of an open start tag, the newline and indentation (none
+  // inside a text: the move is then overwritten), '<' and the name.
+  char* const line = at + _startTagOpen;
+  char* const nameAt = line + indentation + 1;
+  _at = nameAt + length;
   _depth = depth + 1;
-  _startTagOpen = true;
-  _at = at + closeStartTag + indentation + 1 + length;
-  slot.closeLength = static_cast<std::uint32_t>(length + 3);
-  slot.closeIndentation = 0;
-  slot.hasText = false;
-  // Both copies of the name come from the caller's text: reading back
-  // bytes stored a moment ago in pieces would stall the processor.
-  slot.close[0] = '<';
-  slot.close[1] = '/';
-  ZORXMLCopyShort(slot.close + 2, name.data(), length);
-  slot.close[length + 2] = '>';
+  _startTagOpen = 1;
   *at = '>';
-  at += closeStartTag;
-  _Move32(at, indentLine);
-  at[indentation] = '<';
-  ZORXMLCopyShort(at + indentation + 1, name.data(), length);
-  return status;
+  _Move32(line, _indentLine.data());
+  nameAt[-1] = '<';
+  slot->close[0] = '<';
+  slot->close[1] = '/';
+  ZORXMLCopyShortTwice(nameAt, slot->close + 2, name.data(), length);
+  slot->close[length + 2] = '>';
+  return _status;
 }
 
 // Names and values of 1 to kSlack bytes that need no escaping; the rest
@@ -84,20 +88,20 @@ HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const
 HRESULT ZORXMLPPStreamWriter::AddAttribute(const ZORUnicodeString& i_name, const ZORUnicodeString& i_value,
                                            const ZORUnicodeString&, const ZORUnicodeString&) {
   const std::string_view name = ZORView(i_name), value = ZORView(i_value);
+  const std::size_t length = name.size();
   char* const at = _at;
-  if (!_startTagOpen || name.size() - 1 >= kSlack || value.size() - 1 >= kSlack || at >= _fastEnd) [[unlikely]]
+  if (((length - 1) | (value.size() - 1)) >= kSlack || !_startTagOpen || at >= _fastEnd) [[unlikely]]
     return _AddAttributeSlowly(name, value);
-  const HRESULT status = _status;
-  char* const end = ZORXMLCopyIfPlainShort(value.data(), value.size(), true, at + name.size() + 3);
+  // ' ', the name, '="', the value, '"'.
+  char* const end = ZORXMLCopyIfPlainShort(value.data(), value.size(), true, at + length + 3);
   if (!end) [[unlikely]]
     return _AddAttributeSlowly(name, value);
   _at = end + 1;
   at[0] = ' ';
-  ZORXMLCopyShort(at + 1, name.data(), name.size());
-  at[1 + name.size()] = '=';
-  at[2 + name.size()] = '"';
+  ZORXMLCopyShort(at + 1, name.data(), length);
+  std::memcpy(at + 1 + length, "=\"", 2);
   *end = '"';
-  return status;
+  return _status;
 }
 
 // Texts of 1 to kSlack bytes that need no escaping.
@@ -114,9 +118,8 @@ HRESULT ZORXMLPPStreamWriter::Characters(const ZORUnicodeString& i_text) {
   char* const end = ZORXMLCopyIfPlainShort(text.data(), text.size(), false, at + closeStartTag);
   if (!end) [[unlikely]]
     return _CharactersSlowly(text);
-  slot.hasText = true;
-  slot.closeIndentation = 0;
-  _startTagOpen = false;
+  _TextStarts(slot);
+  _startTagOpen = 0;
   _at = end;
   return status;
 }
@@ -129,14 +132,14 @@ HRESULT ZORXMLPPStreamWriter::EndElement() {
   const Slot& slot = _slots[depth - 1];
   const HRESULT status = _status;
   if (_startTagOpen) {
-    _startTagOpen = false;
+    _startTagOpen = 0;
     _depth = depth - 1;
     _at = at + 2;
     at[0] = '/';
     at[1] = '>';
     return status;
   }
-  const std::size_t indentation = slot.closeIndentation, length = slot.closeLength;
+  const std::size_t indentation = slot.state[kCloseIndentation], length = slot.state[kCloseLength];
   // Both at most 31: one 32-byte move each.
   if ((indentation | length) > kShortIndentation) [[unlikely]]
     return _EndElementSlowly();
@@ -158,7 +161,7 @@ HRESULT ZORXMLPPStreamWriter::_StartElementSlowly(std::string_view i_name) {
   _Put('<');
   _Put(i_name);
   _Push(i_name);
-  _startTagOpen = true;
+  _startTagOpen = 1;
   _wroteSomething = true;
   return _status;
 }
@@ -179,9 +182,7 @@ HRESULT ZORXMLPPStreamWriter::_CharactersSlowly(std::string_view i_text) {
   _MakeFastRoom();
   _CloseStartTag();
   _PutEscaped(i_text, ZORXMLEscapeMode::Text);
-  Slot& slot = _slots[_depth - 1];
-  slot.hasText = true;
-  slot.closeIndentation = 0;
+  _TextStarts(_slots[_depth - 1]);
   return _status;
 }
 
@@ -191,12 +192,13 @@ HRESULT ZORXMLPPStreamWriter::_EndElementSlowly() {
   const Slot& slot = _slots[--_depth];
   if (_startTagOpen) {
     _Put("/>");
-    _startTagOpen = false;
+    _startTagOpen = 0;
     return _status;
   }
-  if (slot.closeIndentation != 0) _PutIndentation(_depth);
-  if (slot.closeLength <= sizeof slot.close)
-    _Put(std::string_view(slot.close, slot.closeLength));
+  if (slot.state[kCloseIndentation] != 0) _PutIndentation(_depth);
+  const std::size_t length = slot.state[kCloseLength];
+  if (length <= sizeof slot.close)
+    _Put(std::string_view(slot.close, length));
   else
     _Put(_longCloses[_depth]);
   return _status;
@@ -243,17 +245,16 @@ void ZORXMLPPStreamWriter::_PutEscaped(std::string_view i_text, ZORXMLEscapeMode
 void ZORXMLPPStreamWriter::_CloseStartTag() {
   if (!_startTagOpen) return;
   _Put('>');
-  _startTagOpen = false;
+  _startTagOpen = 0;
 }
 
 void ZORXMLPPStreamWriter::_PutChildIndentation() {
   if (_depth == 0) return _PutIndentation(0);
   Slot& parent = _slots[_depth - 1];
-  if (parent.hasText) return;
-  // The parent's end tag will start on a line of its own.
-  parent.closeIndentation = static_cast<std::uint32_t>(
-      std::min<std::size_t>(_IndentationLength(_depth - 1), std::numeric_limits<std::uint32_t>::max()));
-  _PutIndentation(_depth);
+  // No indentation inside a text; else the parent's end tag will start on a line of its own.
+  const bool inText = parent.state[kChildIndentation] == 0;
+  _ChildStarts(parent);
+  if (!inText) _PutIndentation(_depth);
 }
 
 void ZORXMLPPStreamWriter::_Push(std::string_view i_name) {
@@ -261,13 +262,13 @@ void ZORXMLPPStreamWriter::_Push(std::string_view i_name) {
     _slotStack.resize(2 * _slotStack.size());
     _longCloses.resize(_slotStack.size());
     _slots = _slotStack.data();
+    _SetFreshStates(_depth);
     _SetFastDepth();
   }
   Slot& slot = _slots[_depth];
-  slot.closeLength = static_cast<std::uint32_t>(i_name.size() + 3);
-  slot.closeIndentation = 0;
-  slot.hasText = false;
-  if (slot.closeLength <= sizeof slot.close) {
+  const std::size_t length = i_name.size() + 3;
+  _SetState(slot, slot.fresh | _Field(length));
+  if (length <= sizeof slot.close) {
     slot.close[0] = '<';
     slot.close[1] = '/';
     std::memcpy(slot.close + 2, i_name.data(), i_name.size());

@@ -21,6 +21,7 @@
 // through a char pointer could, for the compiler, change any member.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -64,15 +65,37 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
 
  private:
   // An open element. Its end tag lives here when short; a longer one in
-  // _longCloses at the same depth (closeLength then tells its length).
+  // _longCloses at the same depth (the length then tells which).
+  //
+  // What the calls need of it is packed in one word of four 16-bit
+  // fields, so that a text clears three of them with one store:
+  // - the length of "</name>";
+  // - the newline and indentation written before the end tag (0 until a
+  //   child element starts, and once the element holds text);
+  // - those written before a child's start tag (0 once it holds text);
+  // - what the second field becomes when a child starts (0 once it holds
+  //   text).
+  // Lengths that do not fit 16 bits are kept as 0xFFFF: the general path
+  // computes them from the depth, and only asks whether they are 0.
   struct alignas(64) Slot {
     char close[kShortName + 4];  // "</name>", moved as 32 bytes
-    std::uint32_t closeLength;   // the length of "</name>"
-    // The newline and indentation written before the end tag: set when a
-    // child element starts, 0 once the element holds text.
-    std::uint32_t closeIndentation;
-    bool hasText;
+    std::uint16_t state[4];      // the four fields, in the order above
+    std::uint64_t fresh;         // the state of a new element at this depth, but for its end tag's length
   };
+  enum Field { kCloseLength, kCloseIndentation, kChildIndentation, kCloseIndentationWithChild };
+  static std::uint64_t _State(const Slot& i_slot) {
+    std::uint64_t state;
+    std::memcpy(&state, i_slot.state, sizeof state);
+    return state;
+  }
+  static void _SetState(Slot& o_slot, std::uint64_t i_state) { std::memcpy(o_slot.state, &i_state, sizeof i_state); }
+  // A child element starts: the end tag will start on a line of its own (not inside a text).
+  static void _ChildStarts(Slot& io_slot) {
+    io_slot.state[kCloseIndentation] = io_slot.state[kCloseIndentationWithChild];
+  }
+  // The element holds text: no indentation before a child nor before the end tag.
+  static void _TextStarts(Slot& io_slot) { _SetState(io_slot, _State(io_slot) & 0xFFFF); }
+  static std::uint64_t _Field(std::size_t i_length) { return std::min<std::size_t>(i_length, 0xFFFF); }
 
   // Moves exactly 32 bytes; the caller knows that both sides have them.
   static void _Move32(char* o_at, const char* i_from) {
@@ -103,6 +126,8 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
   void _PutChildIndentation();
   // Pushes a slot for an element of that name, growing the stack when needed.
   void _Push(std::string_view i_name);
+  // Gives the slots from i_first on their fresh states.
+  void _SetFreshStates(std::size_t i_first);
   void _Flush();
   // The depths below which a child element starts on the fast path.
   void _SetFastDepth();
@@ -117,7 +142,7 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
   std::size_t _depth = 0;
   std::size_t _fastDepth = 0;  // a child starts on the fast path at depths 1 to _fastDepth - 1
   std::size_t _indentation = 0;
-  bool _startTagOpen = false;
+  std::size_t _startTagOpen = 0;  // 1 while a start tag waits for its '>'
   bool _wroteSomething = false;
   bool _ended = false;
   char _indentCharacter = ' ';
