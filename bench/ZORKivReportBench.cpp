@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ZORAKivUIReportDataProvider.h"
 #include "ZORIXMLPPFactory.h"
@@ -166,25 +168,28 @@ void W1Report(benchmark::State& io_state) {
   io_state.counters["peak_rss_MiB"] = PeakResidentMiB();
 }
 
-// The floor of W1: the same number of bytes, already in memory, written in
-// 1 MiB pieces to a new file, with the same warm-up. No report writer can
-// put its workbook on the disk faster.
+// The floor's writer: i_size bytes, already in memory, written in 1 MiB
+// pieces to a new file. No report writer can put its workbook on the disk
+// faster.
+bool WriteFloor(const std::string& i_path, std::int64_t i_size) {
+  static const std::string bytes(std::size_t{1} << 20, 'x');
+  std::FILE* file = std::fopen(i_path.c_str(), "wbx");
+  if (!file) return false;
+  std::setvbuf(file, nullptr, _IONBF, 0);
+  bool ok = true;
+  for (std::int64_t left = i_size; ok && left > 0; left -= static_cast<std::int64_t>(bytes.size()))
+    ok = std::fwrite(bytes.data(), 1, std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(left)), file) > 0;
+  return std::fclose(file) == 0 && ok;
+}
+
+// The floor of W1: the same number of bytes as the report, with the same
+// warm-up.
 void W1Floor(benchmark::State& io_state) {
   const int rows = static_cast<int>(io_state.range(0));
   const std::string warmUp = BenchFile("w1-floor-size", 0);
   const std::int64_t size = WriteW1(warmUp, rows);
   std::remove(warmUp.c_str());
-  const std::string bytes(std::size_t{1} << 20, 'x');
-  auto write = [&](const std::string& i_path) {
-    std::FILE* file = std::fopen(i_path.c_str(), "wbx");
-    if (!file) return false;
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    bool ok = true;
-    for (std::int64_t left = size; ok && left > 0; left -= static_cast<std::int64_t>(bytes.size()))
-      ok = std::fwrite(bytes.data(), 1, std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(left)), file) > 0;
-    return std::fclose(file) == 0 && ok;
-  };
-  if (size < 0 || !write(warmUp)) {
+  if (size < 0 || !WriteFloor(warmUp, size)) {
     io_state.SkipWithError("the floor's file could not be written");
     return;
   }
@@ -192,7 +197,7 @@ void W1Floor(benchmark::State& io_state) {
   int run = 0;
   for ([[maybe_unused]] auto _ : io_state) {
     const std::string path = BenchFile("w1-floor", ++run);
-    if (!write(path)) {
+    if (!WriteFloor(path, size)) {
       io_state.SkipWithError("the floor's file could not be written");
       break;
     }
@@ -202,6 +207,80 @@ void W1Floor(benchmark::State& io_state) {
   }
   io_state.SetBytesProcessed(io_state.iterations() * size);
 }
+
+// Wall and processor seconds (user and system) of one call.
+struct Seconds {
+  double wall = 0;
+  double processor = 0;
+};
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& i_time) {
+    return static_cast<double>(i_time.tv_sec) + static_cast<double>(i_time.tv_usec) * 1e-6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+template <class Call>
+Seconds Time(Call&& i_call) {
+  const double processor = ProcessorSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  i_call();
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+  return {wall.count(), ProcessorSeconds() - processor};
+}
+
+// Sets the minimum, median and maximum of i_values, in milliseconds, as
+// counters named after i_name.
+double SetSpread(benchmark::State& io_state, const std::string& i_name, std::vector<double> i_values) {
+  std::sort(i_values.begin(), i_values.end());
+  const double median = i_values[i_values.size() / 2];
+  io_state.counters[i_name + "_min_ms"] = i_values.front() * 1e3;
+  io_state.counters[i_name + "_median_ms"] = median * 1e3;
+  io_state.counters[i_name + "_max_ms"] = i_values.back() * 1e3;
+  return median;
+}
+
+// The report and its floor in turns, in one run: each timed write, the
+// report's or the floor's, comes right after an untimed write of the same
+// size (the floor's writer, removed again), so that both meet the
+// kernel's page cache in the same state; the pairs alternate which goes
+// first, so that a drift of the machine weighs on both alike. Counters:
+// the minimum, median and maximum wall times of each, the report's
+// processor time (its own and the kernel's for it), and the floor's share:
+// the floor's median over the report's.
+void W1SideBySide(benchmark::State& io_state) {
+  const int rows = static_cast<int>(io_state.range(0));
+  constexpr int kPairs = 5;
+  const std::string path = BenchFile("w1-side", 0), warmUpPath = BenchFile("w1-side-warm-up", 0);
+  const std::int64_t size = WriteW1(path, rows);
+  std::remove(path.c_str());
+  auto warmUp = [&] { return WriteFloor(warmUpPath, size) && std::remove(warmUpPath.c_str()) == 0; };
+  std::vector<double> report, floor, reportProcessor;
+  bool ok = size > 0 && warmUp();
+  for ([[maybe_unused]] auto _ : io_state) {
+    for (int pair = 0; ok && pair < 2 * kPairs; ++pair) {
+      const bool timeReport = (pair % 2 == 0) == (pair / 2 % 2 == 0);
+      ok = warmUp();
+      const Seconds took =
+          Time([&] { ok = ok && (timeReport ? WriteW1(path, rows) == size : WriteFloor(path, size)); });
+      ok = ok && std::remove(path.c_str()) == 0;
+      (timeReport ? report : floor).push_back(took.wall);
+      if (timeReport) reportProcessor.push_back(took.processor);
+    }
+  }
+  if (!ok) {
+    io_state.SkipWithError("the report or the floor's file could not be written");
+    return;
+  }
+  const double reportMedian = SetSpread(io_state, "report", report);
+  const double floorMedian = SetSpread(io_state, "floor", floor);
+  SetSpread(io_state, "report_processor", reportProcessor);
+  io_state.counters["floor_share"] = floorMedian / reportMedian;
+  io_state.counters["report_MB_per_s"] = static_cast<double>(size) / reportMedian / 1e6;
+  io_state.counters["report_Mcells_per_s"] = rows * 10.0 / reportMedian / 1e6;
+}
+
 void W1ReportWithoutDisk(benchmark::State& io_state) {
   const int rows = static_cast<int>(io_state.range(0));
   const auto previous = ZORXMLPPSeams::SetOutputOpener([](const ZORUnicodeString&, ZORIXMLPPOutput_var& o_output) {
@@ -227,6 +306,7 @@ BENCHMARK(W1ReportWithoutDisk)->Arg(1000000)->Unit(benchmark::kMillisecond)->Use
 // the disk's pace that the report reaches.
 BENCHMARK(W1Report)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(W1Floor)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(W1SideBySide)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
