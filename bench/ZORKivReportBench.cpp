@@ -208,26 +208,29 @@ void W1Floor(benchmark::State& io_state) {
   io_state.SetBytesProcessed(io_state.iterations() * size);
 }
 
-// Wall and processor seconds (user and system) of one call.
+// Wall seconds of one call, and the processor's seconds in the process
+// (user) and in the kernel for it (system).
 struct Seconds {
   double wall = 0;
-  double processor = 0;
+  double user = 0;
+  double system = 0;
 };
-double ProcessorSeconds() {
+Seconds ProcessorSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   const auto seconds = [](const timeval& i_time) {
     return static_cast<double>(i_time.tv_sec) + static_cast<double>(i_time.tv_usec) * 1e-6;
   };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  return {0, seconds(usage.ru_utime), seconds(usage.ru_stime)};
 }
 template <class Call>
 Seconds Time(Call&& i_call) {
-  const double processor = ProcessorSeconds();
+  const Seconds before = ProcessorSeconds();
   const auto start = std::chrono::steady_clock::now();
   i_call();
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-  return {wall.count(), ProcessorSeconds() - processor};
+  const Seconds after = ProcessorSeconds();
+  return {wall.count(), after.user - before.user, after.system - before.system};
 }
 
 // Sets the minimum, median and maximum of i_values, in milliseconds, as
@@ -246,9 +249,9 @@ double SetSpread(benchmark::State& io_state, const std::string& i_name, std::vec
 // size (the floor's writer, removed again), so that both meet the
 // kernel's page cache in the same state; the pairs alternate which goes
 // first, so that a drift of the machine weighs on both alike. Counters:
-// the minimum, median and maximum wall times of each, the report's
-// processor time (its own and the kernel's for it), and the floor's share:
-// the floor's median over the report's.
+// the minimum, median and maximum wall times of each, the processor's
+// time in the report's own code (user) and in the kernel for each
+// (system), and the floor's share: the floor's median over the report's.
 void W1SideBySide(benchmark::State& io_state) {
   const int rows = static_cast<int>(io_state.range(0));
   constexpr int kPairs = 5;
@@ -256,7 +259,7 @@ void W1SideBySide(benchmark::State& io_state) {
   const std::int64_t size = WriteW1(path, rows);
   std::remove(path.c_str());
   auto warmUp = [&] { return WriteFloor(warmUpPath, size) && std::remove(warmUpPath.c_str()) == 0; };
-  std::vector<double> report, floor, reportProcessor;
+  std::vector<double> report, floor, reportUser, reportSystem, floorSystem;
   bool ok = size > 0 && warmUp();
   for ([[maybe_unused]] auto _ : io_state) {
     for (int pair = 0; ok && pair < 2 * kPairs; ++pair) {
@@ -266,7 +269,8 @@ void W1SideBySide(benchmark::State& io_state) {
           Time([&] { ok = ok && (timeReport ? WriteW1(path, rows) == size : WriteFloor(path, size)); });
       ok = ok && std::remove(path.c_str()) == 0;
       (timeReport ? report : floor).push_back(took.wall);
-      if (timeReport) reportProcessor.push_back(took.processor);
+      (timeReport ? reportSystem : floorSystem).push_back(took.system);
+      if (timeReport) reportUser.push_back(took.user);
     }
   }
   if (!ok) {
@@ -275,7 +279,9 @@ void W1SideBySide(benchmark::State& io_state) {
   }
   const double reportMedian = SetSpread(io_state, "report", report);
   const double floorMedian = SetSpread(io_state, "floor", floor);
-  SetSpread(io_state, "report_processor", reportProcessor);
+  SetSpread(io_state, "report_user", reportUser);
+  SetSpread(io_state, "report_system", reportSystem);
+  SetSpread(io_state, "floor_system", floorSystem);
   io_state.counters["floor_share"] = floorMedian / reportMedian;
   io_state.counters["report_MB_per_s"] = static_cast<double>(size) / reportMedian / 1e6;
   io_state.counters["report_Mcells_per_s"] = rows * 10.0 / reportMedian / 1e6;
