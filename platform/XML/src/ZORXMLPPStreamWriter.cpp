@@ -92,8 +92,10 @@ HRESULT ZORXMLPPStreamWriter::AddAttribute(const ZORUnicodeString& i_name, const
   char* const at = _at;
   if (((length - 1) | (value.size() - 1)) >= kSlack || !_startTagOpen || at >= _fastEnd) [[unlikely]]
     return _AddAttributeSlowly(name, value);
-  // ' ', the name, '="', the value, '"'.
-  char* const end = ZORXMLCopyIfPlainShort(value.data(), value.size(), true, at + length + 3);
+  // ' ', the name, '="', the value, '"'. A start tag is open, so depth >= 1.
+  Slot& slot = _slots[_depth - 1];
+  char* const end =
+      ZORXMLCopyIfPlainValue(value.data(), value.size(), slot.plainValue, slot.plainValueLength, at + length + 3);
   if (!end) [[unlikely]]
     return _AddAttributeSlowly(name, value);
   _at = end + 1;

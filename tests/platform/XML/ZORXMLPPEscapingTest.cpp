@@ -116,3 +116,46 @@ TEST(XMLEscapingPositionsTest, every_position_of_every_length_reads_back) {
 }
 
 }  // namespace
+
+namespace {
+
+// The writer remembers the last attribute value that needed no escaping
+// and compares the next one with it: a value that differs from it by one
+// character to escape, wherever that character stands, must still be
+// escaped, and the same plain value must come out again.
+TEST(XMLEscapingPositionsTest, a_value_like_the_plain_one_before_it_but_for_one_character_reads_back) {
+  std::vector<std::string> expected;
+  ZORTemporaryFolder folder;
+  const std::string path = folder / "remembered.xml";
+  {
+    ZORXMLPPTestWriter w(path, "0");
+    w->StartDocument(nullptr, nullptr);
+    w->StartElement("root", E, E);
+    for (const char* special : {"&", "\"", "<", "\x01"})
+      for (std::size_t length = 1; length <= 32; ++length)
+        for (std::size_t at = 0; at < length; ++at) {
+          std::string plain(length, 'a');
+          for (std::size_t i = 0; i < length; ++i) plain[i] = static_cast<char>('a' + i % 26);
+          std::string changed = plain;
+          changed[at] = *special;
+          for (const std::string& value : {plain, plain, changed}) {
+            w->StartElement("t", E, E);
+            w->AddAttribute("v", ZORFromUtf8(value), E, E);
+            w->EndElement();
+          }
+          expected.insert(expected.end(), {plain, plain, changed == plain ? plain : changed});
+          if (*special == '\x01') expected.back()[at] = '?';
+        }
+    ASSERT_EQ(w->EndDocument(), S_OK);
+  }
+  ZORXmlReadBack doc(path);
+  ASSERT_TRUE(doc.Parsed());
+  std::vector<std::string> values = doc.Texts("/root/t/@v");
+  // A control character comes back as U+FFFD.
+  for (std::string& value : values)
+    for (std::size_t at = value.find("\xEF\xBF\xBD"); at != std::string::npos; at = value.find("\xEF\xBF\xBD"))
+      value.replace(at, 3, "?");
+  EXPECT_EQ(values, expected);
+}
+
+}  // namespace
