@@ -207,12 +207,17 @@ HRESULT ZORXMLPPStreamWriter::_EndElementSlowly() {
 }
 
 void ZORXMLPPStreamWriter::_Put(std::string_view i_bytes) {
-  if (i_bytes.size() > _Room()) {
-    _Flush();
-    if (i_bytes.size() > kBufferSize) {
-      if (SUCCEEDED(_status)) _status = std::min(_output->Write(i_bytes.data(), i_bytes.size()), S_OK);
-      return;
+  // A piece larger than the room fills the buffer up to a whole block,
+  // which is handed over, as often as it takes.
+  while (i_bytes.size() > _Room()) {
+    const std::size_t used = static_cast<std::size_t>(_at - _buffer.get());
+    if (used < kBufferSize) {
+      const std::size_t fill = kBufferSize - used;
+      std::memcpy(_at, i_bytes.data(), fill);
+      _at += fill;
+      i_bytes.remove_prefix(fill);
     }
+    _FlushBlocks();
   }
   // _at points into the buffer, which every constructor allocates.
   // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker)
@@ -231,14 +236,14 @@ void ZORXMLPPStreamWriter::_PutEscaped(std::string_view i_text, ZORXMLEscapeMode
     _at = ZORXMLEscapeFast(i_text, i_mode, _at);
     return;
   }
-  // Escape in chunks that are sure to fit the free part of the buffer.
-  constexpr std::size_t kChunk = kBufferSize / ZORXMLEscapeMaxGrowth;
+  // Escape in chunks that are sure to fit the free part of the buffer
+  // (more than kFastRoom bytes once the whole blocks are handed over).
   while (!i_text.empty()) {
-    std::size_t take = std::min(i_text.size(), kChunk);
+    if (_at >= _buffer.get() + kBufferSize) _FlushBlocks();
+    std::size_t take = std::min(i_text.size(), _Room() / ZORXMLEscapeMaxGrowth);
     // Keep a UTF-8 sequence whole within one chunk.
     while (take < i_text.size() && take > 0 && (static_cast<unsigned char>(i_text[take]) & 0xC0) == 0x80) --take;
-    if (take == 0) take = std::min(i_text.size(), kChunk);
-    if (take * ZORXMLEscapeMaxGrowth > _Room()) _Flush();
+    if (take == 0) take = std::min(i_text.size(), _Room() / ZORXMLEscapeMaxGrowth);
     _at = ZORXMLEscape(i_text.substr(0, take), i_mode, _at);
     i_text.remove_prefix(take);
   }
@@ -279,6 +284,15 @@ void ZORXMLPPStreamWriter::_Push(std::string_view i_name) {
     _longCloses[_depth].assign("</").append(i_name).append(">");
   }
   ++_depth;
+}
+
+void ZORXMLPPStreamWriter::_FlushBlocks() {
+  const std::size_t used = static_cast<std::size_t>(_at - _buffer.get());
+  const std::size_t whole = used - used % kBufferSize;
+  if (whole == 0) return;
+  if (SUCCEEDED(_status)) _status = std::min(_output->Write(_buffer.get(), whole), S_OK);
+  std::memmove(_buffer.get(), _buffer.get() + whole, used - whole);
+  _at = _buffer.get() + (used - whole);
 }
 
 void ZORXMLPPStreamWriter::_Flush() {

@@ -1,7 +1,8 @@
 // ZORXMLPPStreamWriter: the writer behind ZORIXMLPPWriter.
 //
-// Bytes go into one buffer that is handed to the output when full and at
-// the end; escaping works in place in that buffer. Each open element has
+// Bytes go into one buffer that is handed to the output a block of
+// kBufferSize bytes at a time, and what is left at the end; escaping works
+// in place in that buffer. Each open element has
 // a slot of fixed size in a stack that only grows: the slot holds the
 // element's end tag ("</name>") and what its end needs to know, so that
 // after the first elements of a document no call allocates.
@@ -37,12 +38,14 @@
 class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
   ZOR_DECLARE_CLASS(ZORXMLPPStreamWriter)
  public:
-  // The buffer is handed to the output once this much is in it.
+  // The buffer is handed to the output in blocks of this size.
   static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
-  // The most bytes a fast call stores, and the bytes past them that its
-  // fixed 32-byte moves may overwrite: the buffer holds kBufferSize and
-  // this much more, and a fast call starts below kBufferSize.
-  static constexpr std::size_t kFastRoom = 128;
+  // More than the most bytes a fast call stores: the buffer holds
+  // kBufferSize, this much more and kSlack, and a fast call starts below
+  // kBufferSize; the general paths may fill it up to kBufferSize +
+  // kFastRoom, and the fixed 32-byte moves overwrite up to kSlack past
+  // the bytes that count.
+  static constexpr std::size_t kFastRoom = 512;
   static constexpr std::size_t kSlack = 32;
   // Names of up to this many bytes, and indentations (newline included)
   // of up to this many, fit one 32-byte move with their end tag.
@@ -119,7 +122,7 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
   HRESULT _EndElementSlowly();
   // Hands the buffer to the output when the fast paths have no room left.
   void _MakeFastRoom() {
-    if (_at >= _fastEnd && !_ended) _Flush();
+    if (_at >= _fastEnd && !_ended) _FlushBlocks();
   }
   void _Put(std::string_view i_bytes);
   void _Put(char i_byte) { _Put(std::string_view(&i_byte, 1)); }
@@ -133,6 +136,11 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
   void _Push(std::string_view i_name);
   // Gives the slots from i_first on their fresh states.
   void _SetFreshStates(std::size_t i_first);
+  // Hands the whole blocks of kBufferSize bytes to the output and keeps
+  // the rest: the file is written in pieces of one size at offsets of that
+  // size, which the kernel takes faster than pieces a few bytes longer.
+  void _FlushBlocks();
+  // Hands everything to the output, at the end.
   void _Flush();
   // The depths below which a child element starts on the fast path.
   void _SetFastDepth();

@@ -3,9 +3,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "ZORErrnoResult.h"
 #include "ZORFaultyXMLOutput.h"
+#include "ZORXMLPPByteOutput.h"
+#include "ZORXMLPPSeams.h"
 #include "ZORXMLPPTestWriter.h"
 #include "ZORXmlReadBack.h"
 
@@ -150,6 +154,86 @@ TEST_F(XMLWriterTest, texts_larger_than_the_buffer_read_back_whole) {
   EXPECT_EQ(doc.Texts("/root/t"), std::vector<std::string>(3, big));
   EXPECT_EQ(doc.Text("/root/t[2]/@v"), big.substr(0, 951));
   EXPECT_EQ(doc.Text("/root/t[3]/@v"), big);
+}
+
+// Records the pieces that the writer hands over, and keeps their bytes.
+class RecordingOutput : public ZORXMLPPByteOutput {
+  ZOR_DECLARE_CLASS(RecordingOutput)
+ public:
+  HRESULT Write(const char* i_bytes, std::size_t i_count) override {
+    pieces.push_back(i_count);
+    bytes.append(i_bytes, i_count);
+    return S_OK;
+  }
+  HRESULT Close() override { return S_OK; }
+  std::vector<std::size_t> pieces;
+  std::string bytes;
+};
+inline const ZORMetaClass* RecordingOutput::MetaObject() {
+  static const ZORMetaClass meta("RecordingOutput", ZORMakeClassIID("RecordingOutput"), &ZORXMLPPByteOutput::MetaObject,
+                                 "ZORNull", "tests", &ZORObjectModel::CastTo<RecordingOutput>, nullptr);
+  return &meta;
+}
+inline const ZORMetaClass* RecordingOutput::GetMetaObject() const { return MetaObject(); }
+inline const char* RecordingOutput::ClassName() { return "RecordingOutput"; }
+inline const IID& RecordingOutput::ClassId() {
+  static const IID id = ZORMakeClassIID("RecordingOutput");
+  return id;
+}
+
+// Cells of every length around the fast paths' limits, some to escape,
+// some with characters of several bytes, some far longer than the
+// buffer: every byte of the document, whichever piece it falls in, is
+// the same as in the file written whole, the file parses and gives the
+// texts back, and the pieces handed over are all of one size but the
+// last (whole blocks, which the kernel takes faster than pieces a few
+// bytes longer).
+TEST_F(XMLWriterTest, cells_across_the_buffer_blocks_read_back_whole_and_the_blocks_are_of_one_size) {
+  std::vector<std::string> texts;
+  for (int i = 0; texts.size() < 60000; ++i) {
+    std::string text(static_cast<std::size_t>(i % 41), static_cast<char>('a' + i % 26));
+    if (i % 7 == 0 && !text.empty()) text[text.size() / 2] = '&';
+    if (i % 11 == 0) text += "\xC3\xA9";
+    if (i % 20011 == 0) text = std::string(std::size_t{1} << 21, 'L') + "<" + text;
+    texts.push_back(text);
+  }
+  const auto write = [&](ZORIXMLPPWriter* i_writer) {
+    i_writer->StartDocument(nullptr, nullptr);
+    i_writer->StartElement("Table", E, E);
+    for (const std::string& text : texts) {
+      i_writer->StartElement("Cell", E, E);
+      i_writer->AddAttribute("ss:StyleID", ZORFromUtf8(text.substr(0, 40)), E, E);
+      i_writer->StartElement("Data", E, E);
+      i_writer->Characters(ZORFromUtf8(text));
+      i_writer->EndElement();
+      i_writer->EndElement();
+    }
+    return i_writer->EndDocument();
+  };
+  const std::string path = PathOf("blocks.xml");
+  {
+    ZORXMLPPTestWriter w(path);
+    ASSERT_EQ(write(w.writer.get()), S_OK);
+  }
+  const ZORVar<RecordingOutput> recording = ZORNew<RecordingOutput>();
+  const auto previous = ZORXMLPPSeams::SetOutputOpener([&](const ZORUnicodeString&, ZORIXMLPPOutput_var& o_output) {
+    o_output = recording.get();
+    return S_OK;
+  });
+  {
+    ZORXMLPPTestWriter w(PathOf("unused.xml"));
+    ASSERT_EQ(write(w.writer.get()), S_OK);
+  }
+  ZORXMLPPSeams::SetOutputOpener(previous);
+  const std::string whole = ZORReadWholeFile(path);
+  EXPECT_EQ(recording->bytes, whole);
+  ASSERT_GT(recording->pieces.size(), 4u);
+  for (std::size_t piece = 1; piece + 1 < recording->pieces.size(); ++piece)
+    EXPECT_EQ(recording->pieces[piece], recording->pieces[0]) << "piece " << piece;
+  EXPECT_LE(recording->pieces.back(), recording->pieces[0]);
+  ZORXmlReadBack doc(path);
+  ASSERT_TRUE(doc.Parsed());
+  EXPECT_EQ(doc.Texts("/Table/Cell/Data"), texts);
 }
 
 struct OptionsCase {
