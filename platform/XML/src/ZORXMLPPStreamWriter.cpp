@@ -88,42 +88,40 @@ HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const
 HRESULT ZORXMLPPStreamWriter::AddAttribute(const ZORUnicodeString& i_name, const ZORUnicodeString& i_value,
                                            const ZORUnicodeString&, const ZORUnicodeString&) {
   const std::string_view name = ZORView(i_name), value = ZORView(i_value);
-  const std::size_t length = name.size();
   char* const at = _at;
-  if (((length - 1) | (value.size() - 1)) >= kSlack || !_startTagOpen || at >= _fastEnd) [[unlikely]]
+  if (((name.size() - 1) | (value.size() - 1)) >= kSlack || !_startTagOpen || at >= _fastEnd) [[unlikely]]
     return _AddAttributeSlowly(name, value);
-  // ' ', the name, '="', the value, '"'. A start tag is open, so depth >= 1.
-  Slot& slot = _slots[_depth - 1];
-  char* const end =
-      ZORXMLCopyIfPlainValue(value.data(), value.size(), slot.plainValue, slot.plainValueLength, at + length + 3);
-  if (!end) [[unlikely]]
-    return _AddAttributeSlowly(name, value);
-  _at = end + 1;
+  // ' ', the name, '="', the value, '"'. The name goes first, so that it
+  // need not be kept; should the value need escaping, the general path
+  // writes the attribute again from the same place.
+  char* const valueAt = at + name.size() + 3;
   at[0] = ' ';
-  ZORXMLCopyShort(at + 1, name.data(), length);
-  std::memcpy(at + 1 + length, "=\"", 2);
+  ZORXMLCopyShort(at + 1, name.data(), name.size());
+  std::memcpy(valueAt - 2, "=\"", 2);
+  // A start tag is open, so depth >= 1.
+  Slot& slot = _slots[_depth - 1];
+  char* const end = ZORXMLCopyIfPlainValue(value.data(), value.size(), slot.plainValue, slot.plainValueLength, valueAt);
+  if (!end) [[unlikely]]
+    return _AddAttributeSlowly(ZORView(i_name), ZORView(i_value));
   *end = '"';
+  _at = end + 1;
   return _status;
 }
 
 // Texts of 1 to kSlack bytes that need no escaping.
 HRESULT ZORXMLPPStreamWriter::Characters(const ZORUnicodeString& i_text) {
   const std::string_view text = ZORView(i_text);
-  const std::size_t depth = _depth;
   char* const at = _at;
-  if (text.size() - 1 >= kSlack || depth == 0 || at >= _fastEnd) [[unlikely]]
+  if (text.size() - 1 >= kSlack || _depth == 0 || at >= _fastEnd) [[unlikely]]
     return _CharactersSlowly(text);
-  Slot& slot = _slots[depth - 1];
-  const HRESULT status = _status;
-  const bool closeStartTag = _startTagOpen;
   *at = '>';
-  char* const end = ZORXMLCopyIfPlainShort(text.data(), text.size(), false, at + closeStartTag);
+  char* const end = ZORXMLCopyIfPlainShort(text.data(), text.size(), false, at + _startTagOpen);
   if (!end) [[unlikely]]
-    return _CharactersSlowly(text);
-  _TextStarts(slot);
-  _startTagOpen = 0;
+    return _CharactersSlowly(ZORView(i_text));
   _at = end;
-  return status;
+  _startTagOpen = 0;
+  _TextStarts(_slots[_depth - 1]);
+  return _status;
 }
 
 HRESULT ZORXMLPPStreamWriter::EndElement() {
