@@ -89,15 +89,17 @@ class W1Provider : public ZORAKivUIReportDataProvider {
     prefix.size =
         static_cast<std::size_t>(std::to_chars(prefix.bytes + 1, prefix.bytes + 12, i_row).ptr - prefix.bytes);
     const std::string_view row(prefix.bytes + 1, prefix.size - 1);
+    const bool escaped = i_row % 13 == 0, twoLines = i_row % 10 == 0;
+    const unsigned firstWord = 7u * static_cast<unsigned>(i_row);
     char* at = _texts;
     for (int column = 1; column <= 10; ++column) {
       _starts[column - 1] = static_cast<std::size_t>(at - _texts);
-      if (column == 5 && i_row % 13 == 0) {
+      if (column == 5 && escaped) {
         at = Put(Put(Put(at, "A&B <"sv), row), "> \"q\""sv);
         continue;
       }
-      at = Put(Put(Put(at, prefix), kColumns[column]), kWords[(7 * i_row + column) % 8]);
-      if (column == 3 && i_row % 10 == 0) at = Put(Put(Put(at, ZORKivReportLineSeparator), "second line of r"sv), row);
+      at = Put(Put(Put(at, prefix), kColumns[column]), kWords[(firstWord + static_cast<unsigned>(column)) % 8]);
+      if (column == 3 && twoLines) at = Put(Put(Put(at, ZORKivReportLineSeparator), "second line of r"sv), row);
     }
     _starts[10] = static_cast<std::size_t>(at - _texts);
   }

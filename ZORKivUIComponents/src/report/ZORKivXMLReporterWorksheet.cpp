@@ -111,11 +111,11 @@ struct RowScratch {
 
 // The style and the Data element of a cell already opened, and its end.
 [[gnu::always_inline]] inline void WriteDataCell(ZORIXMLPPWriter* i_writer, const Names& i_names,
-                                                 const ZORUnicodeString& i_style, const ZORUnicodeString& i_text) {
-  const ZORUnicodeString& none = Empty();
-  i_writer->AddAttribute(i_names.ssStyleID, i_style, none, none);
-  i_writer->StartElement(i_names.data, none, none);
-  i_writer->AddAttribute(i_names.ssType, i_names.string, none, none);
+                                                 const ZORUnicodeString& i_style, const ZORUnicodeString& i_text,
+                                                 const ZORUnicodeString& i_none = Empty()) {
+  i_writer->AddAttribute(i_names.ssStyleID, i_style, i_none, i_none);
+  i_writer->StartElement(i_names.data, i_none, i_none);
+  i_writer->AddAttribute(i_names.ssType, i_names.string, i_none, i_none);
   i_writer->Characters(i_text);
   i_writer->EndElement();
   i_writer->EndElement();
@@ -124,16 +124,15 @@ struct RowScratch {
 // Reads the texts of a row and counts the separators in each; gives its
 // line count: the most separators that any of its cells holds.
 int ReadRow(ZORIKivUIReportDataProvider* i_provider, int i_row, int i_columns, RowScratch& io_scratch) {
-  int lines = 0;
   ZORUnicodeString* const texts = io_scratch.texts.data();
   int* const separators = io_scratch.separators.data();
   for (int column = 0; column < i_columns; ++column) {
-    ZORUnicodeString& text = texts[column];
-    text.Clear();
-    i_provider->GetCellValue(i_row, column + 1, text);
-    separators[column] = CountSeparators(Bytes(text));
-    lines = std::max(lines, separators[column]);
+    texts[column].Clear();
+    i_provider->GetCellValue(i_row, column + 1, texts[column]);
+    separators[column] = CountSeparators(Bytes(texts[column]));
   }
+  int lines = 0;
+  for (int column = 0; column < i_columns; ++column) lines = std::max(lines, separators[column]);
   return lines;
 }
 
@@ -148,7 +147,7 @@ void WriteSingleLineRow(ZORIXMLPPWriter* i_writer, int i_row, int i_columns, con
   if (i_columns > 0 && texts[0].IsEmpty()) AssignNumber(texts[0], i_row);
   for (int column = 0; column < i_columns; ++column) {
     i_writer->StartElement(n.cell, none, none);
-    WriteDataCell(i_writer, n, i_style, texts[column]);
+    WriteDataCell(i_writer, n, i_style, texts[column], none);
   }
   i_writer->EndElement();
 }
