@@ -50,7 +50,7 @@ class ZORKivTreeSortFilterProxy : public ZORVidMdlSortFilterProxy {
   // The column's distinct values with their check states (above), o_values
   // emptied first; nothing for an empty id or without a source model.
   void GetFilterInfoForColumn(const ZORUnicodeString& i_columnId, Descriptors& o_values);
-  // The ids of the filtered columns, in the order their filters were applied,
+  // The ids of the filtered columns, in the order they became filtered,
   // o_columnIds emptied first.
   void GetFilteredColumnsIds(ZORListValZORUnicodeString& o_columnIds);
 
