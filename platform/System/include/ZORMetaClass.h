@@ -26,8 +26,8 @@ class ZORMetaClass {
 
   // Made once per class, by its MetaObject(). The texts are kept, not
   // copied: they must outlive the meta class (literals do). i_base is null
-  // for the root class, i_factory for a class that cannot be made; i_caster
-  // is required.
+  // for the root class; i_factory may be null (CreateInstance then gives
+  // null); i_caster is required.
   ZORMetaClass(const char* i_name, const IID& i_iid, BaseGetter i_base, const char* i_lateType, const char* i_framework,
                Caster i_caster, Factory i_factory);
 

@@ -29,7 +29,7 @@ class ZORSYPDynArray {
   T& Emplace(Args&&... i_args) {
     return _items.emplace_back(std::forward<Args>(i_args)...);
   }
-  // Empty the array (two names of one operation).
+  // Empties the array; RemoveAll and Clear are one operation.
   void RemoveAll() { _items.clear(); }
   void Clear() { _items.clear(); }
   // Makes room for i_count values without changing the array (none for a
