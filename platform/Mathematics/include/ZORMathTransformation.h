@@ -22,7 +22,8 @@ class ZORMathTransformation {
   // A move by i_move, without turn or scale.
   static ZORMathTransformation Translation(const ZORMathVector& i_move);
   // A turn of i_angle radians, right-handed about i_axis through i_center.
-  // An axis that cannot be normalised gives the identity.
+  // An axis that cannot be normalised, or an angle that is not finite,
+  // gives the identity.
   static ZORMathTransformation Rotation(const ZORMathVector& i_axis, double i_angle,
                                         const ZORMathPoint& i_center = ZORMathPoint());
   // A uniform scale about i_center.
