@@ -31,7 +31,14 @@ class ZORListVal {
   // Appends a copy of the value at the end.
   void Append(const T& i_value) { _items.push_back(i_value); }
   // Appends the values of another list, in their order.
+  // A list appended to itself doubles.
   void Append(const ZORListVal& i_values) {
+    if (&i_values == this) {
+      const std::size_t size = _items.size();
+      _items.reserve(2 * size);
+      for (std::size_t at = 0; at < size; ++at) _items.push_back(_items[at]);
+      return;
+    }
     _items.insert(_items.end(), i_values._items.begin(), i_values._items.end());
   }
   // Inserts so that the value ends at i_position (1 to Size() + 1).
