@@ -25,7 +25,10 @@ class ZORVidMdlStructureChangedEventArgs;
 class ZORIVidMdl : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORIVidMdl)
  public:
+  // The factory of the model events: one for the process, never null.
   static ZORSYPEventFactory* GetEventFactory();
+  // The model events of the same names (see above): each made on first use,
+  // shared by every model, never null.
   static ZORSYPEvent* PreRowsInserted();
   static ZORSYPEvent* RowsInserted();
   static ZORSYPEvent* PreRowsRemoved();
@@ -47,6 +50,11 @@ class ZORIVidMdl : public ZORBaseUnknown {
   // E_NOTIMPL for a model that cannot be emptied from outside.
   virtual HRESULT Reset() { return E_NOTIMPL; }
 
+  // Handlers of the model's events, called in the order they were added.
+  // AddHandler holds i_handler (E_INVALIDARG for a null event or handler;
+  // i_flag is kept but not used; a handler added twice is called twice);
+  // RemoveHandler takes off the first entry of that event and handler
+  // (E_FAIL when there is none).
   HRESULT AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag = 0);
   HRESULT RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler);
 
