@@ -58,6 +58,7 @@ class ZORCommand : public ZORBaseUnknown {
 
   // Queues the command for destruction at the next flush; once is enough.
   void RequestDelayedDestruction();
+  // Whether RequestDelayedDestruction was called.
   bool IsDestructionRequested() const { return _destructionRequested; }
 
  private:

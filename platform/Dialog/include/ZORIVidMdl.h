@@ -39,6 +39,7 @@ class ZORIVidMdl : public ZORBaseUnknown {
   ZORVidMdlIndex GetRoot(int i_column = 0) const { return ZORVidMdlIndex(-1, i_column, this); }
   // Rows under a parent; an invalid parent means the top level.
   virtual int GetRowCount(const ZORVidMdlIndex& i_parent) const = 0;
+  // Columns under a parent: 1 unless the model says otherwise.
   virtual int GetColumnCount(const ZORVidMdlIndex& /*i_parent*/) const { return 1; }
   // The index of a row under a parent; invalid when there is no such row.
   virtual ZORVidMdlIndex CreateIndex(int i_row, int i_column, const ZORVidMdlIndex& i_parent) const = 0;
@@ -67,6 +68,7 @@ class ZORIVidMdl : public ZORBaseUnknown {
   // "RowsRemoved" with the indexes that "PreRowsRemoved" named: they tell
   // which rows went, though they no longer reach them.
   ZORVar<ZORVidMdlStructureChangedEventArgs> _RemovedArgs(const ZORVidMdlStructureChangedEventArgs& i_before) const;
+  // Sends "LayoutChanged" for i_parent, its one modified index.
   void _SendLayoutChanged(const ZORVidMdlIndex& i_parent);
 
  private:

@@ -35,12 +35,16 @@ class ZORIVidMdlSelectionModel : public ZORBaseUnknown {
 
   // The model whose rows are selected, or null when there is none.
   virtual ZORIVidMdl* GetModel() const = 0;
+  // The number of selected rows.
   virtual int GetSelectedIndexCount() const = 0;
   // Empties o_indexes, then gives the selected indexes in pick order.
   virtual void GetSelectedIndexes(ZORSYPDynArray<ZORVidMdlIndex>& o_indexes) const = 0;
+  // Whether the index's row is selected; false for an index that is not a
+  // row of the model.
   virtual bool IsSelected(const ZORVidMdlIndex& i_index) const = 0;
   // E_INVALIDARG for an index that is not a row of the model.
   virtual HRESULT Select(const ZORVidMdlIndex& i_index, SelectMode i_mode) = 0;
+  // Selects nothing; "SelectionChanged" only when something was selected.
   virtual void ClearSelection() = 0;
 
   // Handlers of the selection model's events, called in the order they were added.

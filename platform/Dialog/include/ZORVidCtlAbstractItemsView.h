@@ -43,6 +43,8 @@ class ZORVidCtlAbstractItemsView : public ZORVidCtl {
   // The handler of the selection model's "SelectionChanged" (the view adds
   // it itself): fires the view's own, unless that event is suspended.
   void OnSelectionModelChanged(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
+  // "ZORVidCtlAbstractItemsView" at level 0 (or less), the control's
+  // answer for level - 1 above it.
   ZORString GetResourceFilename(int i_level) const override;
 
  protected:

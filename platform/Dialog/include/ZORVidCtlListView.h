@@ -59,6 +59,8 @@ class ZORVidCtlListView : public ZORVidCtlAbstractItemsView {
   // The handler of the model's structure events (the view adds it itself):
   // drops every view element, to be made again when asked for.
   void OnModelChanged(ZORBaseUnknown* i_sender, ZORVidMdlStructureChangedEventArgs* i_args);
+  // "ZORVidCtlListView" at level 0 (or less), the items view's answer for
+  // level - 1 above it.
   ZORString GetResourceFilename(int i_level) const override;
 
  private:

@@ -39,6 +39,8 @@ class ZORVidCtlPopup : public ZORVidCtl {
 
   // The widget presented, or null (also once it is gone).
   ZORVidWidget* GetPresenterContent() const { return _content.Get(); }
+  // Makes i_content the presented content (see above); null only lets the
+  // previous one go.
   void SetPresenterContent(ZORVidWidget* i_content);
 
   // "ZORVidCtlPopup" at level 0 (or less), the control's answer for

@@ -26,6 +26,7 @@ class ZORVidCtlTabPage : public ZORVidCtl {
   // S_OK; E_INVALIDARG (nothing changes) when the widget is the page or
   // one of its fathers.
   HRESULT SetContent(ZORVidWidget* i_content);
+  // "Content" (read-only): the content, or null (also once it is gone).
   ZORVidWidget* GetContent() const { return _content.Get(); }
 
  private:

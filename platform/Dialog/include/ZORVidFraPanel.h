@@ -31,6 +31,8 @@ class ZORVidFraPanel : public ZORVidFraWindow {
   // S_OK; E_INVALIDARG when the widget is the panel or one of its
   // fathers (it cannot move under the panel).
   HRESULT SetApplicativeWidget(ZORVidWidget* i_widget);
+  // "ApplicativeWidget" (read-only): the content, or null (also once it is
+  // gone).
   ZORVidWidget* GetApplicativeWidget() const { return _applicative.Get(); }
 
  private:

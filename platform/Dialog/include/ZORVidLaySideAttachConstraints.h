@@ -18,6 +18,7 @@ class ZORVidLaySideAttachConstraints {
   bool IsFloat() const { return _float; }
   // The floating position; (0, 0) for an attached constraint.
   const ZORMathPoint2Df& GetFloatPosition() const { return _position; }
+  // Makes the constraint a float one at the point's x and y.
   void SetFloat(const ZORMathPointf& i_position) {
     _float = true;
     _position.SetCoord(i_position.GetX(), i_position.GetY());

@@ -32,14 +32,17 @@ struct ZORUXToolkitElementDecl {
   // The element's kind; an action is a push action unless the file says
   // "check".
   Kind kind = Kind::PushAction;
-  bool checkable = false;  // check actions always; groups when the file says so
+  // Whether the element has a check state: check actions always, groups
+  // when the file says so.
+  bool checkable = false;
   // The first check state and enable state.
   bool checked = false;
   bool enabled = true;
   // The title and the icon name, empty when the file gives none.
   ZORUnicodeString title;
   ZORUnicodeString icon;
-  int line = 0;  // in the definition file
+  // The element's line in the definition file.
+  int line = 0;
 };
 
 // The model of one group: the group's element and its actions in file
@@ -56,6 +59,7 @@ class ZORUXToolkitInputGroupModel : public ZORBaseUnknown {
 
   // The name of the definition the model comes from (the toolbar's name).
   const ZORUnicodeString& GetDefinitionName() const { return _definition; }
+  // The group's own element, and its actions in file order.
   const ZORUXToolkitElementDecl& GetGroup() const { return _group; }
   const std::vector<ZORUXToolkitElementDecl>& GetActions() const { return _actions; }
 

@@ -30,6 +30,7 @@ class ZORViewer : public ZORBaseUnknown {
   ZOR3DViewpoint* GetMain3DViewpoint() const { return _viewpoint.get(); }
   // Null while the viewer has no support.
   ZORViewerSupport* GetSupport() const { return _support.get(); }
+  // Gives the viewer another support, which it holds (null: none).
   void SetSupport(const ZORViewerSupport_var& i_support) { _support = i_support; }
 
  private:
