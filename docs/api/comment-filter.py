@@ -46,16 +46,30 @@ def mark_groups(lines, out):
         first = at
         while at < len(lines) and LEADING.match(lines[at]):
             at += 1
-        run_start, depth, ends = at, indent_of(lines[at]) if at < len(lines) else 0, 0
+        run_start, depth, ends, braces = at, indent_of(lines[at]) if at < len(lines) else 0, 0, 0
         while at < len(lines) and lines[at].strip() and not LEADING.match(lines[at]) \
                 and indent_of(lines[at]) >= depth and not lines[at].strip().endswith(':'):
             stripped = lines[at].split('//')[0].rstrip()
+            braces += stripped.count('{') - stripped.count('}')
+            if braces < 0:
+                # The brace of the enclosing scope ("}  // namespace X"):
+                # the run ended on the line before it.
+                break
             if indent_of(lines[at]) == depth and (stripped.endswith(';') or stripped.endswith('}')):
                 ends += 1
             at += 1
         if ends >= 2 and out[first].lstrip().startswith('///') and not out[first].lstrip().startswith('///<'):
             out[first] = out[first].replace('///', '/** @{ */ ///', 1)
-            out[at - 1] = out[at - 1] + ' /** @} */'
+            out[at - 1] = close_group(out[at - 1])
+
+
+def close_group(line):
+    """The group's close after the code of its last line, before a
+    trailing comment, which would otherwise swallow it."""
+    code, mark, text = line.partition('///<')
+    if not mark:
+        return line + ' /** @} */'
+    return code.rstrip() + ' /** @} */ ' + mark + text
 
 
 def main(path):
