@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <climits>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "ZORString.h"
 #include "ZORSysLocale.h"
@@ -55,10 +57,18 @@ int ScanWhole(std::string_view i_text, const char* i_format, T* o_value) {
   const std::string format = std::string(i_format) + "%n";
   T value{};
   int consumed = -1;
-  // A number out of the type's range is no number of it (the C library's
-  // scan says so in errno, and would give a clipped or wrapped value).
   errno = 0;
-  if (std::sscanf(text.c_str(), format.c_str(), &value, &consumed) != 1 || errno == ERANGE) return 0;
+  if (std::sscanf(text.c_str(), format.c_str(), &value, &consumed) != 1) return 0;
+  // A number beyond the type's range is no number of it (the C library's
+  // scan says so in errno and gives a clipped value); one too small for a
+  // normal double is still one, a subnormal or zero.
+  if (errno == ERANGE) {
+    if constexpr (std::is_floating_point_v<T>) {
+      if (std::isinf(value)) return 0;
+    } else {
+      return 0;
+    }
+  }
   if (consumed < 0 || static_cast<std::size_t>(consumed) != text.size()) return 0;
   *o_value = value;
   return 1;
