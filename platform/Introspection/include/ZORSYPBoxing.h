@@ -20,7 +20,6 @@ namespace ZORSYPBoxMemory {
 void* Take(std::size_t i_size);
 // Takes back a box's block of i_size bytes, kept for the next box of that size.
 void Give(void* i_block, std::size_t i_size) noexcept;
-
 }  // namespace ZORSYPBoxMemory
 
 template <class T>

@@ -70,7 +70,6 @@ bool UnboxFlag(const ZORBaseUnknown_var& i_value, T& o_value) {
   o_value = number != 0 ? 1 : 0;
   return true;
 }
-
 }  // namespace ZORSYPDetail
 
 class ZORSYPMetaClassBuilder {
