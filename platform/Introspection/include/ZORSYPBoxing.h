@@ -22,6 +22,8 @@ void* Take(std::size_t i_size);
 void Give(void* i_block, std::size_t i_size) noexcept;
 }  // namespace ZORSYPBoxMemory
 
+// The box of one value of type T, compared with boxes of its own class by
+// value; the ZORBoxingOf classes derive from it.
 template <class T>
 class ZORSYPBox : public ZORISYPValues {
  public:
