@@ -16,21 +16,25 @@
 // memory is kept for reuse by size (a few blocks of each), so that a loop
 // of reads does not go to the allocator for each one.
 namespace ZORSYPBoxMemory {
-/// A block of i_size bytes for a box: one kept from an earlier box of that size, or a new one.
+// A block of i_size bytes for a box: one kept from an earlier box of that size, or a new one.
 void* Take(std::size_t i_size);
-/// Takes back a box's block of i_size bytes, kept for the next box of that size.
+// Takes back a box's block of i_size bytes, kept for the next box of that size.
 void Give(void* i_block, std::size_t i_size) noexcept;
 }  // namespace ZORSYPBoxMemory
 
+// The box of one value of type T, compared with boxes of its own class by
+// value; the ZORBoxingOf classes derive from it.
 template <class T>
 class ZORSYPBox : public ZORISYPValues {
  public:
+  // A box holding a copy of i_value.
   explicit ZORSYPBox(const T& i_value = T{}) : _value(i_value) {}
 
-  /// Boxes take their memory from the blocks kept by size.
+  // Boxes take their memory from the blocks kept by size.
   static void* operator new(std::size_t i_size) { return ZORSYPBoxMemory::Take(i_size); }
-  /// Gives the box's memory back to the blocks kept by size.
+  // Gives the box's memory back to the blocks kept by size.
   static void operator delete(void* i_block, std::size_t i_size) noexcept { ZORSYPBoxMemory::Give(i_block, i_size); }
+  // The value held.
   const T& GetValue() const { return _value; }
 
   int Equals(const ZORBaseUnknown_var& i_other) override {
@@ -41,9 +45,13 @@ class ZORSYPBox : public ZORISYPValues {
   int BinaryStream(ZORSYPCodedOutputStream&) override { return 0; }
 
  protected:
-  T _value;
+  T _value;  // the value held
 };
 
+// Declares BoxClass, the box of ValueType whose GetType is TypeName. Box makes
+// a new box, whose only reference the handle holds; Unbox gives S_OK and copies
+// the value out of a BoxClass (or a class derived from it), E_FAIL and o_value
+// untouched for any other object or null.
 #define ZOR_DECLARE_BOXING(BoxClass, ValueType, TypeName)                       \
   class BoxClass : public ZORSYPBox<ValueType> {                                \
     ZOR_DECLARE_CLASS(BoxClass)                                                 \
