@@ -97,7 +97,8 @@ HRESULT ZORXMLPPStreamWriter::AddAttribute(const ZORUnicodeString& i_name, const
   char* const valueAt = at + name.size() + 3;
   at[0] = ' ';
   ZORXMLCopyShort(at + 1, name.data(), name.size());
-  std::memcpy(valueAt - 2, "=\"", 2);
+  valueAt[-2] = '=';
+  valueAt[-1] = '"';
   // A start tag is open, so depth >= 1.
   Slot& slot = _slots[_depth - 1];
   char* const end = ZORXMLCopyIfPlainValue(value.data(), value.size(), slot.plainValue, slot.plainValueLength, valueAt);

@@ -194,7 +194,7 @@ TEST_F(XMLWriterTest, cells_across_the_buffer_blocks_read_back_whole_and_the_blo
     std::string text(static_cast<std::size_t>(i % 41), static_cast<char>('a' + i % 26));
     if (i % 7 == 0 && !text.empty()) text[text.size() / 2] = '&';
     if (i % 11 == 0) text += "\xC3\xA9";
-    if (i % 20011 == 0) text = std::string(std::size_t{1} << 21, 'L') + "<" + text;
+    if (i % 20011 == 0) text = std::string(std::size_t{1} << 21, 'L').append("<").append(text);
     texts.push_back(text);
   }
   const auto write = [&](ZORIXMLPPWriter* i_writer) {
