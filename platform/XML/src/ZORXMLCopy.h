@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // 0 to 32 bytes.
 [[gnu::always_inline]] inline void ZORXMLCopyShort(char* o_dest, const char* i_source, std::size_t i_count) {
   if (i_count >= 16) {
@@ -66,4 +70,43 @@ inline void ZORXMLCopyBytes(char* o_dest, const char* i_source, std::size_t i_co
   o_second[0] = first;
   o_second[i_count / 2] = middle;
   o_second[i_count - 1] = last;
+}
+
+// Copies the 1 to 32 bytes at i_source to o_dest, and to io_known as well
+// unless i_sameLength and io_known already holds them; gives whether it
+// did (in which case io_known was not stored to). The bytes are read
+// once, as two overlapping halves.
+[[gnu::always_inline]] inline bool ZORXMLCopyShortKnown(char* o_dest, char* io_known, const char* i_source,
+                                                        std::size_t i_count, bool i_sameLength) {
+  const auto copy = [&](auto i_word) {
+    constexpr std::size_t size = sizeof i_word;
+    decltype(i_word) head, tail, knownHead, knownTail;
+    std::memcpy(&head, i_source, size);
+    std::memcpy(&tail, i_source + i_count - size, size);
+    std::memcpy(o_dest, &head, size);
+    std::memcpy(o_dest + i_count - size, &tail, size);
+    std::memcpy(&knownHead, io_known, size);
+    std::memcpy(&knownTail, io_known + i_count - size, size);
+    if (i_sameLength && std::memcmp(&head, &knownHead, size) == 0 && std::memcmp(&tail, &knownTail, size) == 0)
+      return true;
+    std::memcpy(io_known, &head, size);
+    std::memcpy(io_known + i_count - size, &tail, size);
+    return false;
+  };
+  struct Block {
+    unsigned char bytes[16];
+  };
+  if (i_count >= 16) return copy(Block{});
+  if (i_count >= 8) return copy(std::uint64_t{});
+  if (i_count >= 4) return copy(std::uint32_t{});
+  const char first = i_source[0], middle = i_source[i_count / 2], last = i_source[i_count - 1];
+  o_dest[0] = first;
+  o_dest[i_count / 2] = middle;
+  o_dest[i_count - 1] = last;
+  if (i_sameLength && io_known[0] == first && io_known[i_count / 2] == middle && io_known[i_count - 1] == last)
+    return true;
+  io_known[0] = first;
+  io_known[i_count / 2] = middle;
+  io_known[i_count - 1] = last;
+  return false;
 }

@@ -33,9 +33,12 @@ ZORXMLPPStreamWriter::ZORXMLPPStreamWriter(const ZORXMLPPByteOutput_var& i_outpu
 void ZORXMLPPStreamWriter::_SetFreshStates(std::size_t i_first) {
   // The element of slot d stands at depth d: its children start with
   // 1 + (d + 1) * _indentation bytes, its end tag after a child with 1 + d * _indentation.
-  for (std::size_t d = i_first; d < _slotStack.size(); ++d)
+  for (std::size_t d = i_first; d < _slotStack.size(); ++d) {
+    _slotStack[d].close[0] = '<';
+    _slotStack[d].close[1] = '/';
     _slotStack[d].fresh = _Field(1 + (d + 1) * _indentation) << (16 * kChildIndentation) |
                           _Field(1 + d * _indentation) << (16 * kCloseIndentationWithChild);
+  }
 }
 
 ZORXMLPPStreamWriter::~ZORXMLPPStreamWriter() {
@@ -64,6 +67,11 @@ HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const
   Slot* const parent = _slots + (depth - 1);
   Slot* const slot = parent + 1;
   const std::size_t indentation = parent->state[kChildIndentation];
+  // The element before at this depth mostly had the same name: its end
+  // tag is then left as it is. Stored anew in pieces, it would make the
+  // 32-byte read of EndElement wait until those stores have reached the
+  // cache. ("</" stays in place from the slot's making on.)
+  const bool sameLength = slot->state[kCloseLength] == length + 3;
   _ChildStarts(*parent);
   _SetState(*slot, slot->fresh | (length + 3));
   // The '>' of an open start tag, the newline and indentation (none
@@ -76,10 +84,7 @@ HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const
   *at = '>';
   _Move32(line, _indentLine.data());
   nameAt[-1] = '<';
-  slot->close[0] = '<';
-  slot->close[1] = '/';
-  ZORXMLCopyShortTwice(nameAt, slot->close + 2, name.data(), length);
-  slot->close[length + 2] = '>';
+  if (!ZORXMLCopyShortKnown(nameAt, slot->close + 2, name.data(), length, sameLength)) slot->close[length + 2] = '>';
   return _status;
 }
 

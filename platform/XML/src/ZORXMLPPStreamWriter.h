@@ -134,7 +134,7 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
   void _PutChildIndentation();
   // Pushes a slot for an element of that name, growing the stack when needed.
   void _Push(std::string_view i_name);
-  // Gives the slots from i_first on their fresh states.
+  // Gives the slots from i_first on their fresh states and the "</" of their end tags.
   void _SetFreshStates(std::size_t i_first);
   // Hands the whole blocks of kBufferSize bytes to the output and keeps
   // the rest: the file is written in pieces of one size at offsets of that
