@@ -66,13 +66,14 @@ HRESULT ZORXMLPPStreamWriter::StartElement(const ZORUnicodeString& i_name, const
     return _StartElementSlowly(name);
   Slot* const parent = _slots + (depth - 1);
   Slot* const slot = parent + 1;
-  const std::size_t indentation = parent->state[kChildIndentation];
+  const std::uint64_t parentState = _State(*parent);
+  const std::size_t indentation = _Get(parentState, kChildIndentation);
   // The element before at this depth mostly had the same name: its end
   // tag is then left as it is. Stored anew in pieces, it would make the
   // 32-byte read of EndElement wait until those stores have reached the
   // cache. ("</" stays in place from the slot's making on.)
-  const bool sameLength = slot->state[kCloseLength] == length + 3;
-  _ChildStarts(*parent);
+  const bool sameLength = _Get(_State(*slot), kCloseLength) == length + 3;
+  _SetState(*parent, _WithChild(parentState));
   _SetState(*slot, slot->fresh | (length + 3));
   // The '>' of an open start tag, the newline and indentation (none
   // inside a text: the move is then overwritten), '<' and the name.
@@ -145,7 +146,8 @@ HRESULT ZORXMLPPStreamWriter::EndElement() {
     at[1] = '>';
     return status;
   }
-  const std::size_t indentation = slot.state[kCloseIndentation], length = slot.state[kCloseLength];
+  const std::uint64_t state = _State(slot);
+  const std::size_t indentation = _Get(state, kCloseIndentation), length = _Get(state, kCloseLength);
   // Both at most 31: one 32-byte move each.
   if ((indentation | length) > kShortIndentation) [[unlikely]]
     return _EndElementSlowly();
@@ -201,8 +203,8 @@ HRESULT ZORXMLPPStreamWriter::_EndElementSlowly() {
     _startTagOpen = 0;
     return _status;
   }
-  if (slot.state[kCloseIndentation] != 0) _PutIndentation(_depth);
-  const std::size_t length = slot.state[kCloseLength];
+  if (_Get(_State(slot), kCloseIndentation) != 0) _PutIndentation(_depth);
+  const std::size_t length = _Get(_State(slot), kCloseLength);
   if (length <= sizeof slot.close)
     _Put(std::string_view(slot.close, length));
   else
@@ -263,8 +265,8 @@ void ZORXMLPPStreamWriter::_PutChildIndentation() {
   if (_depth == 0) return _PutIndentation(0);
   Slot& parent = _slots[_depth - 1];
   // No indentation inside a text; else the parent's end tag will start on a line of its own.
-  const bool inText = parent.state[kChildIndentation] == 0;
-  _ChildStarts(parent);
+  const bool inText = _Get(_State(parent), kChildIndentation) == 0;
+  _SetState(parent, _WithChild(_State(parent)));
   if (!inText) _PutIndentation(_depth);
 }
 

@@ -91,15 +91,22 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
     std::uint32_t plainValueLength;
   };
   enum Field { kCloseLength, kCloseIndentation, kChildIndentation, kCloseIndentationWithChild };
+  // The state is stored and read as one word only, never a field alone:
+  // a read of a field out of a word stored a moment ago, or of a word
+  // over a field stored alone, would wait for the store to reach the
+  // cache.
   static std::uint64_t _State(const Slot& i_slot) {
     std::uint64_t state;
     std::memcpy(&state, i_slot.state, sizeof state);
     return state;
   }
   static void _SetState(Slot& o_slot, std::uint64_t i_state) { std::memcpy(o_slot.state, &i_state, sizeof i_state); }
-  // A child element starts: the end tag will start on a line of its own (not inside a text).
-  static void _ChildStarts(Slot& io_slot) {
-    io_slot.state[kCloseIndentation] = io_slot.state[kCloseIndentationWithChild];
+  static std::size_t _Get(std::uint64_t i_state, Field i_field) { return (i_state >> (16 * i_field)) & 0xFFFF; }
+  // A child element starts: the end tag will start on a line of its own
+  // (not inside a text, where the field copied is 0).
+  static std::uint64_t _WithChild(std::uint64_t i_state) {
+    return (i_state & ~(std::uint64_t{0xFFFF} << (16 * kCloseIndentation))) |
+           (_Get(i_state, kCloseIndentationWithChild) << (16 * kCloseIndentation));
   }
   // The element holds text: no indentation before a child nor before the end tag.
   static void _TextStarts(Slot& io_slot) { _SetState(io_slot, _State(io_slot) & 0xFFFF); }
