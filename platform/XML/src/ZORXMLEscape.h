@@ -98,59 +98,9 @@ char* ZORXMLEscape(std::string_view i_input, ZORXMLEscapeMode i_mode, char* o_de
   return o_dest + i_count;
 }
 
-// ZORXMLCopyIfPlainShort for attribute values, with a memory of the last
-// plain value (io_known, io_knownLength, kept by the caller): a value of
-// the same bytes is known to need nothing, and is compared instead of
-// checked; a new plain value becomes the one remembered.
-[[gnu::always_inline]] inline char* ZORXMLCopyIfPlainValue(const char* i_p, std::size_t i_count, char* io_known,
-                                                           std::uint32_t& io_knownLength, char* o_dest) {
-  const bool sameLength = i_count == io_knownLength;
-  if (i_count >= 16) {
-    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(i_p));
-    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(i_p + i_count - 16));
-    const __m128i knownLow = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_known));
-    const __m128i knownHigh = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_known + i_count - 16));
-    if (!sameLength ||
-        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(low, knownLow), _mm_cmpeq_epi8(high, knownHigh))) != 0xFFFF) {
-      if (_mm_movemask_epi8(_mm_or_si128(ZORXMLSpecialMask(low, true), ZORXMLSpecialMask(high, true)))) return nullptr;
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(io_known), low);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(io_known + i_count - 16), high);
-      io_knownLength = static_cast<std::uint32_t>(i_count);
-    }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(o_dest), low);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(o_dest + i_count - 16), high);
-    return o_dest + i_count;
-  }
-  // Two words of 8 bytes, or of 4 for 4 to 7 bytes; a word of 4 checked
-  // with spaces around it.
-  const auto words = [&](auto i_word) -> char* {
-    constexpr std::size_t size = sizeof i_word;
-    decltype(i_word) low, high, knownLow, knownHigh;
-    std::memcpy(&low, i_p, size);
-    std::memcpy(&high, i_p + i_count - size, size);
-    std::memcpy(&knownLow, io_known, size);
-    std::memcpy(&knownHigh, io_known + i_count - size, size);
-    if (!sameLength || ((low ^ knownLow) | (high ^ knownHigh)) != 0) {
-      constexpr std::uint64_t fill = size == 8 ? 0 : 0x2020202000000000u;
-      if (ZORXMLSpecialBytes(_mm_set_epi64x(static_cast<long long>(high | fill), static_cast<long long>(low | fill)),
-                             true))
-        return nullptr;
-      std::memcpy(io_known, &low, size);
-      std::memcpy(io_known + i_count - size, &high, size);
-      io_knownLength = static_cast<std::uint32_t>(i_count);
-    }
-    std::memcpy(o_dest, &low, size);
-    std::memcpy(o_dest + i_count - size, &high, size);
-    return o_dest + i_count;
-  };
-  if (i_count >= 8) return words(std::uint64_t{});
-  if (i_count >= 4) return words(std::uint32_t{});
-  return ZORXMLCopyIfPlainShort(i_p, i_count, true, o_dest);
-}
 #else
 // Without SSE2 every text takes the general path.
 inline char* ZORXMLCopyIfPlainShort(const char*, std::size_t, bool, char*) { return nullptr; }
-inline char* ZORXMLCopyIfPlainValue(const char*, std::size_t, char*, std::uint32_t&, char*) { return nullptr; }
 #endif
 
 // ZORXMLEscape with the common case done without a call: a short text or

@@ -105,9 +105,7 @@ HRESULT ZORXMLPPStreamWriter::AddAttribute(const ZORUnicodeString& i_name, const
   ZORXMLCopyShort(at + 1, name.data(), name.size());
   valueAt[-2] = '=';
   valueAt[-1] = '"';
-  // A start tag is open, so depth >= 1.
-  Slot& slot = _slots[_depth - 1];
-  char* const end = ZORXMLCopyIfPlainValue(value.data(), value.size(), slot.plainValue, slot.plainValueLength, valueAt);
+  char* const end = ZORXMLCopyIfPlainShort(value.data(), value.size(), true, valueAt);
   if (!end) [[unlikely]]
     return _AddAttributeSlowly(ZORView(i_name), ZORView(i_value));
   *end = '"';

@@ -84,11 +84,6 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
     char close[kShortName + 4];  // "</name>", moved as 32 bytes
     std::uint16_t state[4];      // the four fields, in the order above
     std::uint64_t fresh;         // the state of a new element at this depth, but for its end tag's length
-    // The last attribute value given at this depth that needed no
-    // escaping: an element's attributes (a style, a type) mostly repeat
-    // those of the element before it.
-    char plainValue[kSlack];
-    std::uint32_t plainValueLength;
   };
   enum Field { kCloseLength, kCloseIndentation, kChildIndentation, kCloseIndentationWithChild };
   // The state is stored and read as one word only, never a field alone:
