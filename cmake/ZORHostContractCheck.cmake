@@ -13,6 +13,9 @@ function(zor_host_contract_target name)
   get_property(contract GLOBAL PROPERTY ZOR_PLATFORM_CONTRACT_INCLUDE_DIRS)
   target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:ZORKivCommonUI,INCLUDE_DIRECTORIES> ${contract})
   target_compile_definitions(${name} PRIVATE $<TARGET_PROPERTY:ZORKivCommonUI,COMPILE_DEFINITIONS>)
+  # What the check asks is whether each source compiles: no object code is
+  # needed, and without it the check costs a third of a build.
+  target_compile_options(${name} PRIVATE -fsyntax-only)
 endfunction()
 
 # Every source of the library, as the library lists them.
