@@ -2,7 +2,9 @@
 // by ZORKivXMLReporter::Report (provider calls, strings, writer, file),
 // beside its floor: the same bytes from memory to a new file. Times are
 // wall times, as a user waits for them. Bytes processed: the size of the
-// workbook; items: the cells.
+// workbook; items: the cells. W1SideBySide gives the figure to quote: the
+// report and the floor in turns within one run, and the floor's share of
+// the report's time; pin it to one core (taskset -c N).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
