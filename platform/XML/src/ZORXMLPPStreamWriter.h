@@ -2,10 +2,11 @@
 //
 // Bytes go into one buffer that is handed to the output a block of
 // kBufferSize bytes at a time, and what is left at the end; escaping works
-// in place in that buffer. Each open element has
-// a slot of fixed size in a stack that only grows: the slot holds the
-// element's end tag ("</name>") and what its end needs to know, so that
-// after the first elements of a document no call allocates.
+// in place in that buffer. Each open element has a slot of fixed size in a
+// stack that only grows: the slot holds the element's end tag ("</name>"),
+// left in place for the next element of that name at that depth, and what
+// its end needs to know, so that after the first elements of a document no
+// call allocates.
 //
 // A workbook makes millions of calls of a few bytes each, so every call
 // has a fast path of straight-line code behind one test of three or four
