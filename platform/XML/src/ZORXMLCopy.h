@@ -6,10 +6,6 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 // 0 to 32 bytes.
 [[gnu::always_inline]] inline void ZORXMLCopyShort(char* o_dest, const char* i_source, std::size_t i_count) {
   if (i_count >= 16) {
@@ -42,34 +38,6 @@ inline void ZORXMLCopyBytes(char* o_dest, const char* i_source, std::size_t i_co
     std::memcpy(o_dest, i_source, i_count);
   else
     ZORXMLCopyShort(o_dest, i_source, i_count);
-}
-
-// ZORXMLCopyShort to two places, the bytes read once: 1 to 32 bytes.
-[[gnu::always_inline]] inline void ZORXMLCopyShortTwice(char* o_first, char* o_second, const char* i_source,
-                                                        std::size_t i_count) {
-  const auto twice = [&](auto i_word) {
-    constexpr std::size_t size = sizeof i_word;
-    decltype(i_word) head, tail;
-    std::memcpy(&head, i_source, size);
-    std::memcpy(&tail, i_source + i_count - size, size);
-    std::memcpy(o_first, &head, size);
-    std::memcpy(o_first + i_count - size, &tail, size);
-    std::memcpy(o_second, &head, size);
-    std::memcpy(o_second + i_count - size, &tail, size);
-  };
-  struct Block {
-    unsigned char bytes[16];
-  };
-  if (i_count >= 16) return twice(Block{});
-  if (i_count >= 8) return twice(std::uint64_t{});
-  if (i_count >= 4) return twice(std::uint32_t{});
-  const char first = i_source[0], middle = i_source[i_count / 2], last = i_source[i_count - 1];
-  o_first[0] = first;
-  o_first[i_count / 2] = middle;
-  o_first[i_count - 1] = last;
-  o_second[0] = first;
-  o_second[i_count / 2] = middle;
-  o_second[i_count - 1] = last;
 }
 
 // Copies the 1 to 32 bytes at i_source to o_dest, and to io_known as well
