@@ -1,5 +1,6 @@
 #include "ZORKivColumnValueKey.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "ZORICkeParm.h"
@@ -7,6 +8,28 @@
 
 namespace {
 constexpr char kSeparator = '_';
+
+// Copies a few bytes without a call: up to 16 as two (overlapping) words,
+// which is what icons and cell texts mostly are.
+void CopyShort(char* o_to, const char* i_from, std::size_t i_size) {
+  if (i_size > 16) {
+    std::memcpy(o_to, i_from, i_size);
+  } else if (i_size >= 8) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, i_from, 8);
+    std::memcpy(&tail, i_from + i_size - 8, 8);
+    std::memcpy(o_to, &head, 8);
+    std::memcpy(o_to + i_size - 8, &tail, 8);
+  } else if (i_size >= 4) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, i_from, 4);
+    std::memcpy(&tail, i_from + i_size - 4, 4);
+    std::memcpy(o_to, &head, 4);
+    std::memcpy(o_to + i_size - 4, &tail, 4);
+  } else {
+    for (std::size_t at = 0; at < i_size; ++at) o_to[at] = i_from[at];
+  }
+}
 }  // namespace
 
 std::string_view ZORKivColumnValueKey::Join(Buffer& io_buffer) const {
@@ -16,11 +39,9 @@ std::string_view ZORKivColumnValueKey::Join(Buffer& io_buffer) const {
     io_buffer.longKey.resize(length);
     key = io_buffer.longKey.data();
   }
-  // Keys are short: a loop beats a call to copy a few bytes.
-  char* at = key;
-  for (char c : icon) *at++ = c;
-  *at++ = kSeparator;
-  for (char c : text) *at++ = c;
+  CopyShort(key, icon.data(), icon.size());
+  key[icon.size()] = kSeparator;
+  CopyShort(key + icon.size() + 1, text.data(), text.size());
   return std::string_view(key, length);
 }
 
@@ -44,12 +65,12 @@ bool ZORKivColumnValueKeyReader::ValueText(const ZORBaseUnknown_var& i_value, ZO
 }
 
 ZORKivColumnValueKeyReader::ZORKivColumnValueKeyReader(const ZORUnicodeString& i_columnId)
-    : _valueName(i_columnId.ConvertToChar()), _iconName((i_columnId + "_Icon").ConvertToChar()) {}
+    : _valueName(ZORKivColumnValueKey::BytesOf(i_columnId)), _iconName(_valueName + "_Icon") {}
 
 std::optional<ZORKivColumnValueKey> ZORKivColumnValueKeyReader::Read(ZORISYPIntrospectable& i_row) {
-  const ZORBaseUnknown_var icon = i_row.GetProperty(_iconName.CastToCharPtr());
+  const ZORBaseUnknown_var icon = i_row.GetProperty(_iconName);
   if (!icon) return std::nullopt;
-  const ZORBaseUnknown_var value = i_row.GetProperty(_valueName.CastToCharPtr());
+  const ZORBaseUnknown_var value = i_row.GetProperty(_valueName);
   if (!value) return std::nullopt;
   if (FAILED(ZORBoxingOfZORUnicodeString::Unbox(icon, _icon))) _icon = ZORUnicodeString();
   if (SUCCEEDED(ZORBoxingOfZORUnicodeString::Unbox(value, _text))) return ZORKivColumnValueKey::Of(_icon, _text);

@@ -33,8 +33,11 @@ struct ZORKivColumnValueKey {
     std::string longKey;
   };
 
-  // The 8-bit form of a string, as keys compare it.
-  static std::string_view BytesOf(const ZORUnicodeString& i_text) { return i_text.ConvertToChar(); }
+  // The 8-bit form of a string, as keys compare it: all its bytes, found
+  // without a scan for the end.
+  static std::string_view BytesOf(const ZORUnicodeString& i_text) {
+    return {i_text.ConvertToChar(), static_cast<std::size_t>(i_text.GetLengthInByte())};
+  }
   // The key of a descriptor's icon and text.
   static ZORKivColumnValueKey Of(const ZORUnicodeString& i_icon, const ZORUnicodeString& i_text) {
     return {BytesOf(i_icon), BytesOf(i_text)};
@@ -66,8 +69,9 @@ class ZORKivColumnValueKeyReader {
   const ZORUnicodeString& _NumberText(int i_number);
   std::vector<ZORUnicodeString> _numberTexts;
 
-  ZORString _valueName;
-  ZORString _iconName;
+  // The property names, passed by their length: no scan for their end.
+  std::string _valueName;
+  std::string _iconName;
   // Unboxed into, row after row, so that a read reuses their storage.
   ZORUnicodeString _text;
   ZORUnicodeString _icon;

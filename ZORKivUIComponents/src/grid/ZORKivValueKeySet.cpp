@@ -22,6 +22,16 @@ std::uint64_t LoadShort(const char* i_at, std::size_t i_size) {
   };
   return (byte(0) << 16) | (byte(i_size / 2) << 8) | byte(i_size - 1);
 }
+// Keys are short: up to 16 bytes they are compared as two (overlapping)
+// words, without a call.
+bool SameBytes(const char* i_a, const char* i_b, std::size_t i_size) {
+  if (i_size > 16) return std::memcmp(i_a, i_b, i_size) == 0;
+  if (i_size >= 8) return Load8(i_a) == Load8(i_b) && Load8(i_a + i_size - 8) == Load8(i_b + i_size - 8);
+  if (i_size >= 4) return Load4(i_a) == Load4(i_b) && Load4(i_a + i_size - 4) == Load4(i_b + i_size - 4);
+  for (std::size_t at = 0; at < i_size; ++at)
+    if (i_a[at] != i_b[at]) return false;
+  return true;
+}
 }  // namespace
 
 std::uint64_t ZORKivValueKeySet::_Hash(std::string_view i_key) {
@@ -46,7 +56,10 @@ std::size_t ZORKivValueKeySet::_Find(std::string_view i_key, std::uint64_t i_has
   const std::size_t mask = _slots.size() - 1;
   for (std::size_t at = i_hash & mask;; at = (at + 1) & mask) {
     const Slot& slot = _slots[at];
-    if (!slot.used || (slot.hash == i_hash && slot.key == i_key)) return at;
+    if (!slot.used) return at;
+    if (slot.hash == i_hash && slot.key.size() == i_key.size() &&
+        SameBytes(slot.key.data(), i_key.data(), i_key.size()))
+      return at;
   }
 }
 

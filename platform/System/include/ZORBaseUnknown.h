@@ -110,7 +110,8 @@ class ZORBaseUnknown {
   friend class ZORObjectInspector;
   struct Extras;
   ULONG _GetRefCount() const;
-  ZORBaseUnknown* _FindOrCreateExtension(const IID& i_iid);
+  // The extension that provides the interface, seen through it; null when none does.
+  void* _FindOrCreateExtension(const IID& i_iid);
   void _Destroy();
 
   ULONG _refCount = 1;

@@ -5,6 +5,7 @@
 // class name, so that every class can be asked for by identifier.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,7 +16,12 @@ struct IID {
   std::uint16_t data3 = 0;
   std::uint8_t data4[8] = {};
 
-  constexpr bool operator==(const IID&) const = default;
+  // Field by field, the last eight bytes as one word: objects are asked
+  // for interfaces row after row.
+  constexpr bool operator==(const IID& i_other) const {
+    return data1 == i_other.data1 && data2 == i_other.data2 && data3 == i_other.data3 &&
+           std::bit_cast<std::uint64_t>(data4) == std::bit_cast<std::uint64_t>(i_other.data4);
+  }
 };
 using CLSID = IID;
 

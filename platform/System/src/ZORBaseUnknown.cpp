@@ -32,10 +32,12 @@ struct ZORBaseUnknown::Extras {
 };
 
 namespace {
-bool ProvidesOnItsChain(const ZORBaseUnknown* i_object, const IID& i_iid) {
+// The object seen through the interface when a class of its chain has the
+// identifier, else null.
+void* CastOnItsChain(ZORBaseUnknown* i_object, const IID& i_iid) {
   for (const ZORMetaClass* meta = i_object->GetMetaObject(); meta; meta = meta->GetBase())
-    if (meta->GetIID() == i_iid) return true;
-  return false;
+    if (meta->GetIID() == i_iid) return meta->CastFrom(i_object);
+  return nullptr;
 }
 }  // namespace
 
@@ -88,43 +90,32 @@ ULONG ZORBaseUnknown::_GetRefCount() const { return _pOwner ? _pOwner->_GetRefCo
 
 HRESULT ZORBaseUnknown::QueryInterface(const IID& i_iid, void** o_ppv) {
   if (!o_ppv) return E_INVALIDARG;
-  *o_ppv = nullptr;
-  for (const ZORMetaClass* meta = GetMetaObject(); meta; meta = meta->GetBase())
-    if (meta->GetIID() == i_iid) {
-      *o_ppv = meta->CastFrom(this);
-      AddRef();
-      return S_OK;
-    }
-  if (_pOwner) return _pOwner->QueryInterface(i_iid, o_ppv);
-  ZORBaseUnknown* extension = _FindOrCreateExtension(i_iid);
-  if (!extension) return E_NOINTERFACE;
-  for (const ZORMetaClass* meta = extension->GetMetaObject(); meta; meta = meta->GetBase())
-    if (meta->GetIID() == i_iid) {
-      *o_ppv = meta->CastFrom(extension);
-      AddRef();
-      return S_OK;
-    }
-  return E_NOINTERFACE;
+  *o_ppv = CastOnItsChain(this, i_iid);
+  if (!*o_ppv && _pOwner) return _pOwner->QueryInterface(i_iid, o_ppv);
+  if (!*o_ppv) *o_ppv = _FindOrCreateExtension(i_iid);
+  if (!*o_ppv) return E_NOINTERFACE;
+  AddRef();
+  return S_OK;
 }
 
-ZORBaseUnknown* ZORBaseUnknown::_FindOrCreateExtension(const IID& i_iid) {
+void* ZORBaseUnknown::_FindOrCreateExtension(const IID& i_iid) {
   // One extension per interface: an object asked during a base-class
   // constructor keeps the extension it got then, even when its final class
   // has an entry of its own. An extension already made needs no look-up in
   // the dictionary, which objects asked row after row would pay each time.
   if (_pExtras)
     for (auto& [known, extension] : _pExtras->extensions)
-      if (ProvidesOnItsChain(extension, i_iid)) return extension;
+      if (void* seen = CastOnItsChain(extension, i_iid)) return seen;
   const ZORInterfaceEntry* entry = ZORInterfaceDictionary::Find(GetMetaObject(), i_iid);
   if (!entry || !entry->toCreateBOA) return nullptr;
   if (!_pExtras) _pExtras = new Extras;
   for (auto& [known, extension] : _pExtras->extensions)
-    if (known == entry) return extension;
+    if (known == entry) return CastOnItsChain(extension, i_iid);
   ZORBaseUnknown* extension = entry->toCreateBOA(this);
   if (!extension) return nullptr;
   extension->_pOwner = this;
   _pExtras->extensions.emplace_back(entry, extension);
-  return extension;
+  return CastOnItsChain(extension, i_iid);
 }
 
 ZORBaseUnknown* ZORBaseUnknown::GetImpl() { return _pOwner ? _pOwner : this; }
