@@ -6,6 +6,7 @@
 // to 128 bytes) and hashed eight bytes at a time; the table is open
 // addressing with the hashes kept beside the keys. Keys compare as exact,
 // case-sensitive byte strings, so "a_b" + "c" and "a" + "b_c" are one key.
+// Contains is inline: a filter pass asks it once per row and column.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "ZORKivColumnValueKey.h"
+#include "ZORKivShortBytes.h"
 
 class ZORKivValueKeySet {
  public:
@@ -21,7 +23,12 @@ class ZORKivValueKeySet {
 
   // True when the key was not there yet.
   bool Insert(const ZORKivColumnValueKey& i_key);
-  bool Contains(const ZORKivColumnValueKey& i_key) const;
+  bool Contains(const ZORKivColumnValueKey& i_key) const {
+    if (_size == 0) return false;
+    ZORKivColumnValueKey::Buffer buffer;
+    const std::string_view key = i_key.Join(buffer);
+    return _slots[_Find(key, ZORKivShortBytes::Hash(key))].used;
+  }
   int Size() const { return static_cast<int>(_size); }
   void Clear();
 
@@ -31,8 +38,16 @@ class ZORKivValueKeySet {
     bool used = false;
     std::string key;
   };
-  static std::uint64_t _Hash(std::string_view i_key);
-  std::size_t _Find(std::string_view i_key, std::uint64_t i_hash) const;
+  std::size_t _Find(std::string_view i_key, std::uint64_t i_hash) const {
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t at = i_hash & mask;; at = (at + 1) & mask) {
+      const Slot& slot = _slots[at];
+      if (!slot.used) return at;
+      if (slot.hash == i_hash && slot.key.size() == i_key.size() &&
+          ZORKivShortBytes::Same(slot.key.data(), i_key.data(), i_key.size()))
+        return at;
+    }
+  }
   void _Grow();
 
   std::vector<Slot> _slots;

@@ -1,40 +1,14 @@
 #include "ZORSYPMetaClass.h"
 
-#include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
 
 #include "ZORSYPMetaClassBuilder.h"
+#include "ZORSYPNames.h"
 #include "ZORStringViews.h"
 
 namespace {
-std::uint64_t Load8(const char* i_at) {
-  std::uint64_t word;
-  std::memcpy(&word, i_at, sizeof word);
-  return word;
-}
-std::uint32_t Load4(const char* i_at) {
-  std::uint32_t word;
-  std::memcpy(&word, i_at, sizeof word);
-  return word;
-}
-// Property names are short: up to 16 bytes they are compared as two
-// (overlapping) words, without a call.
-bool SameName(std::string_view i_a, std::string_view i_b) {
-  const std::size_t size = i_a.size();
-  if (size != i_b.size()) return false;
-  const char* a = i_a.data();
-  const char* b = i_b.data();
-  if (size > 16) return std::memcmp(a, b, size) == 0;
-  if (size >= 8) return Load8(a) == Load8(b) && Load8(a + size - 8) == Load8(b + size - 8);
-  if (size >= 4) return Load4(a) == Load4(b) && Load4(a + size - 4) == Load4(b + size - 4);
-  for (std::size_t at = 0; at < size; ++at)
-    if (a[at] != b[at]) return false;
-  return true;
-}
-
 std::unordered_map<std::string, std::unique_ptr<ZORSYPMetaClass>>& Built() {
   static std::unordered_map<std::string, std::unique_ptr<ZORSYPMetaClass>> built;
   return built;
@@ -86,7 +60,7 @@ const ZORSYPMetaClass* ZORSYPMetaClass::GetBase() const {
 
 const ZORSYPPropertyDecl* ZORSYPMetaClass::FindProperty(std::string_view i_name) const {
   for (const RecentProperty& recent : _recent)
-    if (recent.property && SameName(recent.name, i_name)) return recent.property;
+    if (recent.property && ZORSYPNames::Same(recent.name, i_name)) return recent.property;
   for (const ZORSYPMetaClass* meta = this; meta; meta = meta->GetBase())
     if (const auto found = meta->_propertyIndex.find(i_name); found != meta->_propertyIndex.end()) {
       _recent[_nextRecent++ % std::size(_recent)] = {ZORView(found->second->name), found->second};
