@@ -62,6 +62,22 @@ inline std::uint64_t LoadShort(const char* i_at, std::size_t i_size) {
   return (byte(0) << 16) | (byte(i_size / 2) << 8) | byte(i_size - 1);
 }
 
+// Up to 16 bytes as one number, the first byte lowest, zeros above the
+// last: read without touching a byte past the end.
+__extension__ typedef unsigned __int128 Word16;
+inline Word16 LoadUpTo16(const char* i_at, std::size_t i_size) {
+  if (i_size >= 8) {
+    const Word16 head = Load8(i_at);
+    if (i_size == 8) return head;
+    const Word16 tail = Load8(i_at + i_size - 8) >> (8 * (16 - i_size));
+    return head | (tail << 64);
+  }
+  if (i_size >= 4) return Load4(i_at) | (std::uint64_t{Load4(i_at + i_size - 4)} << (8 * (i_size - 4)));
+  std::uint64_t word = 0;
+  for (std::size_t at = 0; at < i_size; ++at) word |= std::uint64_t{static_cast<unsigned char>(i_at[at])} << (8 * at);
+  return word;
+}
+
 // Eight bytes at a time; the tail is the last eight bytes again when the
 // bytes have them (overlapping what was read), else the few there are.
 inline std::uint64_t Hash(std::string_view i_bytes) {

@@ -9,6 +9,7 @@
 #include "ZORSYPDataBlockStandin.h"
 #include "ZORSYPEvent.h"
 #include "ZORStringViews.h"
+#include "ZORVidMdlStandardList.h"
 #include "ZORVidMdlStructureChangedEventArgs.h"
 
 ZOR_IMPLEMENT_CLASS(ZORVidMdlCompletionProxy, ZORIVidMdl, "ZORNull")
@@ -153,7 +154,15 @@ void ZORVidMdlCompletionProxy::_MapChildren(const ZORVidMdlIndex& i_sourceParent
   mapping.sourceParent = i_sourceParent;
   mapping.sourceToProxy.assign(static_cast<std::size_t>(rows > 0 ? rows : 0), -1);
   mapping.proxyToSource.clear();
-  for (int row = 0; row < rows; ++row) {
+  // The toolkit's own flat list: its rows, without children, need no index
+  // asked of it.
+  const bool flat = _source->GetMetaObject() == ZORVidMdlStandardList::MetaObject() && !i_sourceParent.IsValid();
+  for (int row = 0; flat && row < rows; ++row) {
+    if (!_TestRow(ZORVidMdlIndex(row, 0, _source.get()))) continue;
+    mapping.sourceToProxy[static_cast<std::size_t>(row)] = static_cast<int>(mapping.proxyToSource.size());
+    mapping.proxyToSource.push_back(row);
+  }
+  for (int row = 0; !flat && row < rows; ++row) {
     const ZORVidMdlIndex index = _source->CreateIndex(row, 0, i_sourceParent);
     if (!index.IsValid()) continue;
     if (_TestRow(index)) {

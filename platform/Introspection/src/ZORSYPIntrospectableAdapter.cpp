@@ -26,6 +26,8 @@ struct FoundProperties {
   struct Slot {
     const ZORMetaClass* objectClass = nullptr;
     const ZORSYPPropertyDecl* property = nullptr;
+    ZORSYPNames::Word16 head = 0;  // the name's first bytes
+    std::size_t size = 0;          // the name's length
   };
   static constexpr unsigned kBits = 4;
   Slot slots[std::size_t{1} << kBits];
@@ -37,14 +39,16 @@ const ZORSYPPropertyDecl* FindProperty(ZORBaseUnknown* i_owner, std::string_view
   const ZORMetaClass* objectClass = i_owner->GetMetaObject();
   FoundProperties::Slot& slot = foundProperties.slots[ZORSYPNames::SlotOf(i_name, FoundProperties::kBits)];
   const void* thread = __builtin_thread_pointer();
-  if (foundProperties.thread == thread && slot.objectClass == objectClass &&
-      ZORSYPNames::Same(ZORView(slot.property->name), i_name))
+  const ZORSYPNames::Word16 head = ZORSYPNames::Head16(i_name);
+  // Names of up to 16 bytes are told apart by their first bytes alone.
+  if (foundProperties.thread == thread && slot.objectClass == objectClass && slot.size == i_name.size() &&
+      slot.head == head && (i_name.size() <= 16 || ZORSYPNames::Same(ZORView(slot.property->name), i_name)))
     return slot.property;
   const ZORSYPMetaClass* meta = ZORSYPMetaClass::Of(i_owner);
   const ZORSYPPropertyDecl* property = meta ? meta->FindProperty(i_name) : nullptr;
   if (!property || (foundProperties.thread && foundProperties.thread != thread)) return property;
   foundProperties.thread = thread;
-  slot = {objectClass, property};
+  slot = {objectClass, property, head, i_name.size()};
   return property;
 }
 }  // namespace

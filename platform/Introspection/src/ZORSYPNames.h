@@ -34,6 +34,24 @@ inline bool Same(std::string_view i_a, std::string_view i_b) {
   return true;
 }
 
+// The first bytes of a name, up to 16, as one number (the first byte
+// lowest, zeros above the last), read without touching a byte past the end.
+__extension__ typedef unsigned __int128 Word16;
+inline Word16 Head16(std::string_view i_name) {
+  const char* at = i_name.data();
+  const std::size_t size = i_name.size() < 16 ? i_name.size() : 16;
+  if (size >= 8) {
+    const Word16 head = Load8(at);
+    if (size == 8) return head;
+    const Word16 tail = Load8(at + size - 8) >> (8 * (16 - size));
+    return head | (tail << 64);
+  }
+  if (size >= 4) return Load4(at) | (std::uint64_t{Load4(at + size - 4)} << (8 * (size - 4)));
+  std::uint64_t word = 0;
+  for (std::size_t i = 0; i < size; ++i) word |= std::uint64_t{static_cast<unsigned char>(at[i])} << (8 * i);
+  return word;
+}
+
 // A small number that tells most names of one class apart: the slot of a
 // name in a table of 2^i_bits entries.
 inline std::size_t SlotOf(std::string_view i_name, unsigned i_bits) {
