@@ -10,6 +10,7 @@
 #include "ZORSYPEvent.h"
 #include "ZORStringViews.h"
 #include "ZORVidMdlStandardList.h"
+#include "ZORVidMdlStandin.h"
 #include "ZORVidMdlStructureChangedEventArgs.h"
 
 ZOR_IMPLEMENT_CLASS(ZORVidMdlCompletionProxy, ZORIVidMdl, "ZORNull")
@@ -96,7 +97,17 @@ bool ZORVidMdlCompletionProxy::FilterAcceptsRow(const ZORVidMdlIndex& i_sourceIn
   o_handled = 1;
   if (_needle.empty() || _propertyName.empty()) return true;
   if (!i_sourceIndex.IsValid()) return false;
-  ZORBaseUnknown_var element = i_sourceIndex.GetModel()->GetElement(i_sourceIndex);
+  // The toolkit's own records in its own flat list are read in place: no
+  // code of anyone else runs meanwhile, and the list holds them.
+  const ZORIVidMdl* model = i_sourceIndex.GetModel();
+  if (model == _source.get() && model->GetMetaObject() == ZORVidMdlStandardList::MetaObject()) {
+    ZORBaseUnknown* row =
+        ZORVidMdlStandin::GetElementAt(static_cast<const ZORVidMdlStandardList&>(*model), i_sourceIndex.GetRow());
+    if (auto* block = ZORSysDynamicCast<ZORSYPDataBlock>(row))
+      if (const ZORUnicodeString* text = _blockText->Read(*block))
+        return ContainsIgnoringAsciiCase(ZORView(*text), _needle);
+  }
+  ZORBaseUnknown_var element = model->GetElement(i_sourceIndex);
   return _MatchesCompletion(element.get());
 }
 
