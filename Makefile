@@ -28,10 +28,12 @@ sanitize:
 bench: build
 	@for b in build/default/bench/zorkiv-bench-*; do [ -x "$$b" ] && "$$b"; done
 
-# The Debian package, from a packager's plain Release build (no tests, no
-# benchmarks, no warnings as errors): build/release/zorkivcommonui_*.deb.
+# The Debian package, from a packager's plain Release build of what it
+# installs (no tests, benchmarks, examples or gallery; no warnings as
+# errors): build/release/zorkivcommonui_*.deb.
 package:
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZOR_BUILD_TESTS=OFF -DZOR_BUILD_BENCH=OFF >/dev/null
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZOR_BUILD_TESTS=OFF -DZOR_BUILD_BENCH=OFF \
+	  -DZOR_BUILD_EXAMPLES=OFF -DZOR_BUILD_GALLERY=OFF >/dev/null
 	cmake --build build/release -j $(JOBS)
 	cd build/release && cpack -G DEB
 

@@ -24,6 +24,7 @@
 class ZORBoxingOfZORKivCkeParmLimits : public ZORISYPValues {
   ZOR_DECLARE_CLASS(ZORBoxingOfZORKivCkeParmLimits)
  public:
+  // A box holding a copy of i_value (no limit by default).
   explicit ZORBoxingOfZORKivCkeParmLimits(const ZORKivCkeParmLimits& i_value = ZORKivCkeParmLimits())
       : _value(i_value) {}
   ~ZORBoxingOfZORKivCkeParmLimits() override = default;
@@ -33,9 +34,12 @@ class ZORBoxingOfZORKivCkeParmLimits : public ZORISYPValues {
   // S_OK and the value when i_box is a boxed limits value; E_FAIL and
   // o_value untouched otherwise.
   static HRESULT Unbox(const ZORBaseUnknown_var& i_box, ZORKivCkeParmLimits& o_value);
+  // Null: the value has no binary form.
   static ZORBoxingOfZORKivCkeParmLimits* BinaryUnstream(ZORSYPCodedInputStream& i_stream);
+  // Null: a box is made with its value, by Box.
   static ZORBaseUnknown* CreateItself();
 
+  // The value held.
   const ZORKivCkeParmLimits& GetValue() const { return _value; }
 
   int Equals(const ZORBaseUnknown_var& i_other) override;

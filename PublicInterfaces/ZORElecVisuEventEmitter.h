@@ -44,6 +44,7 @@ class ZORElecVisuEventEmitter : public ZORBaseUnknown {
   static ZORSYPEvent* ActionUnchecked();
   static ZORSYPEvent* ActionLaunched();
   static ZORSYPEvent* ActionSettingsChanged();
+  // The factory that makes the four events; the same on every call.
   static ZORSYPEventFactory* GetEventFactory();
 
   // The handler list's answer (S_OK when added or removed); 0 without a list.
@@ -52,9 +53,15 @@ class ZORElecVisuEventEmitter : public ZORBaseUnknown {
   // 1 when dispatched, 0 otherwise (null arguments are reported).
   int Dispatch(ZORSYPEventArgs* i_pArgs);
 
+  // The emitter's id (empty at first), which the events re-sent by the
+  // OnAction... handlers carry as element id.
   ZORUnicodeString GetId() const { return _id; }
   void SetId(ZORUnicodeString& i_id) { _id = i_id; }
 
+  // Handlers that re-send an event of their own kind (ActionChecked,
+  // ActionUnchecked, ActionLaunched) through Dispatch, with the emitter's id as
+  // element id; the sender and the arguments are not used. A failed dispatch is
+  // reported.
   void OnActionChecked(ZORBaseUnknown* i_sender, ZORElecVisuSYPEventArgs* i_pArgs);
   void OnActionUnchecked(ZORBaseUnknown* i_sender, ZORElecVisuSYPEventArgs* i_pArgs);
   void OnActionLaunched(ZORBaseUnknown* i_sender, ZORElecVisuSYPEventArgs* i_pArgs);

@@ -13,9 +13,12 @@
 
 class ZORElecVisuSYPEventArgs : public ZORSYPEventArgs {
  public:
+  // Arguments of i_event (held by a reference) about the element i_elementId.
   ZORElecVisuSYPEventArgs(ZORSYPEvent* i_event, ZORUnicodeString i_elementId);
+  // Releases the event and the origin.
   ~ZORElecVisuSYPEventArgs() override;
 
+  // The id of the element the event concerns.
   ZORUnicodeString GetElementId() const { return _elementId; }
 
  private:

@@ -26,6 +26,9 @@ inline constexpr std::string_view ZORKivReportLineSeparator = "-0$XLS$0-";
 class ZORIKivUIReportDataProvider : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORIKivUIReportDataProvider)
  public:
+  // Construction, copy, assignment and destruction are the object model's: the
+  // interface adds no state. A new or copied object has its own reference count
+  // of one, no weak links and no extensions; assignment keeps the target's own.
   ZORIKivUIReportDataProvider() = default;
   ZORIKivUIReportDataProvider(const ZORIKivUIReportDataProvider& i_other) = default;
   ZORIKivUIReportDataProvider& operator=(const ZORIKivUIReportDataProvider& i_other) = default;

@@ -36,6 +36,10 @@ class ZORElecVisuEventEmitter;
 class ZORIKivVisualisationBarManager : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORIKivVisualisationBarManager)
  public:
+  // Construction, copy, move, assignment and destruction are the object
+  // model's: the interface adds no state. A new, copied or moved-to object has
+  // its own reference count of one, no weak links and no extensions; assignment
+  // keeps the target's own.
   ZORIKivVisualisationBarManager() = default;
   ZORIKivVisualisationBarManager(const ZORIKivVisualisationBarManager& i_other) = default;
   ZORIKivVisualisationBarManager(ZORIKivVisualisationBarManager&& i_other) = default;

@@ -19,6 +19,10 @@
 class ZORIKivVisualisationBarSettings : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORIKivVisualisationBarSettings)
  public:
+  // Construction, copy, move, assignment and destruction are the object
+  // model's: the interface adds no state. A new, copied or moved-to object has
+  // its own reference count of one, no weak links and no extensions; assignment
+  // keeps the target's own.
   ZORIKivVisualisationBarSettings() = default;
   ZORIKivVisualisationBarSettings(const ZORIKivVisualisationBarSettings& i_other) = default;
   ZORIKivVisualisationBarSettings(ZORIKivVisualisationBarSettings&& i_other) = default;

@@ -17,8 +17,11 @@
 class ZORKivCkeParmLimits {
  public:
   ZORKivCkeParmLimits() = default;
+  // A copy, or an assignment, takes all eight fields.
   ZORKivCkeParmLimits(const ZORKivCkeParmLimits& i_other) = default;
   ZORKivCkeParmLimits& operator=(const ZORKivCkeParmLimits& i_other) = default;
+  // Virtual, so that a class derived from it may be destroyed through a pointer
+  // to it.
   virtual ~ZORKivCkeParmLimits() = default;
 
   // 1 when the minimum, the maximum or the step is set.

@@ -12,6 +12,9 @@ class ZORKivCommonUIClosePopupNotif : public ZORNotification {
   ZOR_DECLARE_CLASS(ZORKivCommonUIClosePopupNotif)
  public:
   ZORKivCommonUIClosePopupNotif() : ZORNotification(0) {}
+  // A copy is a new notification (its own reference count of one) with the same
+  // automatic-deletion flag; assignment copies the flag and keeps the target's
+  // count.
   ZORKivCommonUIClosePopupNotif(const ZORKivCommonUIClosePopupNotif& i_other) = default;
   ZORKivCommonUIClosePopupNotif& operator=(const ZORKivCommonUIClosePopupNotif& i_other) = default;
 };

@@ -14,7 +14,10 @@ class ZORKivCommonUIHeaderRightClickNotification : public ZORNotification {
   ZOR_DECLARE_CLASS(ZORKivCommonUIHeaderRightClickNotification)
  public:
   ZORKivCommonUIHeaderRightClickNotification() : ZORNotification(0) {}
+  // A copy is a new notification (its own reference count of one) with the same
+  // automatic-deletion flag.
   ZORKivCommonUIHeaderRightClickNotification(const ZORKivCommonUIHeaderRightClickNotification& i_other) = default;
+  // Copies the automatic-deletion flag; the target keeps its own count.
   ZORKivCommonUIHeaderRightClickNotification& operator=(const ZORKivCommonUIHeaderRightClickNotification& i_other) =
       default;
 };

@@ -40,6 +40,7 @@ class ZORSYPPropertiesChangedEventArgs;
 class ZORKivGridViewColumnFilterPopupContent : public ZORVidCtl {
   ZOR_DECLARE_CLASS(ZORKivGridViewColumnFilterPopupContent)
  public:
+  // The values of one fill, in order.
   using Descriptors = ZORSYPDynArray<ZORKivGridViewColumnUniquePropValueDescriptor>;
 
   ZORKivGridViewColumnFilterPopupContent();
@@ -53,18 +54,40 @@ class ZORKivGridViewColumnFilterPopupContent : public ZORVidCtl {
   // a row has no "CheckState" (output: the values, states read so far).
   HRESULT RetrieveFilterPopupRowItems(Descriptors& o_values);
 
+  // Property "SourceModel" (read-only): the list the template shows, a filter
+  // proxy over the rows' list model. Both are made on the first read; the popup
+  // can be filled only after it.
   ZORIVidMdl_var GetSourceModel();
+  // Property "AllCheckState": 1 when at least one shown row is checked, else 0.
+  // Setting it gives every shown row that check state; writes made while many
+  // rows change at once do nothing.
   int GetAllCheckState();
   void SetAllCheckState(int i_state);
+  // Property "AllMixedState": 1 when some shown rows are checked and some are
+  // not. Setting it to 0 (the user clicking a mixed box) checks every shown
+  // row; other values, and writes made while many rows change at once, do
+  // nothing.
   int GetAllMixedState();
   void SetAllMixedState(int i_state);
+  // Property "CompletionString": the filter text. Setting it announces a change
+  // only when the text differs, and filters nothing until OnFilterTextChanged.
   const ZORUnicodeString& GetCompletionString() const { return _completionString; }
   void SetCompletionString(const ZORUnicodeString& i_text);
 
+  // Handler "OnFilterTextChanged" (the text field): shows only the rows whose
+  // "TextLabel" matches the filter text and leaves exactly those checked.
   void OnFilterTextChanged(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
+  // Handlers "OnFilterReturnPressed" and "OnFilterEscapePressed", which the
+  // template connects to the text field: they do nothing.
   void OnFilterReturnPressed(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
   void OnFilterEscapePressed(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
+  // The rows' handler "OnRowItemPressed", which the list view connects: toggles
+  // the check state of the row that the widget i_sender shows; nothing when the
+  // sender is no widget or shows no row of this popup.
   void OnRowItemPressed(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
+  // Called by each row's "PropertiesChanged": a change of its "CheckState"
+  // announces "AllCheckState" and "AllMixedState", once at the end when many
+  // rows change at once.
   void OnRowItemCheckStateChanged(ZORBaseUnknown* i_sender, ZORSYPPropertiesChangedEventArgs* i_args);
 
   void TemplateDataUpdated() override;

@@ -39,25 +39,39 @@ class ZORKivGridViewColumnHeaderWithoutFilter : public ZORVidGridViewColumnHeade
   ZORKivGridViewColumnHeaderWithoutFilter();
   // The number is kept; nothing uses it.
   explicit ZORKivGridViewColumnHeaderWithoutFilter(int i_number);
+  // Lets go of the widgets, which it never owned.
   ~ZORKivGridViewColumnHeaderWithoutFilter() override;
 
+  // Property "Label": the header's text; the setter announces it when it
+  // changes.
   const ZORUnicodeString& GetLabel() const { return _label; }
   void SetLabel(const ZORUnicodeString& i_label);
+  // The section the header belongs to: kept for its owner, no property, never
+  // announced.
   const ZORUnicodeString& GetSection() const { return _section; }
   void SetSection(const ZORUnicodeString& i_section) { _section = i_section; }
+  // Property "FilterColumnCheckBoxVisibleFlag" (a flag, 1 by default): whether
+  // the filter-column check box shows; the setter announces it when it changes.
   unsigned char GetFilterColumnCheckBoxVisibleFlag() const { return _filterColumnCheckBoxVisible; }
   void SetFilterColumnCheckBoxVisibleFlag(const unsigned char& i_visible);
 
+  // Properties "ContentFilterColumnCheckBox" and "Content": the check box and
+  // the content widget, held by weak reference (null once gone). Each setter
+  // announces its property when the widget changes.
   virtual void SetContentFilterColumnCheckBox(ZORVidWidget* i_checkBox);
   virtual ZORVidWidget* GetContentFilterColumnCheckBox() const;
   virtual void SetContent(ZORVidWidget* i_content);
   virtual ZORVidWidget* GetContent() const;
 
+  // The header's own widget: none (null).
   ZORVidWidget* CreateItself() override { return nullptr; }
   // The class name at level 0 (the style of its look in a grid's style
   // sheet), the host header's answer for level - 1 above.
   ZORString GetResourceFilename(int i_level) const override;
 
+  // Handlers for the header's template, as described above: HeaderClicked
+  // announces "HeaderClicked" and notifies the callback subscribers; the two
+  // others do nothing.
   void HeaderClicked(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
   void SendCheckBoxClicked(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
   void FilterColumnCheckBoxClicked(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
@@ -68,7 +82,7 @@ class ZORKivGridViewColumnHeaderWithoutFilter : public ZORVidGridViewColumnHeade
   unsigned char _filterColumnCheckBoxVisible = 1;
   ZORWeakRef<ZORVidWidget> _content;
   ZORWeakRef<ZORVidWidget> _filterColumnCheckBox;
-  [[maybe_unused]] int _number = 0;  // the constructor's number, kept as the Part says
+  [[maybe_unused]] int _number = 0;  // the constructor's number, kept; nothing reads it
 };
 
 using ZORKivGridViewColumnHeaderWithoutFilter_var = ZORVar<ZORKivGridViewColumnHeaderWithoutFilter>;

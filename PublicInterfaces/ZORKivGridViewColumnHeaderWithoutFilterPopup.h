@@ -8,7 +8,8 @@
 // y). A different widget replaces the one shown, which is detached and
 // destroyed (delayed); the window made by an earlier call is hidden and
 // destroyed (delayed), so one window at most lives. Null does nothing; the
-// viewpoint is not used. The new window is hidden until SetVisibleFlag(1).
+// viewpoint is not used. The first window is hidden until SetVisibleFlag(1);
+// a later one is shown when the window it replaces was.
 //
 // SetVisibleFlag(flag) shows or hides the popup, the widget and the window,
 // then subscribes to (1) or leaves (0) the keyboard of the current graphic
@@ -40,13 +41,23 @@ class ZORViewpoint;
 class ZORKivGridViewColumnHeaderWithoutFilterPopup : public ZORCommand {
   ZOR_DECLARE_CLASS(ZORKivGridViewColumnHeaderWithoutFilterPopup)
  public:
+  // A popup command under i_parent named i_name (the default one has neither);
+  // destruction is described above.
   ZORKivGridViewColumnHeaderWithoutFilterPopup();
   explicit ZORKivGridViewColumnHeaderWithoutFilterPopup(ZORCommand* i_parent, const ZORString& i_name = ZORString());
   ~ZORKivGridViewColumnHeaderWithoutFilterPopup() override;
 
+  // Shows i_widget in the popup at i_point, as described above: the popup takes
+  // the widget's requested minimum size and the widget is enabled.
   void SetWidget(ZORVidWidget* i_widget, ZORViewpoint* i_viewpoint, ZORMathPointf& i_point);
+  // Shows (1) or hides (0) the popup, the widget and the window, then takes or
+  // leaves the keyboard as AddRemoveCallbackOnKeyboard does.
   void SetVisibleFlag(unsigned char i_visible);
+  // Subscribes to (non-zero) or leaves (0) the keyboard events of the current
+  // graphic window; nothing when that is already so or there is no current
+  // graphic window.
   void AddRemoveCallbackOnKeyboard(unsigned char i_add);
+  // The popup, or null before the first SetWidget.
   ZORVidCtlPopup* GetPopup() const { return _popup.get(); }
   // The widget shown, or null (also once it is gone).
   ZORVidWidget* GetWidget() const { return _widget.Get(); }
@@ -55,7 +66,12 @@ class ZORKivGridViewColumnHeaderWithoutFilterPopup : public ZORCommand {
   // Whether the keyboard is listened to.
   bool HasKeyboardCallback() const { return _keyboardCallback != 0; }
 
+  // Handler of the popup's "AutoHide": hides the window and sends one
+  // ZORKivCommonUIClosePopupNotif to this object's callback subscribers.
   void OnPopupHide(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
+  // Callback of the graphic window's keyboard events: Escape pressed hides
+  // everything as SetVisibleFlag(0); other keys and other notifications do
+  // nothing.
   void ManageKeyBoardCB(const char* i_event, void* i_sender, ZORNotification* i_notification, void* i_clientData,
                         int i_callback);
 

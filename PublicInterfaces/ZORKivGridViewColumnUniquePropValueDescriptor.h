@@ -15,24 +15,33 @@
 
 struct ZORKivGridViewColumnUniquePropValueDescriptor {
   ZORKivGridViewColumnUniquePropValueDescriptor() = default;
+  // A value of column i_columnId with that icon and text, checked unless
+  // i_checkState says otherwise.
   ZORKivGridViewColumnUniquePropValueDescriptor(const ZORUnicodeString& i_columnId, const ZORUnicodeString& i_icon,
                                                 const ZORUnicodeString& i_text, int i_checkState = 1)
       : columnId(i_columnId), icon(i_icon), text(i_text), checkState(i_checkState) {}
+  // A copy has all four fields of the original.
   ZORKivGridViewColumnUniquePropValueDescriptor(const ZORKivGridViewColumnUniquePropValueDescriptor&) = default;
+  // Copies all four fields.
   ZORKivGridViewColumnUniquePropValueDescriptor& operator=(const ZORKivGridViewColumnUniquePropValueDescriptor&) =
       default;
+  // Takes the source's strings, leaving its own empty, and copies its
+  // checkState.
   ZORKivGridViewColumnUniquePropValueDescriptor(ZORKivGridViewColumnUniquePropValueDescriptor&& io_other) noexcept;
+  // Exchanges the strings with the source, which ends with this descriptor's
+  // former ones, and copies its checkState.
   ZORKivGridViewColumnUniquePropValueDescriptor& operator=(
       ZORKivGridViewColumnUniquePropValueDescriptor&& io_other) noexcept;
+  // Releases the three strings.
   ~ZORKivGridViewColumnUniquePropValueDescriptor() = default;
 
   // The value key: icon + "_" + text.
   ZORUnicodeString GetValueKey() const;
 
-  ZORUnicodeString columnId;
-  ZORUnicodeString icon;
-  ZORUnicodeString text;
-  int checkState = 1;
+  ZORUnicodeString columnId;  // the column's id, as the proxy was asked for
+  ZORUnicodeString icon;      // the icon's name (Red.png); empty: no icon
+  ZORUnicodeString text;      // the value as the column shows it
+  int checkState = 1;         // 1 (or more) checked: rows of this value stay; 0 filtered out
 };
 
 using ZORKivGridViewColumnUniquePropValueDescriptors = ZORSYPDynArray<ZORKivGridViewColumnUniquePropValueDescriptor>;

@@ -62,14 +62,22 @@ class ZORKivPointOnCurveCtlHandle : public ZORV3DCtlHandle {
                                                                         ZORKivPointOnCurveInfo* i_info);
   // An empty handle: no info, no curve, identity placements.
   ZORKivPointOnCurveCtlHandle();
+  // Releases the curve; the info and the template's part are only referred to.
   ~ZORKivPointOnCurveCtlHandle() override;
 
+  // The handle's events (above), named as the functions; each gives the same
+  // object on every call.
   static ZORSYPEvent* BeginDragPointOnCurveManipulator();
   static ZORSYPEvent* DragPointOnCurveManipulator();
   static ZORSYPEvent* EndDragPointOnCurveManipulator();
 
+  // The info's curve (null without an info); S_OK.
   long GetCurve(ZORBaseUnknown_var& o_curve) const;
+  // The manipulator's point: the info's point at first, then where the last
+  // move or update put it; S_OK.
   long GetOrigin(ZORMathPoint& o_origin) const;
+  // The direction the manipulator is turned along: the tangent at its point (X
+  // for a handle without info); S_OK.
   long GetDirection(ZORMathVector& o_direction) const;
 
   // Property "HandlePointOnCurveManipulatorConstraints": kept apart from
@@ -94,6 +102,9 @@ class ZORKivPointOnCurveCtlHandle : public ZORV3DCtlHandle {
   void OnDragPointOnCurveManipulatorSYPEvent(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_pArgs);
   void OnEndDragPointOnCurveManipulatorSYPEvent(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_pArgs);
   void OnPressPointOnCurveManipulatorSYPEvent(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_pArgs);
+  // Each sends the handle's event of its name to the handle's handlers with new
+  // arguments; the sender and arguments given are not used. A failed dispatch
+  // is reported.
   void SendBeginDragPointOnCurveManipulator(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_pArgs);
   void SendDragPointOnCurveManipulator(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_pArgs);
   void SendEndDragPointOnCurveManipulator(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_pArgs);

@@ -35,11 +35,13 @@ class ZORKivPointOnCurveInfo : public ZORBaseUnknown {
   // Point, curve, curve length and placement; makes the two parameters.
   ZORKivPointOnCurveInfo(const ZORMathPoint& i_point, ZORBaseUnknown_var& i_curve, double i_curveLength,
                          const ZORMathTransformation& i_placement);
+  // Releases the curve and the two parameters.
   ~ZORKivPointOnCurveInfo() override;
 
   // The curve (null first); E_FAIL without one. The transformation is left
   // as passed.
   long GetCurve(ZORBaseUnknown_var& o_curve, ZORMathTransformation& io_placement) const;
+  // The point given at construction, (0, 0, 0) for the default one; S_OK.
   long GetPointOnCurveLocation(ZORMathPoint& o_location) const;
   // The curve's tangent at the location, from the host's geometry service,
   // whose result it gives; E_FAIL, output untouched, without a curve.

@@ -43,10 +43,16 @@ class ZORKivPointOnCurveLengthEditor : public ZORVidCtl {
                                                                               ZORICkeParm_var& i_parm,
                                                                               ZORCommand* i_father,
                                                                               const ZORString& i_name);
+  // A new editor (under i_father, named i_name) with the template above and no
+  // parameter yet; destruction ends the subscription to the edited copy's
+  // changes.
   ZORKivPointOnCurveLengthEditor();
   ZORKivPointOnCurveLengthEditor(ZORCommand* i_father, const ZORString& i_name);
   ~ZORKivPointOnCurveLengthEditor() override;
 
+  // The editor's events, named as the functions: "LengthChanged" follows each
+  // change of the edited copy, the others the buttons (above). Each gives the
+  // same object on every call.
   static ZORSYPEvent* EditingFinished();
   static ZORSYPEvent* CancelEdition();
   static ZORSYPEvent* LengthModeChanged();
@@ -61,17 +67,34 @@ class ZORKivPointOnCurveLengthEditor : public ZORVidCtl {
   // The edited value as stored; E_FAIL (and 0) without a parameter.
   long GetParameterEditedValue(double& o_value);
 
+  // Property "EditableLengthWidget": the host's parameter editor that
+  // "LengthEditorHolder" shows, held by weak reference (null once gone). The
+  // setter announces it when it changes; the same object through another
+  // interface is no change.
   ZORVidWidget* GetEditableLengthWidget() const { return _editableLengthWidget.Get(); }
   void SetEditableLengthWidget(ZORVidWidget* i_widget);
+  // Property "LengthEditorVisibleFlag" (1 at first): whether the length editor
+  // shows. The setter also sets "ReadOnlyLabelVisibleFlag" to its negation;
+  // each is announced when it changes.
   int GetLengthEditorVisibleFlag() const { return _lengthEditorVisible; }
   void SetLengthEditorVisibleFlag(int i_flag);
+  // Property "ReadOnlyLabelVisibleFlag" (0 at first): whether the distance
+  // label shows. Set on its own it no longer mirrors "LengthEditorVisibleFlag";
+  // announced when it changes.
   int GetReadOnlyLabelVisibleFlag() const { return _readOnlyLabelVisible; }
   void SetReadOnlyLabelVisibleFlag(int i_flag);
+  // Property "LengthModeButtonVisibleFlag" (1 at first): whether the
+  // length-mode button shows; announced when it changes.
   int GetLengthModeButtonVisibleFlag() const { return _lengthModeButtonVisible; }
   void SetLengthModeButtonVisibleFlag(int i_flag);
+  // Property "DistanceLabelText": the text of the read-only distance label;
+  // announced when it changes.
   ZORUnicodeString GetDistanceLabelText() const { return _distanceLabelText; }
   void SetDistanceLabelText(const ZORUnicodeString& i_text);
 
+  // Each sends the event of its name ("EditingFinished"...) to the editor's
+  // handlers with new arguments; the sender and arguments given are not used. A
+  // failed dispatch is reported.
   void SendEditingFinished(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
   void SendCancelEdition(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
   void SendLengthModeChanged(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);

@@ -37,17 +37,26 @@ class ZORKivValueKeySet;
 class ZORKivTreeSortFilterProxy : public ZORVidMdlSortFilterProxy {
   ZOR_DECLARE_CLASS(ZORKivTreeSortFilterProxy)
  public:
+  // The values of one column, in the order listed.
   using Descriptors = ZORSYPDynArray<ZORKivGridViewColumnUniquePropValueDescriptor>;
 
   ZORKivTreeSortFilterProxy();
   ~ZORKivTreeSortFilterProxy() override;
 
+  // Takes the popup's list back for column i_columnId and filters again
+  // (above): the checked values are the ones shown; a list with nothing
+  // unchecked removes the column's filter. An empty id does nothing.
   void ApplyFilterForColumn(const ZORUnicodeString& i_columnId, const Descriptors& i_values);
+  // The column's distinct values with their check states (above), o_values
+  // emptied first; nothing for an empty id or without a source model.
   void GetFilterInfoForColumn(const ZORUnicodeString& i_columnId, Descriptors& o_values);
+  // The ids of the filtered columns, in the order they became filtered,
+  // o_columnIds emptied first.
   void GetFilteredColumnsIds(ZORListValZORUnicodeString& o_columnIds);
 
   void OnStructuralChangeModelEvents(ZORBaseUnknown* i_sender, ZORVidMdlStructureChangedEventArgs* i_args) override;
   void Invalidate() override;
+  // Empty: rows are judged by the filtered columns, not by one property's text.
   ZORUnicodeString GetFilteredPropertyName() override;
   bool FilterAcceptsRow(const ZORVidMdlIndex& i_index, const ZORUnicodeString& i_completion,
                         unsigned char& o_handled) override;

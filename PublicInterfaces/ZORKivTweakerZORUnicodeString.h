@@ -18,6 +18,8 @@ class ZORKivTweakerZORUnicodeString : public ZORVidCtlTweakerZORUnicodeString {
   ZORKivTweakerZORUnicodeString();
   ~ZORKivTweakerZORUnicodeString() override = default;
 
+  // Property "Color", as described above: the setter stores and announces the
+  // colour on every call; the getter gives a copy.
   ZORVidColor GetColor() const;
   void SetColor(ZORVidColor& i_color);
 

@@ -33,28 +33,49 @@ class ZORBoxingOfZORKivCkeParmLimits;
 class ZORKivVidCtlTweakerZORICkeParm : public ZORVidCtlTweaker {
   ZOR_DECLARE_CLASS(ZORKivVidCtlTweakerZORICkeParm)
  public:
+  // A new tweaker (under i_father, named i_name) with its look's style sheet
+  // and no parameter; destruction drops the editor (delayed) and the working
+  // copy.
   ZORKivVidCtlTweakerZORICkeParm();
   ZORKivVidCtlTweakerZORICkeParm(ZORCommand* i_father, const ZORString& i_name);
   ~ZORKivVidCtlTweakerZORICkeParm() override;
 
+  // Property "CkeParm": the parameter shown (null: none). Setting the one
+  // already set does nothing; another one is given to the working copy, if any
+  // (its value, range and authorized values; the editor stays), or announces
+  // "ParamEditor" so that the template builds an editor for it.
   ZORICkeParm_var GetCkeParm() const { return _parm; }
   void SetCkeParm(const ZORICkeParm_var& i_parm);
+  // Property "TweakerData" (read as "CkeParm"): sets the parameter as
+  // SetCkeParm does, after dropping the editor and the working copy, so that a
+  // new editor is built even for the parameter already set.
   void SetTweakerData(const ZORICkeParm_var& i_parm);
   // Builds a new editor on every call while a parameter is set.
   ZORVidWidget* GetParamEditor();
 
+  // The limits (none at first). Other limits are applied to the parameter set
+  // (a set, valued one; not to a working copy already made) and announced as
+  // "Limits", with the edited properties; equal limits change nothing.
   ZORKivCkeParmLimits GetLimits() const { return _limits; }
   void SetLimits(const ZORKivCkeParmLimits& i_limits);
   // "Limits" as properties carry it: a boxed limits value. A value of
   // another type is refused and changes nothing.
   ZORBaseUnknown_var GetLimitsProperty() const;
   void SetLimitsProperty(ZORBoxingOfZORKivCkeParmLimits* i_limits);
+  // Properties "AllowMeasureFlag" and "AllowUnsetFlag" (0 at first): whether
+  // the next editor offers measuring and an unset menu. Each setter announces
+  // its property and the edited properties, changed or not.
   unsigned char GetAllowMeasureFlag() const { return _allowMeasure; }
   void SetAllowMeasureFlag(const unsigned char& i_flag);
   unsigned char GetAllowUnsetFlag() const { return _allowUnset; }
   void SetAllowUnsetFlag(const unsigned char& i_flag);
+  // Property "Color": a copy of the colour set, in which a palette colour
+  // comes without red, green and blue of its own; the setter announces it on
+  // every call. The tweaker's look does not use it.
   ZORVidColor GetColor() const;
   void SetColor(ZORVidColor& i_color);
+  // Property "ValueAsString" (read-only): the parameter's value as text, empty
+  // without a parameter.
   ZORUnicodeString GetValueAsString() const;
 
   ZORBaseUnknown_var GetData() override;

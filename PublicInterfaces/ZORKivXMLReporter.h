@@ -60,6 +60,7 @@
 class ZORKivXMLReporter {
  public:
   // Theme flags of Report, combined with |; other bits have no effect.
+
   static constexpr unsigned int ThemeAlternateRows = 2;  // odd and even data rows filled differently
   static constexpr unsigned int ThemeSelectedRows = 4;   // the rows the provider selects take their own style
   static constexpr unsigned int ThemeBlue = 8;           // the blue colour set; implies ThemeAlternateRows
@@ -89,8 +90,12 @@ class ZORKivXMLReporter {
   // their TOJ_LOG_NAME.
   static ZORUnicodeString GetFilePath(const ZORUnicodeString& i_baseName, int i_reportNumber);
 
+  // Writes the provider's table as a workbook of one worksheet at i_filePath,
+  // with the theme flags above; the result codes are above.
   static HRESULT Report(const ZORUnicodeString& i_filePath, unsigned int i_themeFlags,
                         ZORIKivUIReportDataProvider_var& i_provider);
+  // The same, with one worksheet per provider of the list, in order; entries
+  // that are no provider are skipped.
   static HRESULT Report(const ZORUnicodeString& i_filePath, unsigned int i_themeFlags,
                         ZORListValZORBaseUnknown_var& i_providers);
 

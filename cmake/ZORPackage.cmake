@@ -8,7 +8,16 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zorkivcommonui)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The ZORKivCommonUI developers")
-set(CPACK_PACKAGE_CONTACT "The ZORKivCommonUI developers <zorkivcommonui@invalid>")
+# The Maintainer field. The project has no mail address of its own yet: the
+# default is a reserved, never deliverable one (RFC 2606's ".invalid"), so
+# that no stranger's address is named; whoever publishes the package sets
+# ZOR_PACKAGE_MAINTAINER to the address that answers for it.
+set(ZOR_PACKAGE_MAINTAINER "The ZORKivCommonUI developers <zorkivcommonui@invalid>"
+  CACHE STRING "The Debian package's Maintainer: a name and a mail address, \"Name <address>\"")
+if(NOT ZOR_PACKAGE_MAINTAINER MATCHES "^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$")
+  message(FATAL_ERROR "ZOR_PACKAGE_MAINTAINER must read \"Name <user@domain>\", not \"${ZOR_PACKAGE_MAINTAINER}\"")
+endif()
+set(CPACK_PACKAGE_CONTACT "${ZOR_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "A C++20 library of user-interface building blocks for electrical-design\n"

@@ -1,35 +1,14 @@
-# Compares doxygen's warnings (LOG) with the members still known to lack
-# their documentation (KNOWN, one "file: warning" a line, without line
-# numbers): a new warning fails. An entry of KNOWN that no longer warns
-# (documented, moved or gone) is named, so that the list is trimmed; it
-# does not fail, since a header moved on another branch would otherwise
-# break every merge. UPDATE=ON rewrites KNOWN from LOG instead.
+# Fails on any warning of doxygen (LOG): a public member without its doc
+# comment, a malformed comment, a link to nothing. Each is named, without
+# the source folder, with its line.
 file(STRINGS ${LOG} raw)
 set(found)
 foreach(line IN LISTS raw)
   string(REPLACE "${SOURCE_DIR}/" "" line "${line}")
-  string(REGEX REPLACE "^([^:]+):[0-9]+: " "\\1: " line "${line}")
   list(APPEND found "${line}")
 endforeach()
-list(REMOVE_DUPLICATES found)
-list(SORT found)
-if(UPDATE)
-  list(JOIN found "\n" text)
-  file(WRITE ${KNOWN} "${text}\n")
+if(found)
   list(LENGTH found count)
-  message(STATUS "${KNOWN}: ${count} entries")
-  return()
-endif()
-file(STRINGS ${KNOWN} known)
-set(new ${found})
-list(REMOVE_ITEM new ${known})
-set(stale ${known})
-list(REMOVE_ITEM stale ${found})
-if(new)
-  list(JOIN new "\n  " text)
-  message(FATAL_ERROR "doxygen warnings that are new (document these members):\n  ${text}")
-endif()
-if(stale)
-  list(LENGTH stale count)
-  message(STATUS "${count} entries of ${KNOWN} no longer warn: rewrite it with -DZOR_DOCS_UPDATE_UNDOCUMENTED=ON")
+  list(JOIN found "\n  " text)
+  message(FATAL_ERROR "doxygen: ${count} warning(s) (document these members, mend these comments):\n  ${text}")
 endif()

@@ -46,16 +46,36 @@ def mark_groups(lines, out):
         first = at
         while at < len(lines) and LEADING.match(lines[at]):
             at += 1
-        run_start, depth, ends = at, indent_of(lines[at]) if at < len(lines) else 0, 0
+        run_start, depth, ends, braces, own = at, indent_of(lines[at]) if at < len(lines) else 0, 0, 0, False
         while at < len(lines) and lines[at].strip() and not LEADING.match(lines[at]) \
                 and indent_of(lines[at]) >= depth and not lines[at].strip().endswith(':'):
             stripped = lines[at].split('//')[0].rstrip()
+            braces += stripped.count('{') - stripped.count('}')
+            if braces < 0:
+                # The brace of the enclosing scope ("}  // namespace X"):
+                # the run ended on the line before it.
+                break
             if indent_of(lines[at]) == depth and (stripped.endswith(';') or stripped.endswith('}')):
                 ends += 1
+            own = own or '///<' in out[at]
             at += 1
-        if ends >= 2 and out[first].lstrip().startswith('///') and not out[first].lstrip().startswith('///<'):
-            out[first] = out[first].replace('///', '/** @{ */ ///', 1)
-            out[at - 1] = out[at - 1] + ' /** @} */'
+        # A run whose members say what each is (a comment beside each) is no
+        # group: the comment above describes the first alone.
+        if ends >= 2 and not own and out[first].lstrip().startswith('///') \
+                and not out[first].lstrip().startswith('///<'):
+            # The group opens at the end of its comment, so that the whole
+            # comment, not its first line alone, is the members' brief.
+            out[run_start - 1] = out[run_start - 1] + ' @{'
+            out[at - 1] = close_group(out[at - 1])
+
+
+def close_group(line):
+    """The group's close after the code of its last line, before a
+    trailing comment, which would otherwise swallow it."""
+    code, mark, text = line.partition('///<')
+    if not mark:
+        return line + ' /** @} */'
+    return code.rstrip() + ' /** @} */ ' + mark + text
 
 
 def main(path):
@@ -85,7 +105,10 @@ def main(path):
             out.append(leading.group('indent') + '/// ' + leading.group('text'))
             continue
         trailing = TRAILING.match(line)
-        if trailing and code_part_is_real(trailing.group('code')) and not trailing.group('code').lstrip().startswith('#'):
+        # A comment beside a lone closing brace ("}  // namespace X") names
+        # the scope it closes, and describes nothing.
+        if trailing and code_part_is_real(trailing.group('code')) and not trailing.group('code').lstrip().startswith('#') \
+                and not trailing.group('code').strip().startswith('}'):
             out.append(trailing.group('code') + trailing.group('space') + '///< ' + trailing.group('text'))
             continue
         out.append(line)

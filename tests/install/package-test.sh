@@ -29,6 +29,9 @@ version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackCon
 [ "$(basename "$deb")" = "zorkivcommonui_${version}_$(field Architecture).deb" ] || fail "file name $(basename "$deb")"
 field Depends | grep -Eq '(^|, )libxml2( |,|$)' || fail "Depends lacks libxml2: $(field Depends)"
 field Depends | grep -Eq '(^|, )libstdc\+\+6( |,|$)' || fail "Depends lacks libstdc++6: $(field Depends)"
+maintainer=$(sed -n 's/^set(CPACK_PACKAGE_CONTACT "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+[ -n "$maintainer" ] && [ "$(field Maintainer)" = "$maintainer" ] ||
+  fail "Maintainer: $(field Maintainer), not the configured ZOR_PACKAGE_MAINTAINER ($maintainer)"
 [ -n "$(field Description)" ] || fail "no Description"
 field Description | grep -q "Apache License 2.0" || fail "the Description names no licence"
 # Everything under /usr, as a Debian package keeps it.

@@ -29,19 +29,27 @@ class ZORCommand : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORCommand)
  public:
   ZORCommand();
+  // A command named i_name, attached under i_father (which then holds it)
+  // unless i_father is null.
   explicit ZORCommand(ZORCommand* i_father, const ZORString& i_name = ZORString());
+  // Not copyable: a command has one place in the tree.
   ZORCommand(const ZORCommand&) = delete;
   ZORCommand& operator=(const ZORCommand&) = delete;
+  // Detaches the children (their father becomes null) and releases them.
   ~ZORCommand() override;
 
+  // The command's name; any text, empty by default, not checked for
+  // uniqueness among siblings.
   const ZORString& GetName() const { return _name; }
   void SetName(const ZORString& i_name) { _name = i_name; }
 
+  // The father, or null for a root; the command holds no reference to it.
   ZORCommand* GetFather() const { return _father; }
   // Moves the command under i_father (null detaches it). Gives E_INVALIDARG
   // and changes nothing when the move would make a cycle.
   HRESULT SetFather(ZORCommand* i_father);
 
+  // The number of direct children.
   int GetChildCount() const { return static_cast<int>(_children.size()); }
   // The child at i_index (from 0), or null out of range.
   ZORCommand* GetChild(int i_index) const;
@@ -50,6 +58,7 @@ class ZORCommand : public ZORBaseUnknown {
 
   // Queues the command for destruction at the next flush; once is enough.
   void RequestDelayedDestruction();
+  // Whether RequestDelayedDestruction was called.
   bool IsDestructionRequested() const { return _destructionRequested; }
 
  private:

@@ -25,7 +25,10 @@ class ZORVidMdlStructureChangedEventArgs;
 class ZORIVidMdl : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORIVidMdl)
  public:
+  // The factory of the model events: one for the process, never null.
   static ZORSYPEventFactory* GetEventFactory();
+  // The model events of the same names (see above): each made on first use,
+  // shared by every model, never null.
   static ZORSYPEvent* PreRowsInserted();
   static ZORSYPEvent* RowsInserted();
   static ZORSYPEvent* PreRowsRemoved();
@@ -36,6 +39,7 @@ class ZORIVidMdl : public ZORBaseUnknown {
   ZORVidMdlIndex GetRoot(int i_column = 0) const { return ZORVidMdlIndex(-1, i_column, this); }
   // Rows under a parent; an invalid parent means the top level.
   virtual int GetRowCount(const ZORVidMdlIndex& i_parent) const = 0;
+  // Columns under a parent: 1 unless the model says otherwise.
   virtual int GetColumnCount(const ZORVidMdlIndex& /*i_parent*/) const { return 1; }
   // The index of a row under a parent; invalid when there is no such row.
   virtual ZORVidMdlIndex CreateIndex(int i_row, int i_column, const ZORVidMdlIndex& i_parent) const = 0;
@@ -47,6 +51,11 @@ class ZORIVidMdl : public ZORBaseUnknown {
   // E_NOTIMPL for a model that cannot be emptied from outside.
   virtual HRESULT Reset() { return E_NOTIMPL; }
 
+  // Handlers of the model's events, called in the order they were added.
+  // AddHandler holds i_handler (E_INVALIDARG for a null event or handler;
+  // i_flag is kept but not used; a handler added twice is called twice);
+  // RemoveHandler takes off the first entry of that event and handler
+  // (E_FAIL when there is none).
   HRESULT AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag = 0);
   HRESULT RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler);
 
@@ -59,6 +68,7 @@ class ZORIVidMdl : public ZORBaseUnknown {
   // "RowsRemoved" with the indexes that "PreRowsRemoved" named: they tell
   // which rows went, though they no longer reach them.
   ZORVar<ZORVidMdlStructureChangedEventArgs> _RemovedArgs(const ZORVidMdlStructureChangedEventArgs& i_before) const;
+  // Sends "LayoutChanged" for i_parent, its one modified index.
   void _SendLayoutChanged(const ZORVidMdlIndex& i_parent);
 
  private:

@@ -14,10 +14,14 @@ class ZORVidCheckBox : public ZORVidCtl {
   ZOR_DECLARE_CLASS(ZORVidCheckBox)
  public:
   ZORVidCheckBox() = default;
+  // An unchecked box named i_name under i_father (null: a root).
   explicit ZORVidCheckBox(ZORCommand* i_father, const ZORString& i_name = ZORString()) : ZORVidCtl(i_father, i_name) {}
 
+  // "Clicked" (see above): made on first use, shared by every check box.
   static ZORSYPEvent* Clicked();
 
+  // Properties of the same names; each setter announces a change (nothing
+  // when the value is the one held). The states take any int as given.
   ZORUnicodeString GetTitle() const { return _title; }
   void SetTitle(const ZORUnicodeString& i_title);
   int GetCheckState() const { return _checkState; }
@@ -25,6 +29,8 @@ class ZORVidCheckBox : public ZORVidCtl {
   int GetMixedState() const { return _mixedState; }
   void SetMixedState(int i_state);
 
+  // "ZORVidCheckBox" at level 0 (or less), the control's answer for
+  // level - 1 above it.
   ZORString GetResourceFilename(int i_level) const override;
 
  private:

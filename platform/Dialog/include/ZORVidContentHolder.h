@@ -15,9 +15,12 @@ class ZORVidContentHolder : public ZORVidCtl {
   ZOR_DECLARE_CLASS(ZORVidContentHolder)
  public:
   ZORVidContentHolder() = default;
+  // An empty holder named i_name under i_father (null: a root).
   explicit ZORVidContentHolder(ZORCommand* i_father, const ZORString& i_name = ZORString())
       : ZORVidCtl(i_father, i_name) {}
 
+  // "Content": the widget shown, referred to without a reference; null at
+  // first and once the widget is gone. The setter announces a change.
   ZORVidWidget* GetContent() const;
   void SetContent(ZORVidWidget* i_content);
 

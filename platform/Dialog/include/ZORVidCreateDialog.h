@@ -23,11 +23,18 @@ class ZORBaseUnknown;
 class ZORVidDialogWindow;
 class ZORVidWidget;
 
+// The box properties (see above); all 0 at first: a document window that
+// its owner destroys, with the default style.
 struct ZORVidDialogBoxProperties {
+  // 0 document window, 1 modal box, 2 modeless box, 3 popup box.
   int dialogType = 0;
+  // 0 destroyed by the owner, 1 destroyed when the user closes it.
   int lifeCycle = 0;
+  // The style bits 0x20, 0x40, 0x80 and 0x100 (see above).
   unsigned int dialogStyle = 0;
 };
 
+// A new hidden window showing i_content over i_viewer (null: a window of
+// the application), or null for no content or unknown box properties.
 ZORVar<ZORVidDialogWindow> ZORVidCreateDialog(ZORVidWidget* i_content, ZORBaseUnknown* i_viewer,
                                               const ZORVidDialogBoxProperties& i_properties);

@@ -9,8 +9,11 @@ class ZORVidCtl : public ZORVidWidget {
   ZOR_DECLARE_CLASS(ZORVidCtl)
  public:
   ZORVidCtl() = default;
+  // A control named i_name under i_father (null: a root).
   explicit ZORVidCtl(ZORCommand* i_father, const ZORString& i_name = ZORString()) : ZORVidWidget(i_father, i_name) {}
 
+  // "ZORVidCtl" at level 0 (or less), the widget's answer for level - 1
+  // above it.
   ZORString GetResourceFilename(int i_level) const override;
 };
 

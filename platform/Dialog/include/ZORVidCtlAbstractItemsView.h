@@ -21,10 +21,15 @@ class ZORVidCtlAbstractItemsView : public ZORVidCtl {
   ZOR_DECLARE_CLASS(ZORVidCtlAbstractItemsView)
  public:
   ZORVidCtlAbstractItemsView() = default;
+  // A view with no model and no selection model, named i_name under
+  // i_father (null: a root).
   explicit ZORVidCtlAbstractItemsView(ZORCommand* i_father, const ZORString& i_name = ZORString())
       : ZORVidCtl(i_father, i_name) {}
+  // Stops listening to its selection model and releases it.
   ~ZORVidCtlAbstractItemsView() override;
 
+  // The view events of the same names (see above): each made on first use,
+  // shared by every view.
   static ZORSYPEvent* SelectionChanged();
   static ZORSYPEvent* ItemDoubleClicked();
 
@@ -35,7 +40,11 @@ class ZORVidCtlAbstractItemsView : public ZORVidCtl {
   // The number of top-level rows shown.
   virtual int GetRowCount() const { return 0; }
 
+  // The handler of the selection model's "SelectionChanged" (the view adds
+  // it itself): fires the view's own, unless that event is suspended.
   void OnSelectionModelChanged(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
+  // "ZORVidCtlAbstractItemsView" at level 0 (or less), the control's
+  // answer for level - 1 above it.
   ZORString GetResourceFilename(int i_level) const override;
 
  protected:

@@ -10,9 +10,11 @@ class ZORVidCtlBasicListItem : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORVidCtlBasicListItem)
  public:
   ZORVidCtlBasicListItem() = default;
+  // An entry of text i_text and image i_image (null: none), which it holds.
   explicit ZORVidCtlBasicListItem(const ZORUnicodeString& i_text, ZORBaseUnknown* i_image = nullptr)
       : _text(i_text), _image(i_image) {}
 
+  // The text and the image as given (the image null when there is none).
   const ZORUnicodeString& GetText() const { return _text; }
   ZORBaseUnknown* GetImage() const { return _image.get(); }
 

@@ -13,9 +13,12 @@ class ZORVidCtlClickArea : public ZORVidCtl {
   ZOR_DECLARE_CLASS(ZORVidCtlClickArea)
  public:
   ZORVidCtlClickArea() = default;
+  // An area named i_name under i_father (null: a root).
   explicit ZORVidCtlClickArea(ZORCommand* i_father, const ZORString& i_name = ZORString())
       : ZORVidCtl(i_father, i_name) {}
 
+  // The click events of the same names (see above): each made on first
+  // use, shared by every click area.
   static ZORSYPEvent* LeftClicked();
   static ZORSYPEvent* RightClicked();
 

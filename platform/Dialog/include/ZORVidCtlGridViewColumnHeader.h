@@ -19,9 +19,14 @@ class ZORVidCtlGridViewColumnHeader : public ZORVidCtl {
   ZOR_DECLARE_CLASS(ZORVidCtlGridViewColumnHeader)
  public:
   ZORVidCtlGridViewColumnHeader() = default;
+  // A control with no description, named i_name under i_father (null: a
+  // root).
   explicit ZORVidCtlGridViewColumnHeader(ZORCommand* i_father, const ZORString& i_name = ZORString())
       : ZORVidCtl(i_father, i_name) {}
 
+  // The description shown, held by the control, or null. Giving another
+  // one builds the template again when a style sheet or a custom style is
+  // set.
   ZORVidGridViewColumnHeader* GetDescription() const { return _description.get(); }
   void SetDescription(ZORVidGridViewColumnHeader* i_description);
 

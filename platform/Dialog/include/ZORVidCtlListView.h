@@ -32,12 +32,19 @@ class ZORVidCtlListView : public ZORVidCtlAbstractItemsView {
   ZOR_DECLARE_CLASS(ZORVidCtlListView)
  public:
   ZORVidCtlListView() = default;
+  // A view with no model named i_name under i_father (null: a root).
   explicit ZORVidCtlListView(ZORCommand* i_father, const ZORString& i_name = ZORString())
       : ZORVidCtlAbstractItemsView(i_father, i_name) {}
+  // Stops listening to the model; the view elements leave the view.
   ~ZORVidCtlListView() override;
 
+  // "RowItemPressed" (see above): made on first use, shared by every list
+  // view.
   static ZORSYPEvent* RowItemPressed();
 
+  // "Model": the model shown, held by the view, or null. Setting another
+  // one drops the view elements, gives the view a new selection model over
+  // it (none for null) and announces "Model".
   ZORIVidMdl* GetModel() const { return _model.get(); }
   void SetModel(ZORIVidMdl* i_model);
 
@@ -49,7 +56,11 @@ class ZORVidCtlListView : public ZORVidCtlAbstractItemsView {
   // The row element that the view element stands for, or null.
   ZORBaseUnknown_var RetrieveDataItemFromViewElement(ZORBaseUnknown* i_viewElement) const;
 
+  // The handler of the model's structure events (the view adds it itself):
+  // drops every view element, to be made again when asked for.
   void OnModelChanged(ZORBaseUnknown* i_sender, ZORVidMdlStructureChangedEventArgs* i_args);
+  // "ZORVidCtlListView" at level 0 (or less), the items view's answer for
+  // level - 1 above it.
   ZORString GetResourceFilename(int i_level) const override;
 
  private:

@@ -20,10 +20,14 @@ class ZORVidCtlPopup : public ZORVidCtl {
   ZOR_DECLARE_CLASS(ZORVidCtlPopup)
  public:
   ZORVidCtlPopup() = default;
+  // A popup named i_name under i_father (null: a root), with no content.
   explicit ZORVidCtlPopup(ZORCommand* i_father, const ZORString& i_name = ZORString()) : ZORVidCtl(i_father, i_name) {}
 
+  // "AutoHide" (see above): made on first use, shared by every popup.
   static ZORSYPEvent* AutoHide();
 
+  // Properties of the same names; each setter announces a change (nothing
+  // when the value is the one held).
   int GetAutoHideFlag() const { return _autoHide; }
   void SetAutoHideFlag(int i_flag);
   int GetCompactFlag() const { return _compact; }
@@ -35,8 +39,12 @@ class ZORVidCtlPopup : public ZORVidCtl {
 
   // The widget presented, or null (also once it is gone).
   ZORVidWidget* GetPresenterContent() const { return _content.Get(); }
+  // Makes i_content the presented content (see above); null only lets the
+  // previous one go.
   void SetPresenterContent(ZORVidWidget* i_content);
 
+  // "ZORVidCtlPopup" at level 0 (or less), the control's answer for
+  // level - 1 above it.
   ZORString GetResourceFilename(int i_level) const override;
 
  private:

@@ -19,19 +19,25 @@ class ZORVidCtlTweaker : public ZORVidCtl {
   ZOR_DECLARE_CLASS(ZORVidCtlTweaker)
  public:
   ZORVidCtlTweaker() = default;
+  // A tweaker named i_name under i_father (null: a root).
   explicit ZORVidCtlTweaker(ZORCommand* i_father, const ZORString& i_name = ZORString())
       : ZORVidCtl(i_father, i_name) {}
 
+  // The tweaker events of the same names (see above): each made on first
+  // use, shared by every tweaker.
   static ZORSYPEvent* InternalValueChanged();
   static ZORSYPEvent* EditedPropertiesModified();
 
   // The edited value; the base has none (null, E_NOTIMPL).
   virtual ZORBaseUnknown_var GetData();
   virtual long SetData(const ZORBaseUnknown_var& i_data);
+  // Fires "EditedPropertiesModified", so that the property sheet writes the
+  // data into the objects it edits.
   virtual void ZORSYPModifyEditedProperties();
 
   // i_byUser: 1 when the user's edit changed the value.
   void OnInternalValueChanged(int i_byUser);
+  // The i_byUser of the last OnInternalValueChanged, 0 before any.
   int GetLastChangeByUser() const { return _lastChangeByUser; }
 
   ZORString GetResourceFilename(int i_level) const override;

@@ -16,9 +16,12 @@ class ZORVidCtlTweakerZORUnicodeString : public ZORVidCtlTweaker {
   ZOR_DECLARE_CLASS(ZORVidCtlTweakerZORUnicodeString)
  public:
   ZORVidCtlTweakerZORUnicodeString() = default;
+  // A tweaker of an empty string, named i_name under i_father (null: a
+  // root).
   explicit ZORVidCtlTweakerZORUnicodeString(ZORCommand* i_father, const ZORString& i_name = ZORString())
       : ZORVidCtlTweaker(i_father, i_name) {}
 
+  // "TweakerData", empty at first.
   ZORUnicodeString GetString() const { return _string; }
   // Stores and announces "TweakerData" when the text changes.
   void SetString(const ZORUnicodeString& i_string);
@@ -26,6 +29,10 @@ class ZORVidCtlTweakerZORUnicodeString : public ZORVidCtlTweaker {
   ZORBaseUnknown_var GetData() override;
   long SetData(const ZORBaseUnknown_var& i_data) override;
 
+  // The handler "OnStringEdited" that the field's "TextChanged" calls (the
+  // text has reached "TweakerData" through its binding already): reports
+  // the user's edit with OnInternalValueChanged(1), then
+  // ZORSYPModifyEditedProperties.
   void OnStringEdited(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
 
   ZORString GetResourceFilename(int i_level) const override;

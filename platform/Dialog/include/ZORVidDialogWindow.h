@@ -21,18 +21,27 @@ class ZORVidDialogWindow : public ZORVidWidget {
   ZOR_DECLARE_CLASS(ZORVidDialogWindow)
  public:
   ZORVidDialogWindow();
+  // A hidden window showing i_content over i_viewer (both referred to, not
+  // held; either may be null here); ZORVidCreateDialog is the checked way.
   ZORVidDialogWindow(ZORVidWidget* i_content, ZORBaseUnknown* i_viewer, const ZORVidDialogBoxProperties& i_properties);
+  // The window leaves the stand-in's count of live dialog windows.
   ~ZORVidDialogWindow() override;
 
+  // The content and the viewer given at creation, or null once they are
+  // gone; the box properties as given.
   ZORVidWidget* GetContent() const { return _content.Get(); }
   ZORBaseUnknown* GetViewer() const { return _viewer.Get(); }
   const ZORVidDialogBoxProperties& GetBoxProperties() const { return _properties; }
 
+  // Layout constraints (default: no attachment) and discretion level (0 at
+  // first): plain state, not announced, not checked.
   const ZORVidLaySideAttachConstraints& GetConstraints() const { return _constraints; }
   void SetConstraints(const ZORVidLaySideAttachConstraints& i_constraints) { _constraints = i_constraints; }
   int GetDiscretionLevel() const { return _discretionLevel; }
   void SetDiscretionLevel(int i_level) { _discretionLevel = i_level; }
 
+  // "ZORVidDialogWindow" at level 0 (or less), the widget's answer for
+  // level - 1 above it.
   ZORString GetResourceFilename(int i_level) const override;
 
  private:

@@ -14,12 +14,17 @@ class ZORVidEditor : public ZORVidCtl {
   ZOR_DECLARE_CLASS(ZORVidEditor)
  public:
   ZORVidEditor() = default;
+  // An empty field named i_name under i_father (null: a root).
   explicit ZORVidEditor(ZORCommand* i_father, const ZORString& i_name = ZORString()) : ZORVidCtl(i_father, i_name) {}
 
+  // The events of the same names (see above): each made on first use,
+  // shared by every editor.
   static ZORSYPEvent* TextChanged();
   static ZORSYPEvent* ReturnPressed();
   static ZORSYPEvent* EscapePressed();
 
+  // "Text", empty at first. Set by program it is announced when it changes
+  // and fires no "TextChanged".
   ZORUnicodeString GetText() const { return _text; }
   void SetText(const ZORUnicodeString& i_text);
 

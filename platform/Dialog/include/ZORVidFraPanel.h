@@ -19,14 +19,20 @@ class ZORVidFraPanel : public ZORVidFraWindow {
   ZOR_DECLARE_CLASS(ZORVidFraPanel)
  public:
   ZORVidFraPanel() = default;
+  // A panel named i_name under i_father (null: a root), of the host's
+  // window kind i_kind and options i_options, with no applicative widget.
   ZORVidFraPanel(ZORCommand* i_father, const ZORString& i_name, int i_kind, int i_options);
 
+  // The kind and the options given to the constructor, as given (0 for a
+  // panel made without them).
   int GetKind() const { return _kind; }
   int GetOptions() const { return _options; }
 
   // S_OK; E_INVALIDARG when the widget is the panel or one of its
   // fathers (it cannot move under the panel).
   HRESULT SetApplicativeWidget(ZORVidWidget* i_widget);
+  // "ApplicativeWidget" (read-only): the content, or null (also once it is
+  // gone).
   ZORVidWidget* GetApplicativeWidget() const { return _applicative.Get(); }
 
  private:

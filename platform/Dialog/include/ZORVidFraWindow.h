@@ -23,11 +23,18 @@ class ZORVidFraWindow : public ZORVidWidget {
   ZOR_DECLARE_CLASS(ZORVidFraWindow)
  public:
   ZORVidFraWindow();
+  // A window named i_name under i_father (null: a root), of life cycle 1,
+  // with no close button.
   explicit ZORVidFraWindow(ZORCommand* i_father, const ZORString& i_name = ZORString());
+  // The window leaves the stand-in's list of live windows.
   ~ZORVidFraWindow() override;
 
+  // "Closed" (see above): made on first use, shared by every window.
   static ZORSYPEvent* Closed();
 
+  // Properties of the same names; each setter announces a change (nothing
+  // when the value is the one held). The flags take any int, non-zero
+  // meaning on; "LifeCycle" is read-only as a property.
   ZORUnicodeString GetTitle() const { return _title; }
   void SetTitle(const ZORUnicodeString& i_title);
   int GetCloseButtonFlag() const { return _closeButton; }

@@ -13,10 +13,15 @@ class ZORVidGPLabel : public ZORVidCtl {
   ZOR_DECLARE_CLASS(ZORVidGPLabel)
  public:
   ZORVidGPLabel() = default;
+  // A label named i_name under i_father (null: a root), of style i_style.
   ZORVidGPLabel(ZORCommand* i_father, const ZORString& i_name, int i_style = 1)
       : ZORVidCtl(i_father, i_name), _style(i_style) {}
 
+  // The style given to the constructor (1 for a label made without one).
   int GetStyle() const { return _style; }
+  // Properties of the same names (the title empty, the policy 0 at first);
+  // each setter announces a change (nothing when the value is the one
+  // held). The policy takes any int as given.
   ZORUnicodeString GetTitle() const { return _title; }
   void SetTitle(const ZORUnicodeString& i_title);
   int GetCropPolicy() const { return _cropPolicy; }

@@ -27,13 +27,22 @@ class ZORVidGridViewColumnHeader : public ZORBaseUnknown {
  public:
   ZORVidGridViewColumnHeader() = default;
 
+  // The resource name at i_level: the class name at level 0 (or less),
+  // empty above it; a subclass answers with its own name first.
   virtual ZORString GetResourceFilename(int i_level) const;
+  // The widget that shows the header; null here, and in every header the
+  // toolkit and the library define.
   virtual ZORVidWidget* CreateItself() { return nullptr; }
 
+  // The column's name, empty at first; stored as given.
   const ZORString& GetName() const { return _name; }
   void SetName(const ZORString& i_name) { _name = i_name; }
+  // Whether the kind of tooltip is detected: 0 at first, stored as 0 or 1
+  // (any non-zero value is 1).
   int GetAutoDetectTooltipTypeFlag() const { return _autoDetectTooltipType; }
   void SetAutoDetectTooltipTypeFlag(int i_flag) { _autoDetectTooltipType = i_flag ? 1 : 0; }
+  // The object that fills the tooltip, or null (the default); the header
+  // holds a reference to it.
   ZORISYPIntrospectableProvider* GetTooltipProvider() const { return _tooltipProvider.get(); }
   void SetTooltipProvider(ZORISYPIntrospectableProvider* i_provider) { _tooltipProvider = i_provider; }
 

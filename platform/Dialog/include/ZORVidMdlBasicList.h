@@ -23,6 +23,7 @@ class ZORVidMdlBasicList : public ZORIVidMdl {
   ZORBaseUnknown_var GetElement(const ZORVidMdlIndex& i_index) const override;
   HRESULT Reset() override;
 
+  // The number of rows.
   int GetSize() const { return static_cast<int>(_items.size()); }
   // The item of a row, or null out of range.
   ZORVidCtlBasicListItem* GetItem(int i_row) const;

@@ -43,8 +43,13 @@ class ZORVidMdlCompletionProxy : public ZORIVidMdl {
   virtual HRESULT SetSourceModel(ZORIVidMdl* i_source);
   ZORIVidMdl* GetSourceModel() const { return _source.get(); }
 
+  // The completion string, empty at first. The setter only stores it: the
+  // next Filter, Invalidate or rebuild after a source change uses it.
   virtual void SetCompletionString(const ZORUnicodeString& i_text);
   const ZORUnicodeString& GetCompletionString() const { return _completion; }
+  // The property of the row elements that the base row test reads, empty at
+  // first; stored, and used from the next rebuild (Filter(true) filters
+  // again for a new completion string, not for a new name alone).
   virtual void SetFilteredPropertyName(const ZORUnicodeString& i_name);
   virtual ZORUnicodeString GetFilteredPropertyName();
 
@@ -60,6 +65,9 @@ class ZORVidMdlCompletionProxy : public ZORIVidMdl {
   // Reacts to a structure change of the source model.
   virtual void OnStructuralChangeModelEvents(ZORBaseUnknown* i_sender, ZORVidMdlStructureChangedEventArgs* i_args);
 
+  // From a source index to the proxy index of its row (same column), and
+  // back. Invalid for an index of another model, and from the source for a
+  // hidden row or a row under a hidden one.
   ZORVidMdlIndex MapFromSource(const ZORVidMdlIndex& i_sourceIndex) const;
   ZORVidMdlIndex MapToSource(const ZORVidMdlIndex& i_proxyIndex) const;
 

@@ -19,7 +19,10 @@ class ZORVidMdlStructureChangedEventArgs;
 class ZORVidMdlSelectionModel : public ZORIVidMdlSelectionModel {
   ZOR_DECLARE_CLASS(ZORVidMdlSelectionModel)
  public:
+  // Holds i_model and listens to its structure events; without a model
+  // nothing can be selected.
   explicit ZORVidMdlSelectionModel(ZORIVidMdl* i_model = nullptr);
+  // Stops listening to the model and releases it.
   ~ZORVidMdlSelectionModel() override;
 
   ZORIVidMdl* GetModel() const override { return _model.get(); }
@@ -29,6 +32,10 @@ class ZORVidMdlSelectionModel : public ZORIVidMdlSelectionModel {
   HRESULT Select(const ZORVidMdlIndex& i_index, SelectMode i_mode) override;
   void ClearSelection() override;
 
+  // The handlers of the model's "RowsInserted", "RowsRemoved" and
+  // "LayoutChanged" (the selection model adds them itself). Events of child
+  // rows are ignored; only a removal that takes selected rows and a layout
+  // change that clears a selection fire "SelectionChanged".
   void OnRowsInserted(ZORBaseUnknown* i_sender, ZORVidMdlStructureChangedEventArgs* i_args);
   void OnRowsRemoved(ZORBaseUnknown* i_sender, ZORVidMdlStructureChangedEventArgs* i_args);
   void OnLayoutChanged(ZORBaseUnknown* i_sender, ZORVidMdlStructureChangedEventArgs* i_args);

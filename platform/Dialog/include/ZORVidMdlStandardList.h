@@ -21,6 +21,8 @@ class ZORVidMdlStandardList : public ZORIVidMdl {
   ZORVidMdlIndex GetParent(const ZORVidMdlIndex& i_index) const override;
   ZORBaseUnknown_var GetElement(const ZORVidMdlIndex& i_index) const override;
 
+  // Appends a row of i_element, which the list holds (null gives a row
+  // without element); silent, as inserting is: call Update afterwards.
   void Append(ZORBaseUnknown* i_element);
   // E_INVALIDARG when i_row is outside 0 to the number of rows.
   HRESULT InsertAt(int i_row, ZORBaseUnknown* i_element);

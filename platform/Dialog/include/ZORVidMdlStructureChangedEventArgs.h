@@ -14,13 +14,18 @@
 class ZORVidMdlStructureChangedEventArgs : public ZORSYPEventArgs {
   ZOR_DECLARE_CLASS(ZORVidMdlStructureChangedEventArgs)
  public:
+  // The arguments of i_event for the rows i_first to i_last (both included;
+  // -1 when no rows are named) under i_parent, with no modified index yet.
   explicit ZORVidMdlStructureChangedEventArgs(ZORSYPEvent* i_event = nullptr, const ZORVidMdlIndex& i_parent = {},
                                               int i_first = -1, int i_last = -1);
 
+  // The parent, the first and the last row as made (-1 for a layout
+  // change), and the modified indexes in the order they were added.
   const ZORVidMdlIndex& GetParent() const { return _parent; }
   int GetFirst() const { return _first; }
   int GetLast() const { return _last; }
   const ZORSYPDynArray<ZORVidMdlIndex>& GetModifiedIndexes() const { return _modified; }
+  // Appends i_index to the modified indexes (no check, no duplicates test).
   void AddModifiedIndex(const ZORVidMdlIndex& i_index) { _modified.Append(i_index); }
 
  private:

@@ -36,6 +36,8 @@ class ZORVidMdlTree : public ZORIVidMdl {
   // Removes i_count rows from i_first with their descendants; E_INVALIDARG
   // for an unknown parent or rows out of range (nothing removed then).
   HRESULT RemoveRows(const ZORVidMdlIndex& i_parent, int i_first, int i_count);
+  // Removes every row with its descendants, then sends one "LayoutChanged"
+  // for the root (no removal events).
   void RemoveAll();
 
  private:

@@ -42,9 +42,13 @@ class ZORVidWidget : public ZORCommand {
   ZOR_DECLARE_CLASS(ZORVidWidget)
  public:
   ZORVidWidget();
+  // A visible, enabled widget named i_name under i_father (null: a root).
   explicit ZORVidWidget(ZORCommand* i_father, const ZORString& i_name = ZORString());
+  // Releases the current template's parts, as a new build does.
   ~ZORVidWidget() override;
 
+  // The factory of widget events: one for the process, never null, owned
+  // by the toolkit.
   static ZORSYPEventFactory* GetEventFactory();
 
   // State (properties "VisibleFlag", "EnableFlag", "ShortHelp", "LongHelp";

@@ -13,6 +13,8 @@ class ZORApplicationFrame : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORApplicationFrame)
  public:
   ZORApplicationFrame();
+  // The process's frame, made on the first call and kept until the process
+  // ends; never null.
   static ZORApplicationFrame* GetFrame();
 
   HRESULT QueryInterface(const IID& i_iid, void** o_ppv) override;

@@ -19,11 +19,15 @@ class ZORFrmEditor : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORFrmEditor)
  public:
   ZORFrmEditor();
+  // The editor of the document of that name (the default constructor: no name).
   explicit ZORFrmEditor(const ZORUnicodeString& i_documentName);
+  // Not copyable: an editor's extensions are its own.
   ZORFrmEditor(const ZORFrmEditor&) = delete;
   ZORFrmEditor& operator=(const ZORFrmEditor&) = delete;
+  // Destroys the editor's extensions with it (see ZORBaseUnknown).
   ~ZORFrmEditor() override;
 
+  // The name given at construction.
   const ZORUnicodeString& GetDocumentName() const { return _documentName; }
 
  private:

@@ -14,8 +14,12 @@ class ZORFrmLayout : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORFrmLayout)
  public:
   ZORFrmLayout() = default;
+  // A layout whose current window is i_currentWindow (held by a reference;
+  // null: no window).
   explicit ZORFrmLayout(ZORFrmWindow* i_currentWindow) : _currentWindow(i_currentWindow) {}
 
+  // The current layout (see above), or null; the caller gets no reference of
+  // its own.
   static ZORFrmLayout* GetCurrentLayout();
 
   // The current window, or null when no window is open.

@@ -12,8 +12,10 @@ class ZORFrmWindow : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORFrmWindow)
  public:
   ZORFrmWindow() = default;
+  // A window showing i_viewer (held by a reference; null: no viewer).
   explicit ZORFrmWindow(ZORViewer* i_viewer) : _viewer(i_viewer) {}
 
+  // The viewer, held by a reference; null when the window shows none.
   ZORViewer* GetViewer() const { return _viewer.get(); }
   void SetViewer(ZORViewer* i_viewer) { _viewer = i_viewer; }
 

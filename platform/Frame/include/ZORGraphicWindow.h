@@ -14,9 +14,11 @@
 class ZORGraphicWindow : public ZORViewerSupport {
   ZOR_DECLARE_CLASS(ZORGraphicWindow)
  public:
+  // The callback event of the key events (above).
   static constexpr const char* KEYBD_EVENT = "KEYBD_EVENT";
 
   ZORGraphicWindow() = default;
+  // A window of that width and height in pixels and in millimetres.
   ZORGraphicWindow(float i_width, float i_height, float i_mmWidth, float i_mmHeight)
       : ZORViewerSupport(i_width, i_height, i_mmWidth, i_mmHeight) {}
 

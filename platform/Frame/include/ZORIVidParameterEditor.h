@@ -24,7 +24,9 @@ class ZORIVidParameterEditor : public ZORBaseUnknown {
  public:
   // E_INVALIDARG for null (the editor keeps its parameter).
   virtual HRESULT SetEditedParameter(const ZORICkeParm_var& i_parm) = 0;
+  // The parameter edited.
   virtual ZORICkeParm_var GetEditedParameter() const = 0;
+  // The editor's title.
   virtual void SetEditorTitle(const ZORUnicodeString& i_title) = 0;
   virtual ZORUnicodeString GetEditorTitle() const = 0;
   // The flags the editor was made with.
@@ -36,6 +38,8 @@ class ZORIVidParameterEditor : public ZORBaseUnknown {
 ZOR_DECLARE_IID(ZORIVidParameterEditor);
 using ZORIVidParameterEditor_var = ZORVar<ZORIVidParameterEditor>;
 
+// The factory of parameter editor widgets (above), asked of the application
+// frame by casting it.
 class ZORIVidParameterEditorFactory : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORIVidParameterEditorFactory)
  public:

@@ -14,8 +14,11 @@ class ZORKeybdEvent : public ZORNotification {
   ZOR_DECLARE_CLASS(ZORKeybdEvent)
  public:
   ZORKeybdEvent() = default;
+  // The event of key i_keyCode in state i_keyState (codes and states above; the
+  // default constructor gives 0 and 0).
   ZORKeybdEvent(int i_keyCode, int i_keyState) : _keyCode(i_keyCode), _keyState(i_keyState) {}
 
+  // The key's code and its state, as above.
   int GetKeyCode() const { return _keyCode; }
   int GetKeyState() const { return _keyState; }
 

@@ -24,13 +24,22 @@ class ZORVidParameterEditor : public ZORVidCtl {
   ZOR_DECLARE_CLASS(ZORVidParameterEditor)
  public:
   ZORVidParameterEditor() = default;
+  // An editor under i_father named i_name, made with the ZORCke... editor flags
+  // i_flags; it edits no parameter until SetEditedParameter.
   ZORVidParameterEditor(ZORCommand* i_father, const ZORString& i_name, unsigned int i_flags);
 
+  // The parameter edited (null at first). Setting one drops the pending text;
+  // null gives E_INVALIDARG and keeps the parameter.
   ZORICkeParm_var GetEditedParameter() const { return _parm; }
   HRESULT SetEditedParameter(const ZORICkeParm_var& i_parm);
+  // The editor's title, as given.
   ZORUnicodeString GetEditorTitle() const { return _title; }
   void SetEditorTitle(const ZORUnicodeString& i_title) { _title = i_title; }
+  // The flags the editor was made with.
   unsigned int GetEditorFlags() const { return _flags; }
+  // Writes the pending text through the parameter's Valuate and gives its
+  // result (S_OK when nothing is pending); the text is dropped, taken or
+  // refused. i_mode is not used.
   HRESULT CommitEdition(int i_mode);
 
  private:

@@ -26,8 +26,12 @@
 
 class ZOREsbGeometricalServices {
  public:
+  // The closest points of the line and the curve (see above): the line's
+  // in o_pointOnLine, the curve's in o_pointOnCurve.
   static HRESULT GetClosestPointsBetweenLineAndCurve(const ZORMathLine& i_line, const ZORBaseUnknown_var& i_curve,
                                                      ZORMathPoint& o_pointOnLine, ZORMathPoint& o_pointOnCurve);
+  // The unit tangent, in the sense of the curve, at the curve's spot
+  // closest to i_point (see above), in io_tangent.
   static HRESULT GetTangentFromcurveAndMathPoint(const ZORBaseUnknown_var& i_curve, const ZORMathPoint& i_point,
                                                  ZORMathDirection& io_tangent);
 };

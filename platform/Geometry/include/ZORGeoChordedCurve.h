@@ -53,7 +53,9 @@ class ZORGeoChordedCurve : public ZORGeoCurve {
   // here.
   void _SetChords(std::vector<ZORMathPoint> i_points, std::vector<double> i_params, double i_deviation,
                   double i_length);
+  // The chord points that _SetChords was given.
   const std::vector<ZORMathPoint>& _ChordPoints() const { return _points; }
+  // Their parameters; empty when the chords are the curve itself.
   const std::vector<double>& _ChordParameters() const { return _params; }
   // The unit tangent of chord i, or of the nearest chord of non-zero
   // length after it (else before it).

@@ -21,11 +21,16 @@
 class ZORGeoCircleArc : public ZORGeoChordedCurve {
   ZOR_DECLARE_CLASS(ZORGeoCircleArc)
  public:
+  // A new arc, or null for the input refused above.
   static ZORVar<ZORGeoCircleArc> Create(const ZORMathPoint& i_center, const ZORMathPoint& i_start,
                                         const ZORMathVector& i_axis, double i_sweep);
 
+  // The centre.
   const ZORMathPoint& GetCenter() const { return _center; }
+  // The radius: the length of the start point's offset from the centre in
+  // the plane normal to the axis.
   double GetRadius() const { return _radius; }
+  // The sweep angle, in radians.
   double GetSweep() const { return _sweep; }
 
  protected:

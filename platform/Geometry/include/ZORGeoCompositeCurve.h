@@ -20,9 +20,14 @@
 class ZORGeoCompositeCurve : public ZORGeoCurve {
   ZOR_DECLARE_CLASS(ZORGeoCompositeCurve)
  public:
+  // A new composite that holds a reference to each piece, or null for the
+  // lists refused above.
   static ZORVar<ZORGeoCompositeCurve> Create(std::vector<ZORGeoCurve_var> i_pieces);
 
+  // The number of pieces.
   int GetPieceCount() const { return static_cast<int>(_pieces.size()); }
+  // The piece at i_index (from 0), or null out of range; the composite
+  // owns it (no reference is added).
   ZORGeoCurve* GetPiece(int i_index) const;
 
   double GetLength() const override { return _starts.back(); }

@@ -24,8 +24,11 @@
 class ZORGeoCubicBSpline : public ZORGeoChordedCurve {
   ZOR_DECLARE_CLASS(ZORGeoCubicBSpline)
  public:
+  // A new spline, or null for the control points refused above (and for
+  // more than 2^24 of them).
   static ZORVar<ZORGeoCubicBSpline> Create(std::vector<ZORMathPoint> i_controlPoints);
 
+  // The control points, as given.
   const std::vector<ZORMathPoint>& GetControlPoints() const { return _control; }
 
  protected:

@@ -33,8 +33,9 @@
 #include "ZORMathPoint.h"
 #include "ZORVar.h"
 
+// What a search gives (see above).
 struct ZORGeoCurveSpot {
-  ZORMathPoint point;
+  ZORMathPoint point;          // the point of the curve
   double distanceAlong = 0.0;  // from the start of the curve, in [0, length]
   double gap = 0.0;            // distance from the point or line searched for
   ZORMathDirection tangent;    // unit tangent, in the sense of the curve
@@ -47,10 +48,17 @@ class ZORGeoCurve : public ZORBaseUnknown {
   // this magnitude, so that the index's boxes always hold their chords.
   static constexpr double LargestCoordinate = 1.0e15;
 
+  // The length of the curve (0 for a degenerate one).
   virtual double GetLength() const = 0;
+  // True when the length is not above 0: the searches refuse such a
+  // curve.
   bool IsDegenerate() const { return !(GetLength() > 0.0); }
+  // The lowest and the highest corner of a box that holds the whole curve
+  // (a chorded curve's box is widened by the deviation of its chords).
   virtual void GetBoundingBox(ZORMathPoint& o_min, ZORMathPoint& o_max) const = 0;
+  // The point at distance 0.
   ZORMathPoint GetStartPoint() const { return _PointAtDistance(0.0); }
+  // The point at distance GetLength().
   ZORMathPoint GetEndPoint() const { return _PointAtDistance(GetLength()); }
   // The diagonal of the bounding box.
   double GetSize() const;
@@ -76,8 +84,8 @@ class ZORGeoCurve : public ZORBaseUnknown {
 
  protected:
   ZORGeoCurve() = default;
-  // The tie tolerance of this curve, worked out by _SetTieTolerance once
-  // its geometry is set.
+  // The tie tolerance of this curve.
+  // _SetTieTolerance works it out once the curve's geometry is set.
   double _TieTolerance() const { return _tie; }
   void _SetTieTolerance();
 

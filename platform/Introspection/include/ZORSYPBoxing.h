@@ -19,27 +19,27 @@
 // extension) is kept whole, a few of each class, and given the next value
 // of its class: a read then neither builds nor destroys an object.
 namespace ZORSYPBoxMemory {
-/// A block of i_size bytes for a box: one kept from an earlier box of that size, or a new one.
+// A block of i_size bytes for a box: one kept from an earlier box of that size, or a new one.
 void* Take(std::size_t i_size);
-/// Takes back a box's block of i_size bytes, kept for the next box of that size.
+// Takes back a box's block of i_size bytes, kept for the next box of that size.
 void Give(void* i_block, std::size_t i_size) noexcept;
-/// The calling thread, as kept blocks and boxes tell threads apart: they
-/// serve the thread that first made a box (the user-interface thread).
+// The calling thread, as kept blocks and boxes tell threads apart: they
+// serve the thread that first made a box (the user-interface thread).
 inline const void* ThisThread() noexcept { return __builtin_thread_pointer(); }
-/// The boxes of one class kept whole for reuse.
+// The boxes of one class kept whole for reuse.
 struct Spares {
-  ZORBaseUnknown* boxes[4];  ///< each holds the one reference that kept it
-  unsigned count;            ///< how many of boxes are kept
-  const void* thread;        ///< the thread they are kept for
+  ZORBaseUnknown* boxes[4];  // each holds the one reference that kept it
+  unsigned count;            // how many of boxes are kept
+  const void* thread;        // the thread they are kept for
 };
-/// A kept box of the class, its one reference now the caller's; null when none is kept for this thread.
+// A kept box of the class, its one reference now the caller's; null when none is kept for this thread.
 inline ZORBaseUnknown* TakeSpare(Spares& io_spares) noexcept {
   if (io_spares.count == 0 || io_spares.thread != ThisThread()) return nullptr;
   return io_spares.boxes[--io_spares.count];
 }
-/// Keeps a box whose last reference is being released, when nothing else knows it; false: release it as usual.
+// Keeps a box whose last reference is being released, when nothing else knows it; false: release it as usual.
 bool KeepSpare(Spares& io_spares, ZORBaseUnknown* i_box) noexcept;
-/// Whether a value is a long text, whose box is not kept (its storage would stay with it).
+// Whether a value is a long text, whose box is not kept (its storage would stay with it).
 template <class T>
 bool IsLong(const T& i_value) {
   if constexpr (requires { i_value.GetLengthInByte(); })
@@ -49,15 +49,19 @@ bool IsLong(const T& i_value) {
 }
 }  // namespace ZORSYPBoxMemory
 
+// The box of one value of type T, compared with boxes of its own class by
+// value; the ZORBoxingOf classes derive from it.
 template <class T>
 class ZORSYPBox : public ZORISYPValues {
  public:
+  // A box holding a copy of i_value.
   explicit ZORSYPBox(const T& i_value = T{}) : _value(i_value) {}
 
-  /// Boxes take their memory from the blocks kept by size.
+  // Boxes take their memory from the blocks kept by size.
   static void* operator new(std::size_t i_size) { return ZORSYPBoxMemory::Take(i_size); }
-  /// Gives the box's memory back to the blocks kept by size.
+  // Gives the box's memory back to the blocks kept by size.
   static void operator delete(void* i_block, std::size_t i_size) noexcept { ZORSYPBoxMemory::Give(i_block, i_size); }
+  // The value held.
   const T& GetValue() const { return _value; }
 
   int Equals(const ZORBaseUnknown_var& i_other) override {
@@ -68,9 +72,15 @@ class ZORSYPBox : public ZORISYPValues {
   int BinaryStream(ZORSYPCodedOutputStream&) override { return 0; }
 
  protected:
-  T _value;
+  T _value;  // the value held
 };
 
+// Declares BoxClass, the box of ValueType whose GetType is TypeName. Box makes
+// a new box, whose only reference the handle holds (a box kept whole from an
+// earlier read when there is one); Unbox gives S_OK and copies the value out
+// of a BoxClass, E_FAIL and o_value untouched for any other object or null.
+// No class derives from a box class. Release keeps a box that nothing else
+// knows for the next Box of its class.
 #define ZOR_DECLARE_BOXING(BoxClass, ValueType, TypeName)                                                \
   class BoxClass final : public ZORSYPBox<ValueType> {                                                   \
     ZOR_DECLARE_CLASS(BoxClass)                                                                          \

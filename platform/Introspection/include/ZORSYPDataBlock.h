@@ -36,6 +36,8 @@
 class ZORSYPDataBlock;
 struct ZORSYPDataBlockLayout;
 
+// Declares the properties and named handlers of a kind of record, then makes
+// records of that kind (see above).
 class ZORSYPDataBlockFactory : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORSYPDataBlockFactory)
  public:
@@ -48,6 +50,8 @@ class ZORSYPDataBlockFactory : public ZORBaseUnknown {
   // E_INVALIDARG for an empty name or a null handler; a name declared
   // again takes the new handler.
   HRESULT AddEventHandler(const char* i_name, ZORSYPEventHandler* i_handler);
+  // A new record with the properties declared so far, each holding its default
+  // value; the handle holds its only reference.
   ZORVar<ZORSYPDataBlock> CreateDataBlock();
 
  private:
@@ -60,11 +64,23 @@ class ZORSYPDataBlock : public ZORISYPIntrospectable {
  public:
   // A record without properties.
   ZORSYPDataBlock();
+  // Releases the values and the handlers.
   ~ZORSYPDataBlock() override;
 
+  // The property's value: a new box on each read of an int, double or
+  // ZORUnicodeString value held unboxed, the stored object or box otherwise;
+  // null for an unknown name.
   ZORBaseUnknown_var GetProperty(std::string_view i_name) override;
+  // Writes the property (rules above): S_OK when the value is taken, and then
+  // "PropertiesChanged" is fired only if the value changed; E_FAIL for an
+  // unknown or read-only property, E_INVALIDARG for a value of the wrong type.
   HRESULT SetProperty(std::string_view i_name, const ZORBaseUnknown_var& i_value) override;
+  // Adds a handler of i_event, called after those added before it; the record
+  // holds a reference to it (i_flag changes nothing). S_OK, or E_INVALIDARG for
+  // a null event or handler.
   HRESULT AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag = 0) override;
+  // Removes that handler of i_event: S_OK, or E_FAIL when it was not added. A
+  // dispatch under way does not call it any more.
   HRESULT RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler) override;
 
   // Records carry their values behind them, in the same allocation.

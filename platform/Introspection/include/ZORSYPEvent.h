@@ -19,9 +19,12 @@ class ZORSYPEvent : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORSYPEvent)
  public:
   ZORSYPEvent() = default;
+  // An event of that name and propagation mode (1 or 2, above); the two classes
+  // are kept by name, a null class as an empty name.
   ZORSYPEvent(const char* i_name, int i_propagationMode, const ZORMetaClass* i_argumentClass,
               const ZORMetaClass* i_ownerClass);
 
+  // The name and the propagation mode given at construction.
   const ZORString& GetName() const { return _name; }
   int GetPropagationMode() const { return _propagationMode; }
   // The names of the argument and owner classes; empty when not given.
@@ -35,6 +38,8 @@ class ZORSYPEvent : public ZORBaseUnknown {
   ZORString _ownerClass;
 };
 
+// Makes the events of one class, each name once, and holds them for as long as
+// the factory lives.
 class ZORSYPEventFactory {
  public:
   ZORSYPEventFactory() = default;
@@ -44,6 +49,7 @@ class ZORSYPEventFactory {
   // Makes the event, or gives the one already made under that name.
   ZORSYPEvent* NewEvent(const char* i_name, int i_propagationMode, const ZORMetaClass* i_argumentClass,
                         const ZORMetaClass* i_ownerClass);
+  // The event made under that name, or null.
   ZORSYPEvent* Find(const char* i_name) const;
 
  private:

@@ -18,11 +18,18 @@
 class ZORSYPEventHandler : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORSYPEventHandler)
  public:
+  // The delivery: applies the member function to the target (the object the
+  // handler was made on) with the sender and the arguments.
   using Call = std::function<void(ZORBaseUnknown* i_target, ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args)>;
 
   ZORSYPEventHandler() = default;
+  // A handler that calls i_call on i_target, for arguments of i_argumentClass
+  // or a class derived from it (of any class when i_argumentClass is null). A
+  // null target makes a handler that never calls.
   ZORSYPEventHandler(ZORBaseUnknown* i_target, const ZORMetaClass* i_argumentClass, Call i_call);
 
+  // A new handler that calls i_method of i_target with arguments of class A (or
+  // derived from it); null when either is null.
   template <class C, class A>
   static ZORVar<ZORSYPEventHandler> Create(C* i_target, void (C::*i_method)(ZORBaseUnknown*, A*)) {
     if (!i_target || !i_method) return nullptr;
@@ -34,7 +41,9 @@ class ZORSYPEventHandler : public ZORBaseUnknown {
 
   // Delivers the arguments to the target; false when nothing was called.
   bool Invoke(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args);
+  // The object behind the target (its GetImpl), or null once it is gone.
   ZORBaseUnknown* GetTarget() const { return _target.Get(); }
+  // The class that the arguments must be of (null: any).
   const ZORMetaClass* GetArgumentClass() const { return _argumentClass; }
 
  private:

@@ -27,7 +27,12 @@ class ZORSYPEventHandlersSupport {
   ZORSYPEventHandlersSupport& operator=(const ZORSYPEventHandlersSupport&) = delete;
   ~ZORSYPEventHandlersSupport();
 
+  // Adds a handler of i_event at the end of the list, which holds a reference
+  // to both (i_flag is kept and changes nothing). S_OK, or E_INVALIDARG for a
+  // null event or handler; the same pair added twice is called twice.
   HRESULT AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag = 0);
+  // Removes the first entry of that event and handler: S_OK, or E_FAIL when
+  // there is none.
   HRESULT RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler);
 
  private:

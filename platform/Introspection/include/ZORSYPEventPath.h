@@ -24,6 +24,9 @@ class ZORSYPEventPath {
 
   // Appends a handler list; a null list is skipped.
   void AddStep(ZORSYPEventHandlersSupport* i_handlers, ZORBaseUnknown* i_sender);
+  // Calls the handlers of each step in turn, with the step's sender, until one
+  // consumes the event; the arguments are kept alive meanwhile. Null arguments
+  // do nothing.
   void Dispatch(ZORSYPEventArgs* i_args);
 
  private:
@@ -34,6 +37,8 @@ class ZORSYPEventPath {
   std::vector<Step> _steps;
 };
 
+// Makes the path of one dispatch: a widget's builder climbs its command tree;
+// other sources use the single builder below.
 class ZORSYPEventPathBuilder {
  public:
   virtual ~ZORSYPEventPathBuilder() = default;
@@ -46,6 +51,8 @@ class ZORSYPEventPathBuilder {
 // arguments as sender.
 class ZORSYPSingleEventPathBuilder : public ZORSYPEventPathBuilder {
  public:
+  // Builds paths over the two lists, which it neither owns nor keeps alive;
+  // i_classHandlers may be null.
   ZORSYPSingleEventPathBuilder(ZORSYPEventHandlersSupport* i_handlers, ZORSYPEventHandlersSupport* i_classHandlers)
       : _handlers(i_handlers), _classHandlers(i_classHandlers) {}
   // Null for null arguments, arguments without an event, or no handler list.

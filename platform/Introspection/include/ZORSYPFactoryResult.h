@@ -19,10 +19,13 @@ class ZORSYPFactoryResult {
   ZORSYPFactoryResult(int /*i_noValue*/, int i_errorCode, const ZORUnicodeString& i_message)
       : _errorCode(i_errorCode), _message(i_message) {}
 
+  // Whether the result carries a value.
   bool IsSuccess() const { return _value.get() != nullptr; }
+  // The boxed value built; null for a failure.
   const ZORBaseUnknown_var& GetValue() const { return _value; }
   // 0 for a success; a failure's code is its factory's.
   int GetErrorCode() const { return IsSuccess() ? 0 : _errorCode; }
+  // The message for the user; empty for a success.
   const ZORUnicodeString& GetMessage() const { return _message; }
 
  private:

@@ -27,20 +27,27 @@
 #include "ZORSYPValueTraits.h"
 
 namespace ZORSYPDetail {
+// What the builder reads from a getter's or a setter's member-function pointer:
+// its class, and the type it gives (Result) or takes (Arg), without const or
+// reference.
 template <class F>
 struct MemberTraits;
+// A getter: a member function of C taking nothing.
 template <class C, class R>
 struct MemberTraits<R (C::*)()> {
-  using Class = C;
-  using Result = std::remove_cvref_t<R>;
+  using Class = C;                        // the class whose objects it is called on
+  using Result = std::remove_cvref_t<R>;  // the type of the property's value
 };
+// A const getter: the same traits.
 template <class C, class R>
 struct MemberTraits<R (C::*)() const> : MemberTraits<R (C::*)()> {};
+// A setter: a member function of C taking the value.
 template <class C, class R, class A>
 struct MemberTraits<R (C::*)(A)> {
-  using Class = C;
-  using Arg = std::remove_cvref_t<A>;
+  using Class = C;                     // the class whose objects it is called on
+  using Arg = std::remove_cvref_t<A>;  // the type of the property's value
 };
+// A const setter: the same traits.
 template <class C, class R, class A>
 struct MemberTraits<R (C::*)(A) const> : MemberTraits<R (C::*)(A)> {};
 
@@ -67,18 +74,35 @@ bool UnboxFlag(const ZORBaseUnknown_var& i_value, T& o_value) {
 
 class ZORSYPMetaClassBuilder {
  public:
+  // Declares the class's properties, events and handlers into the builder, then
+  // calls CreateMetaClass.
   using BuildFunction = void (*)(ZORSYPMetaClassBuilder& io_builder);
 
+  // Registers the builder for i_className (a later builder for the same class
+  // takes its place) and enters the class in the interface dictionary as above,
+  // unless the class already provides ZORISYPIntrospectable. The builder is
+  // kept by address: it must live as long as the program
+  // (ZOR_REGISTER_SYP_META_CLASS_BUILDER makes it a static).
   ZORSYPMetaClassBuilder(const char* i_className, BuildFunction i_build);
+  // Not copyable: the registry holds the builder by address.
   ZORSYPMetaClassBuilder(const ZORSYPMetaClassBuilder&) = delete;
   ZORSYPMetaClassBuilder& operator=(const ZORSYPMetaClassBuilder&) = delete;
 
   // The builder registered under that name ("<class>SYPMetaClassBuilder"), or null.
   static ZORSYPMetaClassBuilder* Find(std::string_view i_builderName);
+  // The name of the class the builder declares.
   const std::string& GetClassName() const { return _className; }
 
+  // Declares a property: its name, its type name, whether it is read-only, the
+  // getter (a member function of the class giving the value) and the setter
+  // (one taking it; none for a read-only property, and one given is then
+  // ignored). The value travels through ZORSYPValueTraits of its type, with the
+  // flags described above; the setter gives E_INVALIDARG for a value it cannot
+  // take.
   template <class G, class S = std::nullptr_t>
   void SetProperties(const char* i_name, const char* i_typeName, bool i_readOnly, G i_getter, S i_setter = nullptr);
+  // SetProperties under the names that declarations of int and ZORUnicodeString
+  // properties use; both take any type, as SetProperties does.
   template <class G, class S = std::nullptr_t>
   void SetProperties_int(const char* i_name, const char* i_typeName, bool i_readOnly, G i_getter,
                          S i_setter = nullptr) {
@@ -89,10 +113,14 @@ class ZORSYPMetaClassBuilder {
                                       S i_setter = nullptr) {
     SetProperties(i_name, i_typeName, i_readOnly, i_getter, i_setter);
   }
+  // Declares an event: its name and the static function that gives it.
   void SetEvents(const char* i_name, ZORSYPEvent* (*i_accessor)());
   // A handler offered by name: the class of the arguments it takes, and the
   // factory that makes it for an object of the class.
   void SetEventHandlers(const char* i_name, const char* i_argumentClass, ZORSYPEventHandlerFactory i_factory);
+  // Ends the declarations: the factory that makes an object of the class
+  // (CreateInstance), and the name of the base class whose meta class answers
+  // the names that this one lacks (null or empty: none).
   void CreateMetaClass(ZORMetaClass::Factory i_factory, const char* i_baseClassName);
 
   // Runs the build function into a new meta class.
@@ -149,5 +177,7 @@ void ZORSYPMetaClassBuilder::SetProperties(const char* i_name, const char* i_typ
   _AddProperty(std::move(property));
 }
 
+// Registers BuildFunction as Class's builder at load, in a static builder of
+// the translation unit.
 #define ZOR_REGISTER_SYP_META_CLASS_BUILDER(Class, BuildFunction) \
   static ZORSYPMetaClassBuilder zorSYPMetaClassBuilder_##Class(#Class, BuildFunction);

@@ -11,10 +11,17 @@ class ZORSYPPropertiesChangedEventArgs : public ZORSYPEventArgs {
   ZOR_DECLARE_CLASS(ZORSYPPropertiesChangedEventArgs)
  public:
   ZORSYPPropertiesChangedEventArgs();
+  // Arguments of "PropertiesChanged" naming a copy of i_names (the other
+  // constructor names none).
   explicit ZORSYPPropertiesChangedEventArgs(const ZORListValZORUnicodeString& i_names);
 
+  // Whether i_name is among the names (compared byte for byte).
   bool IsPropertyModified(std::string_view i_name) const;
+  // The names, in the order they were given (a name given twice is listed
+  // twice).
   const ZORListValZORUnicodeString& GetModifiedProperties() const { return _names; }
+  // AddModifiedProperty appends a name; ClearModifiedProperties empties the
+  // list.
   void AddModifiedProperty(const ZORUnicodeString& i_name) { _names.Append(i_name); }
   void ClearModifiedProperties() { _names.RemoveAll(); }
 

@@ -15,9 +15,14 @@
 
 class ZORSYPValueFactory {
  public:
+  // The attribute-string functions of a value type: the factory reads a boxed
+  // value from the text, the serializer writes the value's text into
+  // o_attributes.
   using Factory = ZORSYPFactoryResult (*)(const ZORUnicodeString& i_attributes);
   using Serializer = HRESULT (*)(const ZORBaseUnknown_var& i_value, ZORUnicodeString& o_attributes);
 
+  // The function exported as "ZORSYP" + i_typeName + "Factory" or "Serializer"
+  // by a loaded library; null when none does or the type name is empty.
   static Factory FindFactory(std::string_view i_typeName);
   static Serializer FindSerializer(std::string_view i_typeName);
 };

@@ -10,15 +10,23 @@
 #include "ZORSYPBoxing.h"
 #include "ZORVar.h"
 
+// Declared only: a type without a specialisation cannot be a property value
+// (the build fails).
 template <class T, class Enable = void>
 struct ZORSYPValueTraits;
 
+// The traits of a value type T that travels in its box class Box (a class made
+// by ZOR_DECLARE_BOXING, or one with the same Box and Unbox).
 template <class T, class Box>
 struct ZORSYPBoxedValueTraits {
+  // A new box holding a copy of the value; the handle holds its only reference.
   static ZORBaseUnknown_var Box_(const T& i_value) { return Box::Box(i_value); }
+  // True and the value copied out of a box of class Box; false and o_value
+  // untouched for any other object or null.
   static bool Unbox(const ZORBaseUnknown_var& i_value, T& o_value) { return SUCCEEDED(Box::Unbox(i_value, o_value)); }
 };
 
+// The platform's plain types, each in its box class.
 template <>
 struct ZORSYPValueTraits<int> : ZORSYPBoxedValueTraits<int, ZORBoxingOfint> {};
 template <>
@@ -36,7 +44,11 @@ struct ZORSYPValueTraits<ZORString> : ZORSYPBoxedValueTraits<ZORString, ZORBoxin
 // meta class) sets it, any other object is refused.
 template <class T>
 struct ZORSYPValueTraits<T*, std::enable_if_t<std::is_base_of_v<ZORBaseUnknown, T>>> {
+  // The object itself, in a handle that adds a reference; null stays null.
   static ZORBaseUnknown_var Box_(T* i_value) { return ZORBaseUnknown_var(i_value); }
+  // True with o_value null for null, or the object when its class is T or
+  // derived from T; false and o_value untouched otherwise. o_value holds no
+  // reference.
   static bool Unbox(const ZORBaseUnknown_var& i_value, T*& o_value) {
     if (!i_value) {
       o_value = nullptr;
@@ -49,9 +61,14 @@ struct ZORSYPValueTraits<T*, std::enable_if_t<std::is_base_of_v<ZORBaseUnknown, 
   }
 };
 
+// A handle property: as a pointer, but an object that provides T's interface
+// through QueryInterface (an extension, say) is taken too.
 template <class T>
 struct ZORSYPValueTraits<ZORVar<T>> {
+  // The object itself, in a handle that adds a reference; null stays null.
   static ZORBaseUnknown_var Box_(const ZORVar<T>& i_value) { return ZORBaseUnknown_var(i_value.get()); }
+  // True with o_value null for null, or holding the object's T; false and
+  // o_value untouched when the object is no T and does not provide it.
   static bool Unbox(const ZORBaseUnknown_var& i_value, ZORVar<T>& o_value) {
     ZORVar<T> object(i_value);
     if (i_value && !object) return false;

@@ -8,6 +8,7 @@
 
 class ZORCke {
  public:
+  // The truth value, and its two values.
   using Boolean = unsigned char;
   static constexpr Boolean False = 0;
   static constexpr Boolean True = 1;

@@ -13,6 +13,7 @@
 
 class ZORCkeSharedServices {
  public:
+  // The sub-characteristics, or-ed into i_characteristics (above).
   static constexpr int MinMax = 0x1;
   static constexpr int AuthorizedValuesCharacteristic = 0x2;
 

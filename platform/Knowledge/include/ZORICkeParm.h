@@ -33,7 +33,10 @@
 class ZORICkeParm : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORICkeParm)
  public:
+  // The parameter's name, as made.
   virtual ZORUnicodeString GetName() const = 0;
+  // The parameter's type: one of the dictionary's objects, compared by
+  // identity.
   virtual ZORICkeType_var GetParmType() const = 0;
   // The value in the current unit of its magnitude; empty while unset.
   virtual ZORUnicodeString GetValueText() const = 0;
@@ -46,13 +49,17 @@ class ZORICkeParm : public ZORBaseUnknown {
   virtual HRESULT SetRealValue(double i_value) = 0;
   // The value in the base unit; 0.0 while unset.
   virtual double GetRealValue() const = 0;
+  // ZORCke::True while the parameter has a value.
   virtual ZORCke::Boolean IsSet() const = 0;
+  // Drops the value (the real value reads 0.0) and sends a change.
   virtual void Unset() = 0;
 
   // Null for a list.
   virtual ZORIParmManipulator_var GetOrCreateManipulator() = 0;
   // Null while the parameter has none.
   virtual ZORIParmManipulator_var GetManipulator() const = 0;
+  // Takes i_manipulator as the range holder (shared, not copied; null removes
+  // it) and sends a change; nothing on a list.
   virtual void SetManipulator(const ZORIParmManipulator_var& i_manipulator) = 0;
 
   // A user's text: S_OK when it became the value, E_INVALIDARG otherwise.

@@ -20,6 +20,7 @@ class ZORICkeParmFactory : public ZORBaseUnknown {
  public:
   // Null for a null source.
   virtual ZORICkeParm_var CreateCopy(const ZORICkeParm* i_source, ZORCke::Boolean i_withSubCharacteristics) = 0;
+  // A set "Real" parameter of that name and value.
   virtual ZORICkeParm_var CreateReal(const ZORUnicodeString& i_name, double i_value) = 0;
   // i_value in metres.
   virtual ZORICkeParm_var CreateLength(const ZORUnicodeString& i_name, double i_value) = 0;

@@ -23,6 +23,7 @@
 class ZORICkeType : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORICkeType)
  public:
+  // The type's name ("Real", "Length", "List").
   virtual ZORUnicodeString GetName() const = 0;
   // ZORCke::True when this type is i_type or derives from it; False for null.
   virtual ZORCke::Boolean IsaKindOf(const ZORICkeType* i_type) const = 0;
@@ -30,20 +31,26 @@ class ZORICkeType : public ZORBaseUnknown {
 ZOR_DECLARE_IID(ZORICkeType);
 using ZORICkeType_var = ZORVar<ZORICkeType>;
 
+// A unit of a magnitude (above).
 class ZORICkeUnit : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORICkeUnit)
  public:
+  // The unit's symbol ("mm"; empty for the unit of "Real").
   virtual ZORUnicodeString GetSymbol() const = 0;
   // Base units in one of this unit (0.001 for the millimetre).
   virtual double GetFactor() const = 0;
+  // i_baseValue as text in this unit, as above ("12.5mm").
   virtual ZORUnicodeString FormatValue(double i_baseValue, int i_decimals) const = 0;
 };
 ZOR_DECLARE_IID(ZORICkeUnit);
 using ZORICkeUnit_var = ZORVar<ZORICkeUnit>;
 
+// A numeric type with units (above).
 class ZORICkeMagnitude : public ZORICkeType {
   ZOR_DECLARE_CLASS(ZORICkeMagnitude)
  public:
+  // The unit that values are shown in, and read in when the text names none:
+  // one per magnitude, for the whole process.
   virtual ZORICkeUnit_var GetCurrentUnit() const = 0;
   // E_INVALIDARG when the magnitude has no unit of that symbol.
   virtual HRESULT SetCurrentUnit(const ZORUnicodeString& i_symbol) = 0;

@@ -9,6 +9,7 @@
 class ZORIParmAsStored : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORIParmAsStored)
  public:
+  // The value as stored (above); 0 while unset.
   virtual double GetStoredValue() const = 0;
 };
 ZOR_DECLARE_IID(ZORIParmAsStored);

@@ -14,8 +14,11 @@
 class ZORIParmEvents : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORIParmEvents)
  public:
+  // Events active (non-zero) or not (0), as above; GetEventsActive answers 1 or
+  // 0.
   virtual void SetEventsActive(int i_active) = 0;
   virtual int GetEventsActive() const = 0;
+  // The name the change callbacks are added under ("ZORCkeParmChanged").
   virtual const char* GetChangeNotification() const = 0;
 };
 ZOR_DECLARE_IID(ZORIParmEvents);

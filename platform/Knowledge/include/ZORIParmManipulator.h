@@ -34,11 +34,15 @@ using ZORIParmManipulator_var = ZORVar<ZORIParmManipulator>;
 class ZORIParmManipulator : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORIParmManipulator)
  public:
+  // The bounds and their kinds (above), taken and given back as they are:
+  // nothing checks that the minimum is below the maximum.
   virtual void SetRange(double i_min, int i_minKind, double i_max, int i_maxKind) = 0;
   virtual void GetRange(double& o_min, int& o_minKind, double& o_max, int& o_maxKind) const = 0;
+  // Sets the step; one that is not a positive finite number removes it.
   virtual void SetStep(double i_step) = 0;
   // ZORCke::True and the step when there is one, else False and o_step unchanged.
   virtual ZORCke::Boolean GetStep(double& o_step) const = 0;
+  // The authorized values (none at first; an empty list: none), kept as given.
   virtual void SetAuthorizedValues(const std::vector<double>& i_values) = 0;
   virtual std::vector<double> GetAuthorizedValues() const = 0;
   // S_OK when a typed or spun i_value may become the value, E_INVALIDARG
@@ -53,6 +57,7 @@ ZOR_DECLARE_IID(ZORIParmManipulator);
 class ZORCkeParmManipulator : public ZORIParmManipulator {
   ZOR_DECLARE_CLASS(ZORCkeParmManipulator)
  public:
+  // A holder without bounds, step or authorized values.
   ZORCkeParmManipulator() = default;
 
   void SetRange(double i_min, int i_minKind, double i_max, int i_maxKind) override;

@@ -12,9 +12,14 @@
 class ZORMathDirection {
  public:
   constexpr ZORMathDirection() = default;
+  // The direction of the vector (i_x, i_y, i_z), normalised; one that
+  // cannot be is kept as given and is not valid (see above).
   ZORMathDirection(double i_x, double i_y, double i_z);
+  // The direction of i_vector, in the same way.
   explicit ZORMathDirection(const ZORMathVector& i_vector);
 
+  // The component of that name of the vector held.
+  // That vector is a unit vector when the direction is valid.
   double GetX() const { return _unit.GetX(); }
   double GetY() const { return _unit.GetY(); }
   double GetZ() const { return _unit.GetZ(); }
@@ -24,9 +29,12 @@ class ZORMathDirection {
   // A finite unit vector.
   bool IsValid() const;
 
+  // The vector held: a unit vector when the direction is valid.
   const ZORMathVector& GetVector() const { return _unit; }
+  // The same vector, by conversion.
   operator ZORMathVector() const { return _unit; }
 
+  // Exact, component by component.
   friend bool operator==(const ZORMathDirection& a, const ZORMathDirection& b) = default;
 
  private:

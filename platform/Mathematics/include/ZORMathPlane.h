@@ -13,11 +13,18 @@
 class ZORMathPlane {
  public:
   ZORMathPlane() = default;
+  // The plane through i_origin of i_first normalised and of i_second made
+  // orthogonal to it (in the plane of the two) and normalised; parallel or
+  // invalid vectors give the directions X and Y (see above).
   ZORMathPlane(const ZORMathPoint& i_origin, const ZORMathVector& i_first, const ZORMathVector& i_second);
 
+  // The origin.
   const ZORMathPoint& GetOrigin() const { return _origin; }
+  // The first direction.
   const ZORMathDirection& GetFirstDirection() const { return _first; }
+  // The second direction, orthogonal to the first.
   const ZORMathDirection& GetSecondDirection() const { return _second; }
+  // The normal: the first direction x the second.
   ZORMathDirection GetNormal() const;
 
  private:

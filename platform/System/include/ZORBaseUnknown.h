@@ -81,29 +81,56 @@ ZORBaseUnknown* Create() {
 
 class ZORBaseUnknown {
  public:
+  // "ZORBaseUnknown"; every class that ZOR_DECLARE_CLASS declares answers
+  // with its own name.
   static const char* ClassName();
+  // IID_ZORBaseUnknown. A class implemented with ZOR_IMPLEMENT_CLASS gets
+  // one derived from its name (ZORMakeClassIID); an interface, its
+  // IID_<Interface>.
   static const IID& ClassId();
+  // The meta class of ZORBaseUnknown, the end of every chain: no base, no
+  // factory.
   static const ZORMetaClass* MetaObject();
+  // The meta class of the object's own (most derived) class.
   virtual const ZORMetaClass* GetMetaObject() const;
 
+  // A new object holds one reference, its creator's.
   ZORBaseUnknown();
+  // A copy is a new object: a count of one of its own, and none of the
+  // other's weak link, callbacks or extensions.
   ZORBaseUnknown(const ZORBaseUnknown& i_other);
+  // Copies nothing: the object keeps its own count, weak link, callbacks
+  // and extensions (so an assignment to itself is harmless).
   ZORBaseUnknown& operator=(const ZORBaseUnknown& i_other);
+  // Revokes the weak link (weak references then resolve to null), releases
+  // the callback manager and deletes the extensions.
   virtual ~ZORBaseUnknown();
 
+  // Adds a reference; gives the count. An extension counts on its owner.
   virtual ULONG AddRef();
+  // Drops a reference and deletes the object with the last one; gives the
+  // count left. A release of an object whose count is already 0 is a failed
+  // check and changes nothing (0). An extension counts on its owner.
   virtual ULONG Release();
   // On success *o_ppv is the object seen through the interface, with one
   // more reference; on a miss *o_ppv is null and E_NOINTERFACE is returned.
+  // A null o_ppv is E_INVALIDARG.
   virtual HRESULT QueryInterface(const IID& i_iid, void** o_ppv);
   // The object behind an extension; the object itself otherwise.
   virtual ZORBaseUnknown* GetImpl();
 
+  // The name of the object's own class.
   virtual const char* IsA() const;
+  // True when the object's class is i_className or derives from it; false
+  // for null.
   virtual bool IsAKindOf(const char* i_className) const;
 
-  // Plumbing of weak references and callbacks, created on first use.
+  // The link that weak references to the object share, made on first use;
+  // the object holds it and revokes it when it is destroyed.
   ZORWeakLink* GetWeakLink();
+  // The manager of the object's callbacks, made on first use and owned by
+  // the object (the caller never releases it); an extension gives its
+  // owner's.
   ZORCallbackManager* GetCallbackManager();
 
  private:

@@ -26,10 +26,17 @@ using ZORCallback = int;
 class ZORCallbackManager : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORCallbackManager)
  public:
+  // The member function that a subscriber gives: it is called with the
+  // event name, the sender, the notification, the client data and the
+  // callback's identifier.
   template <class S>
   using Method = void (S::*)(const char* i_event, void* i_sender, ZORNotification* i_notification, void* i_clientData,
                              int i_callback);
 
+  // Calls i_method of i_subscriber, with i_clientData, at each dispatch of
+  // i_event for as long as the subscriber lives (it is held by weak
+  // reference). Gives the callback's identifier (from 1), or 0 for a null
+  // subscriber, method or event.
   template <class S>
   ZORCallback AddCallback(S* i_subscriber, Method<S> i_method, const char* i_event, void* i_clientData = nullptr) {
     if (!i_subscriber || !i_method || !i_event) return 0;
@@ -43,6 +50,10 @@ class ZORCallbackManager : public ZORBaseUnknown {
   bool RemoveCallback(ZORCallback i_callback);
   // Removes every callback of the subscriber; gives how many were removed.
   int RemoveSubscriberCallbacks(ZORBaseUnknown* i_subscriber);
+  // Calls the callbacks of i_event whose subscribers live, in the order they
+  // were added (nothing for a null event). The manager and the notification
+  // are held through the dispatch; the callbacks of subscribers that are gone
+  // are dropped after it.
   void DispatchCallbacks(const char* i_event, ZORNotification* i_notification, ZORBaseUnknown* i_sender);
   // Dispatches under the notification's class name (nothing for null).
   void DispatchCallbacks(ZORNotification* i_notification, ZORBaseUnknown* i_sender);

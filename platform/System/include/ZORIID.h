@@ -10,33 +10,40 @@
 #include <string>
 #include <string_view>
 
+// An interface (or class) identifier, 128 bits in the groups of its text.
 struct IID {
-  std::uint32_t data1 = 0;
-  std::uint16_t data2 = 0;
-  std::uint16_t data3 = 0;
-  std::uint8_t data4[8] = {};
+  std::uint32_t data1 = 0;     // the first 8 hexadecimal digits
+  std::uint16_t data2 = 0;     // the next 4
+  std::uint16_t data3 = 0;     // the next 4
+  std::uint8_t data4[8] = {};  // the last 16, two digits a byte
 
-  // Field by field, the last eight bytes as one word: objects are asked
-  // for interfaces row after row.
+  // Equal when all 128 bits are: field by field, the last eight bytes as
+  // one word, since objects are asked for interfaces row after row.
   constexpr bool operator==(const IID& i_other) const {
     return data1 == i_other.data1 && data2 == i_other.data2 && data3 == i_other.data3 &&
            std::bit_cast<std::uint64_t>(data4) == std::bit_cast<std::uint64_t>(i_other.data4);
   }
 };
+// Class identifiers are written and compared like interface identifiers.
 using CLSID = IID;
 
 namespace ZORIIDDetail {
+// The value of one hexadecimal digit; another character throws (in a
+// constant expression: fails to compile).
 constexpr std::uint32_t HexDigit(char i_c) {
   if (i_c >= '0' && i_c <= '9') return static_cast<std::uint32_t>(i_c - '0');
   if (i_c >= 'a' && i_c <= 'f') return static_cast<std::uint32_t>(i_c - 'a' + 10);
   if (i_c >= 'A' && i_c <= 'F') return static_cast<std::uint32_t>(i_c - 'A' + 10);
   throw "invalid hexadecimal digit in an interface identifier";
 }
+// The value of the i_count hexadecimal digits of i_text from i_pos (the
+// caller checks that they are there).
 constexpr std::uint32_t Hex(std::string_view i_text, std::size_t i_pos, std::size_t i_count) {
   std::uint32_t value = 0;
   for (std::size_t i = 0; i < i_count; ++i) value = value * 16 + HexDigit(i_text[i_pos + i]);
   return value;
 }
+
 }  // namespace ZORIIDDetail
 
 // Parses "{EA02C0B9-B3CF-4A09-BC48-0F58CB52BD4D}". Used in constant
@@ -72,4 +79,6 @@ constexpr IID ZORMakeClassIID(std::string_view i_className) {
   return id;
 }
 
+// The text of the identifier, hexadecimal digits in upper case:
+// "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}".
 std::string ZORIIDToString(const IID& i_iid);

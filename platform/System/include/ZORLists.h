@@ -6,9 +6,9 @@
 #include "ZORUnicodeString.h"
 #include "ZORVar.h"
 
-using ZORBoolean = unsigned char;
+using ZORBoolean = unsigned char;  // the host's boolean, one byte: 0 for false
 
-using ZORListValZORUnicodeString = ZORListVal<ZORUnicodeString>;
-using ZORListValZORBaseUnknown_var = ZORListVal<ZORBaseUnknown_var>;
-using ZORListValZORBoolean = ZORListVal<ZORBoolean>;
-using ZORRawCollint = ZORListVal<int>;
+using ZORListValZORUnicodeString = ZORListVal<ZORUnicodeString>;      // a list of Unicode strings
+using ZORListValZORBaseUnknown_var = ZORListVal<ZORBaseUnknown_var>;  // a list of object handles
+using ZORListValZORBoolean = ZORListVal<ZORBoolean>;                  // a list of booleans
+using ZORRawCollint = ZORListVal<int>;                                // a list of integers

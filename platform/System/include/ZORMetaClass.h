@@ -20,14 +20,20 @@ class ZORBaseUnknown;
 
 class ZORMetaClass {
  public:
-  using BaseGetter = const ZORMetaClass* (*)();
-  using Caster = void* (*)(ZORBaseUnknown*);
-  using Factory = ZORBaseUnknown* (*)();
+  using BaseGetter = const ZORMetaClass* (*)();  // gives the base class's meta class
+  using Caster = void* (*)(ZORBaseUnknown*);     // views an object through the class's pointer type
+  using Factory = ZORBaseUnknown* (*)();         // makes an instance with one reference
 
+  // Made once per class, by its MetaObject(). The texts are kept, not
+  // copied: they must outlive the meta class (literals do). i_base is null
+  // for the root class; i_factory may be null (CreateInstance then gives
+  // null); i_caster is required.
   ZORMetaClass(const char* i_name, const IID& i_iid, BaseGetter i_base, const char* i_lateType, const char* i_framework,
                Caster i_caster, Factory i_factory);
 
+  // The class name.
   const char* GetName() const { return _name; }
+  // The class identifier.
   const IID& GetIID() const { return _iid; }
   // The base's meta class is fetched once and kept: casts walk this chain.
   const ZORMetaClass* GetBase() const {
@@ -37,11 +43,16 @@ class ZORMetaClass {
     }
     return _baseMeta;
   }
+  // The late type, for which the interface dictionary also answers
+  // ("ZORNull": none).
   const char* GetLateType() const { return _lateType; }
+  // The framework the class belongs to (ZOR_FRAMEWORK_NAME where it is
+  // implemented).
   const char* GetFramework() const { return _framework; }
 
   // True when this class is the named class or derives from it.
   bool IsAKindOf(std::string_view i_name) const;
+  // True when this class is i_other or derives from it; false for null.
   bool IsAKindOf(const ZORMetaClass* i_other) const;
 
   // The object seen through this class's pointer type, as void*.
@@ -61,8 +72,13 @@ class ZORMetaClass {
   mutable bool _baseFetched = false;
 };
 
+// The meta classes by class name, so that templates can create objects by
+// name.
 class ZORMetaClassRegistry {
  public:
+  // Records the meta class under its name, replacing one of the same name;
+  // gives it back. The registry keeps the pointer and the name's text: both
+  // must live as long as the program.
   static const ZORMetaClass* Register(const ZORMetaClass* i_meta);
   // Null when no class of that name has been registered.
   static const ZORMetaClass* Find(std::string_view i_name);
@@ -74,6 +90,7 @@ class ZORMetaClassRegistry {
 class ZORRegisteredMetaClass : public ZORMetaClass {
  public:
   template <class... Args>
+  // Takes the arguments of ZORMetaClass and registers the new meta class.
   explicit ZORRegisteredMetaClass(Args&&... i_args) : ZORMetaClass(std::forward<Args>(i_args)...) {
     ZORMetaClassRegistry::Register(this);
   }

@@ -14,8 +14,10 @@ class ZORNotification : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORNotification)
  public:
   ZORNotification() = default;
+  // i_automaticDeletion: 1 (the default) or 0, see above.
   explicit ZORNotification(int i_automaticDeletion) : _automaticDeletion(i_automaticDeletion) {}
 
+  // The flag given to the constructor (1 by default).
   int GetAutomaticDeletion() const { return _automaticDeletion; }
 
  private:

@@ -11,5 +11,9 @@
 
 #include <cstdint>
 
+// Opens i_file with its handler (see above): 31 for a null operation or
+// one other than "open" (whatever the case of its letters), 2 for a null
+// or empty file. The owner window, the parameters, the folder and the
+// show command change nothing here.
 std::intptr_t ShellExecuteW(void* i_ownerWindow, const char16_t* i_operation, const char16_t* i_file,
                             const char16_t* i_parameters, const char16_t* i_folder, int i_showCommand);

@@ -9,4 +9,6 @@
 // Not supported: thousands separators, digits other than ASCII.
 #pragma once
 
+// The decimal character of the user's locale; '.' when the C library's
+// locale names none.
 char ZORSysGetLocalDecimalChar();

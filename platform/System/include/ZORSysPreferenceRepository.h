@@ -63,6 +63,7 @@ class ZORSysPreferenceRepository {
   ZORSysPreferenceRepository& operator=(const ZORSysPreferenceRepository&) = delete;
   ~ZORSysPreferenceRepository();
 
+  // The name the repository was asked for by.
   const ZORString& GetName() const { return _name; }
 
   // Copies the first i_count values of the key into o_values: S_OK; E_FAIL

@@ -16,8 +16,10 @@
 class ZORTime {
  public:
   ZORTime();
+  // The time i_seconds seconds after the epoch, as std::time counts.
   explicit ZORTime(std::time_t i_seconds) : _seconds(i_seconds) {}
 
+  // The time in seconds since the epoch.
   std::time_t GetSeconds() const { return _seconds; }
 
   // The time formatted with i_format in local time; i_flag is kept for

@@ -19,7 +19,10 @@ class ZORString;
 class ZORUnicodeString {
  public:
   ZORUnicodeString() = default;
+  // A copy of UTF-8 bytes, null-terminated, taken as they are (an invalid
+  // byte stays); null gives the empty string.
   ZORUnicodeString(const char* i_utf8) : _text(i_utf8 ? i_utf8 : "") {}
+  // The bytes of the 8-bit string, read as UTF-8.
   ZORUnicodeString(const ZORString& i_text);
 
   // Sizes and access.
@@ -33,8 +36,11 @@ class ZORUnicodeString {
 
   // Comparison: negative, zero or positive, like strcmp.
   int Compare(const ZORUnicodeString& i_other) const { return _text.compare(i_other._text); }
+  // True when the texts are equal once ASCII letters are put in one case.
   bool IsEqualIgnoringCase(const ZORUnicodeString& i_other) const;
+  // Equal when the bytes are.
   friend bool operator==(const ZORUnicodeString& a, const ZORUnicodeString& b) { return a._text == b._text; }
+  // Code point order (the byte order of UTF-8).
   friend auto operator<=>(const ZORUnicodeString& a, const ZORUnicodeString& b) { return a._text <=> b._text; }
 
   // Building.
@@ -60,8 +66,11 @@ class ZORUnicodeString {
   ZORUnicodeString SubString(int i_startChar, int i_lengthChar) const;
   // Cuts to i_lengthChar characters, or pads with i_pad up to it.
   void Resize(int i_lengthChar, char i_pad = ' ');
+  // A copy without the white space at both ends.
   ZORUnicodeString Strip() const;
+  // A copy with the ASCII letters in upper case; other characters stay.
   ZORUnicodeString ToUpper() const;
+  // A copy with the ASCII letters in lower case; other characters stay.
   ZORUnicodeString ToLower() const;
 
   // Numbers.
@@ -69,8 +78,8 @@ class ZORUnicodeString {
   void BuildFromNum(unsigned int i_value, const char* i_format = "%u");
   void BuildFromNum(long long i_value, const char* i_format = "%lld");
   void BuildFromNum(double i_value, const char* i_format = "%g");
-  // 1 when the whole text is one number and o_value holds it, else 0 and
-  // o_value is unchanged.
+  // 1 when the whole text is one number, which o_value then holds.
+  // Otherwise 0, and o_value is unchanged.
   int ConvertToNum(int* o_value, const char* i_format = "%d") const;
   int ConvertToNum(double* o_value, const char* i_format = "%lf") const;
 
@@ -85,8 +94,11 @@ class ZORUnicodeString {
   std::string _text;
 };
 
+// Hashes a ZORUnicodeString by its bytes, so that it can key unordered
+// containers.
 template <>
 struct std::hash<ZORUnicodeString> {
+  // The hash that std::hash<std::string_view> gives the UTF-8 bytes.
   std::size_t operator()(const ZORUnicodeString& i_text) const noexcept {
     return std::hash<std::string_view>()(
         std::string_view(i_text.ConvertToChar(), static_cast<std::size_t>(i_text.GetLengthInByte())));

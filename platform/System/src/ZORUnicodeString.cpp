@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "ZORString.h"
 #include "ZORSysLocale.h"
@@ -53,7 +57,18 @@ int ScanWhole(std::string_view i_text, const char* i_format, T* o_value) {
   const std::string format = std::string(i_format) + "%n";
   T value{};
   int consumed = -1;
+  errno = 0;
   if (std::sscanf(text.c_str(), format.c_str(), &value, &consumed) != 1) return 0;
+  // A number beyond the type's range is no number of it (the C library's
+  // scan says so in errno and gives a clipped value); one too small for a
+  // normal double is still one, a subnormal or zero.
+  if (errno == ERANGE) {
+    if constexpr (std::is_floating_point_v<T>) {
+      if (std::isinf(value)) return 0;
+    } else {
+      return 0;
+    }
+  }
   if (consumed < 0 || static_cast<std::size_t>(consumed) != text.size()) return 0;
   *o_value = value;
   return 1;
@@ -186,6 +201,14 @@ void ZORUnicodeString::BuildFromNum(double i_value, const char* i_format) {
 }
 
 int ZORUnicodeString::ConvertToNum(int* o_value, const char* i_format) const {
+  // The C library's "%d" narrows a wider number to int without a word: the
+  // text is read as a long long and its range checked.
+  if (o_value && i_format && std::strcmp(i_format, "%d") == 0) {
+    long long wide = 0;
+    if (!ScanWhole(_text, "%lld", &wide) || wide < INT_MIN || wide > INT_MAX) return 0;
+    *o_value = static_cast<int>(wide);
+    return 1;
+  }
   return ScanWhole(_text, i_format, o_value);
 }
 

@@ -25,11 +25,14 @@ class ZORUXToolkitAbstractComponent : public ZORCommand {
   ZOR_DECLARE_CLASS(ZORUXToolkitAbstractComponent)
  public:
   ZORUXToolkitAbstractComponent() = default;
+  // A component with no element under i_father (null: a root).
   explicit ZORUXToolkitAbstractComponent(ZORCommand* i_father) : ZORCommand(i_father) {}
 
+  // Sets Checked or Enable of one element (see above).
   HRESULT _SetProperty(const ZORUnicodeString& i_elementId, const char* i_property, const char* i_typeName,
                        const ZORBaseUnknown_var& i_value);
 
+  // Whether the component has an element of that id.
   bool HasElement(const ZORUnicodeString& i_elementId) const { return _Find(i_elementId) != nullptr; }
   // The states of an element; false for an unknown one.
   bool IsElementChecked(const ZORUnicodeString& i_elementId) const;
@@ -43,12 +46,14 @@ class ZORUXToolkitAbstractComponent : public ZORCommand {
   std::vector<ZORUnicodeString> GetElementIds() const;
 
  protected:
+  // One element as the component keeps it.
   struct Element {
     ZORUXToolkitElementDecl decl;  // its kind, title, icon, and its states
     ZORUnicodeString groupId;      // the group it belongs to (its own id for a group)
   };
   // Adds the group and its actions; false (nothing added) when an id is taken.
   bool _AddElements(const ZORUXToolkitInputGroupModel& i_model);
+  // The element of that id, or null.
   Element* _Find(const ZORUnicodeString& i_elementId);
   const Element* _Find(const ZORUnicodeString& i_elementId) const;
   // False when the element or its group is disabled.

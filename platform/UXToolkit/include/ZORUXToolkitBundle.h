@@ -19,6 +19,7 @@ class ZORSYPEvent;
 class ZORSYPEventArgs;
 class ZORSYPEventHandler;
 
+// The proxy of a bundle's events (see above).
 class ZORUXToolkitBundleProxy : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORUXToolkitBundleProxy)
  public:
@@ -42,10 +43,14 @@ class ZORUXToolkitBundle : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORUXToolkitBundle)
  public:
   ZORUXToolkitBundle() = default;
+  // The bundle of group i_groupId showing the elements i_elementIds (the
+  // group first), with a new proxy that has no handler yet.
   ZORUXToolkitBundle(const ZORUnicodeString& i_groupId, std::vector<ZORUnicodeString> i_elementIds);
 
+  // The group's id and the ids of the elements shown, as given.
   const ZORUnicodeString& GetGroupId() const { return _groupId; }
   const std::vector<ZORUnicodeString>& GetElementIds() const { return _elementIds; }
+  // Whether i_elementId is one of the elements shown (the group included).
   bool Holds(const ZORUnicodeString& i_elementId) const;
   // The bundle's proxy; the bundle keeps it for its whole life.
   ZORUXToolkitBundleProxy* GetProxy() const { return _proxy.get(); }

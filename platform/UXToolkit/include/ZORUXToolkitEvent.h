@@ -14,7 +14,9 @@ class ZORSYPEventFactory;
 
 class ZORUXToolkitEvent {
  public:
+  // The toolkit's event factory: one for the process, never null.
   static ZORSYPEventFactory* GetEventFactory();
+  // The events of the same names (see above), never null.
   static ZORSYPEvent* ActionChecked();
   static ZORSYPEvent* ActionUnchecked();
   static ZORSYPEvent* ActionLaunched();

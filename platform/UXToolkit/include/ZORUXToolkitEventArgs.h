@@ -9,9 +9,12 @@ class ZORUXToolkitEventArgs : public ZORSYPEventArgs {
   ZOR_DECLARE_CLASS(ZORUXToolkitEventArgs)
  public:
   ZORUXToolkitEventArgs() = default;
+  // The arguments of i_event about the element i_elementId.
   ZORUXToolkitEventArgs(ZORSYPEvent* i_event, const ZORUnicodeString& i_elementId)
       : ZORSYPEventArgs(i_event), _elementId(i_elementId) {}
 
+  // The id of the element the event concerns, as given (empty when made
+  // without one).
   const ZORUnicodeString& GetElementId() const { return _elementId; }
 
  private:

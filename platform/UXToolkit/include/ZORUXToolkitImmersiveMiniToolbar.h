@@ -42,10 +42,14 @@ class ZORUXToolkitImmersiveMiniToolbar : public ZORUXToolkitAbstractComponent {
   HRESULT AddGroupModel(const ZORUXToolkitInputGroupModel_var& i_model);
   // S_OK; E_FAIL when built already or when its destruction was requested.
   HRESULT Build();
+  // Whether Build has succeeded.
   bool IsBuilt() const { return _built; }
   // S_OK; E_FAIL before Build.
   HRESULT Show();
+  // S_OK, built or not.
   HRESULT Hide();
+  // Whether the toolbar is shown, and the bundles that Build made (none
+  // before it).
   bool IsShown() const { return _shown; }
   const std::vector<ZORUXToolkitBundle_var>& GetBundles() const { return _bundles; }
 

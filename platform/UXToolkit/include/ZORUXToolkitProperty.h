@@ -9,6 +9,7 @@
 
 class ZORUXToolkitProperty {
  public:
+  // The property names "Checked" and "Enable" (see above).
   static constexpr const char* Checked = "Checked";
   static constexpr const char* Enable = "Enable";
 };

@@ -27,6 +27,7 @@
 class ZOR3DViewpoint : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZOR3DViewpoint)
  public:
+  // The kind of projection (see above).
   enum class Projection { Perspective, Parallel };
 
   ZOR3DViewpoint() = default;
@@ -39,17 +40,26 @@ class ZOR3DViewpoint : public ZORBaseUnknown {
   // A height above 0, else E_INVALIDARG.
   HRESULT SetParallel(double i_viewHeight);
 
+  // The eye and the target as set (at first (0, 0, 1000) and the origin).
   const ZORMathPoint& GetEye() const { return _eye; }
   const ZORMathPoint& GetTarget() const { return _target; }
   // The up direction made normal to the direction of sight.
   ZORMathDirection GetUpDirection() const;
+  // The direction from the eye to the target.
   ZORMathDirection GetSightDirection() const;
+  // The projection, the field angle in degrees (30 at first, kept while
+  // parallel) and the view height in model units (1000 at first, kept
+  // while in perspective).
   Projection GetProjection() const { return _projection; }
   double GetFieldAngle() const { return _fieldAngle; }
   double GetViewHeight() const { return _viewHeight; }
 
+  // The line of sight under a mouse position (o_near, o_far); sizes, units
+  // and result codes above.
   HRESULT ComputeSightLine(const ZORMathPoint2Df& i_mouse, float i_width, float i_height, float i_mmWidth,
                            float i_mmHeight, ZORMathPoint& o_near, ZORMathPoint& o_far) const;
+  // The mouse position of a point in front of the eye (o_mouse); sizes,
+  // units and result codes above.
   HRESULT Project(const ZORMathPoint& i_point, float i_width, float i_height, float i_mmWidth, float i_mmHeight,
                   ZORMathPoint2Df& o_mouse) const;
 

@@ -26,6 +26,8 @@ class ZORV3DCtl : public ZORV3DWidget {
   ZOR_DECLARE_CLASS(ZORV3DCtl)
  public:
   ZORV3DCtl() = default;
+  // A control with default constraints (at its father's place), named
+  // i_name under i_father (null: a root).
   explicit ZORV3DCtl(ZORCommand* i_father, const ZORString& i_name = ZORString()) : ZORV3DWidget(i_father, i_name) {}
 
   // Names the style file, the style and the template ("Default" when
@@ -34,11 +36,15 @@ class ZORV3DCtl : public ZORV3DWidget {
   // is BuildTemplate's (see ZORVidWidget).
   HRESULT SetStyle(const ZORString& i_file, const ZORString& i_style, const ZORString& i_templateName, int i_flag);
 
+  // Properties "Lay3DConstraints" and "AutoPositionUpdateFlag" (0 at
+  // first), each announced when it changes. SetLay3DConstraints answers
+  // S_OK, or E_INVALIDARG for values that are not all finite (see above).
   ZORV3DLay3DConstraints GetLay3DConstraints() const { return _constraints; }
   HRESULT SetLay3DConstraints(const ZORV3DLay3DConstraints& i_constraints);
   int GetAutoPositionUpdateFlag() const { return _autoPositionUpdate; }
   void SetAutoPositionUpdateFlag(int i_flag);
 
+  // The control's place in the model (see above).
   ZORMathPoint GetPositionInModel() const;
 
   ZORString GetResourceFilename(int i_level) const override;

@@ -11,8 +11,11 @@ class ZORV3DCtlHandle : public ZORV3DCtl {
   ZOR_DECLARE_CLASS(ZORV3DCtlHandle)
  public:
   ZORV3DCtlHandle() = default;
+  // A handle named i_name under i_father (null: a root).
   explicit ZORV3DCtlHandle(ZORCommand* i_father, const ZORString& i_name = ZORString()) : ZORV3DCtl(i_father, i_name) {}
 
+  // The handle events of the same names (see above): each made on first
+  // use, shared by every handle.
   static ZORSYPEvent* BeginDrag();
   static ZORSYPEvent* EndDrag();
   static ZORSYPEvent* Press();

@@ -17,9 +17,12 @@ class ZORV3DCtlHandleTranslation : public ZORV3DCtlHandle {
   ZOR_DECLARE_CLASS(ZORV3DCtlHandleTranslation)
  public:
   ZORV3DCtlHandleTranslation() = default;
+  // A handle named i_name under i_father (null: a root).
   explicit ZORV3DCtlHandleTranslation(ZORCommand* i_father, const ZORString& i_name = ZORString())
       : ZORV3DCtlHandle(i_father, i_name) {}
 
+  // "Translate" (see above): made on first use, shared by every
+  // translation handle.
   static ZORSYPEvent* Translate();
 
   ZORString GetResourceFilename(int i_level) const override;

@@ -15,6 +15,10 @@ class ZORV3DLay3DConstraints {
  public:
   ZORV3DLay3DConstraints() = default;
 
+  // The fields above, each stored as given (no check): the axis (at first
+  // the default axis), the radius in millimetres (0 at first), the turn
+  // limits in radians (both 0 at first: none), the orientation (0 at first)
+  // and the Px flag (0 at first: millimetres).
   const ZORMathAxis& GetAxis() const { return _axis; }
   void SetAxis(const ZORMathAxis& i_axis) { _axis = i_axis; }
   double GetBoundingSphereRadiusInMM() const { return _radius; }

@@ -10,8 +10,12 @@
 
 class ZORV3DOrientation {
  public:
+  // The orientation of that value (0 to 3 above; another value is kept as
+  // given).
   constexpr explicit ZORV3DOrientation(int i_value = 0) : _value(i_value) {}
+  // The value as given.
   constexpr int GetValue() const { return _value; }
+  // Equal when the values are.
   friend constexpr bool operator==(const ZORV3DOrientation& a, const ZORV3DOrientation& b) = default;
 
  private:

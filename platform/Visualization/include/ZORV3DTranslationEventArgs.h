@@ -14,10 +14,15 @@ class ZORViewer;
 class ZORV3DTranslationEventArgs : public ZORSYPEventArgs {
   ZOR_DECLARE_CLASS(ZORV3DTranslationEventArgs)
  public:
+  // The arguments of i_event (null: none yet) for one move; the viewer is
+  // held (null: none).
   explicit ZORV3DTranslationEventArgs(ZORSYPEvent* i_event = nullptr, const ZORMathVector& i_translation = {},
                                       const ZORMathPoint2Df& i_mouse = {}, ZORViewer* i_viewer = nullptr);
+  // Releases the viewer.
   ~ZORV3DTranslationEventArgs() override;
 
+  // The translation (a vector of the model, in the view plane), the mouse
+  // position and the viewer, as given.
   const ZORMathVector& GetTranslation() const { return _translation; }
   const ZORMathPoint2Df& GetMousePosition() const { return _mouse; }
   ZORViewer* GetViewer() const;

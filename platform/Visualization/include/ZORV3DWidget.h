@@ -13,6 +13,7 @@ class ZORV3DWidget : public ZORVidWidget {
   ZOR_DECLARE_CLASS(ZORV3DWidget)
  public:
   ZORV3DWidget() = default;
+  // A widget named i_name under i_father (null: a root).
   explicit ZORV3DWidget(ZORCommand* i_father, const ZORString& i_name = ZORString()) : ZORVidWidget(i_father, i_name) {}
 
   // The factory of the events of 3D widgets.

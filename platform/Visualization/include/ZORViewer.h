@@ -16,15 +16,21 @@ class ZORViewer : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORViewer)
  public:
   ZORViewer();
+  // A viewer with a default viewpoint of its own, drawing on i_support,
+  // which it holds (null: no support yet).
   explicit ZORViewer(ZORViewerSupport* i_support);
+  // Releases the viewpoint and the support.
   ~ZORViewer() override;
 
+  // The current viewer, or null; the caller gets no reference of its own
+  // (the current viewer is kept by weak reference).
   static ZORViewer* GetCurrentViewer();
 
   // Never null.
   ZOR3DViewpoint* GetMain3DViewpoint() const { return _viewpoint.get(); }
   // Null while the viewer has no support.
   ZORViewerSupport* GetSupport() const { return _support.get(); }
+  // Gives the viewer another support, which it holds (null: none).
   void SetSupport(const ZORViewerSupport_var& i_support) { _support = i_support; }
 
  private:

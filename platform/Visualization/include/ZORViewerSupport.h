@@ -10,9 +10,13 @@ class ZORViewerSupport : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORViewerSupport)
  public:
   ZORViewerSupport() = default;
+  // A support of those sizes, pixels then millimetres, kept as given (the
+  // viewpoint checks them when it uses them).
   ZORViewerSupport(float i_width, float i_height, float i_mmWidth, float i_mmHeight)
       : _width(i_width), _height(i_height), _mmWidth(i_mmWidth), _mmHeight(i_mmHeight) {}
 
+  // The sizes as given: width and height in pixels, then in millimetres (0
+  // for a support made without them).
   float GetWidth() const { return _width; }
   float GetHeight() const { return _height; }
   float GetMMWidth() const { return _mmWidth; }

@@ -20,7 +20,13 @@
 class ZORIXMLPPFactory : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORIXMLPPFactory)
  public:
+  // An output on the file at i_path (made with mode 0666 less the umask when
+  // missing, emptied otherwise): S_OK, or the system error of opening it as a
+  // result code (an empty path: that of ENOENT), o_output then null.
   virtual HRESULT CreateOutput(const ZORUnicodeString& i_path, ZORIXMLPPOutput_var& o_output) = 0;
+  // A writer on i_output with the options above: S_OK, or E_INVALIDARG
+  // (o_writer null) for an output that CreateOutput did not make, lists of
+  // different lengths, or an unknown key or bad value.
   virtual HRESULT CreateWriter(ZORIXMLPPOutput_var& i_output, ZORIXMLPPWriter_var& o_writer,
                                const ZORListValZORUnicodeString& i_keys,
                                const ZORListValZORUnicodeString& i_values) = 0;

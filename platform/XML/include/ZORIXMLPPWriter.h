@@ -30,13 +30,25 @@ class ZORIXMLPPWriter : public ZORBaseUnknown {
  public:
   // Writes the XML declaration (version 1.0, UTF-8); both arguments may be null.
   virtual HRESULT StartDocument(const ZORUnicodeString* i_version, const ZORUnicodeString* i_encoding) = 0;
+  // Writes <?target data?> where the writer stands; E_FAIL for an empty target
+  // or data that holds "?>".
   virtual HRESULT ProcessingInstruction(const ZORUnicodeString& i_target, const ZORUnicodeString& i_data) = 0;
+  // Opens element i_name (i_uri and i_localName are not used); E_FAIL for an
+  // empty name.
   virtual HRESULT StartElement(const ZORUnicodeString& i_name, const ZORUnicodeString& i_uri,
                                const ZORUnicodeString& i_localName) = 0;
+  // Adds the attribute, its value escaped, to the element opened last (i_uri
+  // and i_localName are not used); E_FAIL for an empty name or once that
+  // element has content.
   virtual HRESULT AddAttribute(const ZORUnicodeString& i_name, const ZORUnicodeString& i_value,
                                const ZORUnicodeString& i_uri, const ZORUnicodeString& i_localName) = 0;
+  // Writes the text, escaped, in the innermost open element; E_FAIL outside any
+  // element.
   virtual HRESULT Characters(const ZORUnicodeString& i_text) = 0;
+  // Closes the innermost open element; E_FAIL when none is open.
   virtual HRESULT EndElement() = 0;
+  // Closes what is still open, then the output (above); E_FAIL when called
+  // again.
   virtual HRESULT EndDocument() = 0;
 };
 ZOR_DECLARE_IID(ZORIXMLPPWriter);

@@ -153,7 +153,7 @@ TEST(ZORGeoClosestSpotExact, random_smooth_curves_agree_with_brute_force_samplin
       curve = ZORGeoCurve_var(ZORGeoCircleArc::Create(center, center + across, axis, angle(random)).get());
     } else {
       std::vector<ZORMathPoint> control;
-      control.reserve(static_cast<std::size_t>(4 + k));
+      control.reserve(static_cast<std::size_t>(k) + 4);
       for (int i = 0; i < 4 + k; ++i) control.emplace_back(coordinate(random), coordinate(random), coordinate(random));
       curve = ZORGeoCurve_var(ZORGeoCubicBSpline::Create(control).get());
     }

@@ -33,6 +33,12 @@ TEST(ZORListVal, access_out_of_range_is_a_failed_check_not_a_stray_write) {
   checks.Expect("1 <= position <= Size();1 <= position <= Size()");
 }
 
+TEST(ZORListVal, a_list_appended_to_itself_doubles) {
+  ZORRawCollint values{1, 2, 3};
+  values.Append(values);
+  EXPECT_EQ(Text(values), "1 2 3 1 2 3");
+}
+
 TEST(ZORListVal, removal_by_position_value_and_list) {
   ZORRawCollint values{5, 6, 7, 6, 8};
   EXPECT_TRUE(values.RemovePosition(1));

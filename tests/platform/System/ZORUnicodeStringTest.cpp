@@ -98,6 +98,18 @@ TEST(ZORUnicodeString, int_conversion_rejects_a_fraction) {
   EXPECT_EQ(value, 4);
 }
 
+TEST(ZORUnicodeString, int_conversion_rejects_a_number_out_of_range) {
+  int value = 3;
+  EXPECT_EQ(ZORUnicodeString("99999999999").ConvertToNum(&value), 0);
+  EXPECT_EQ(ZORUnicodeString("-2147483649").ConvertToNum(&value), 0);
+  EXPECT_EQ(value, 3);
+  EXPECT_EQ(ZORUnicodeString("-2147483648").ConvertToNum(&value), 1);
+  EXPECT_EQ(value, -2147483647 - 1);
+  double decimal = 1.0;
+  EXPECT_EQ(ZORUnicodeString("1e999").ConvertToNum(&decimal), 0);
+  EXPECT_EQ(decimal, 1.0);
+}
+
 TEST(ZORString, converts_to_and_from_unicode) {
   const ZORString name("ZORKivGridViewColumnHeader");
   const ZORUnicodeString text(name);
