@@ -56,8 +56,8 @@ inline Word16 Head16(std::string_view i_name) {
 // name in a table of 2^i_bits entries.
 inline std::size_t SlotOf(std::string_view i_name, unsigned i_bits) {
   if (i_name.empty()) return 0;
-  const auto first = static_cast<unsigned char>(i_name.front());
-  const auto last = static_cast<unsigned char>(i_name.back());
+  const std::size_t first = static_cast<unsigned char>(i_name.front());
+  const std::size_t last = static_cast<unsigned char>(i_name.back());
   return (i_name.size() * 7 + first * 3 + last) & ((std::size_t{1} << i_bits) - 1);
 }
 
