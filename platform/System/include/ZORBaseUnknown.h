@@ -68,8 +68,11 @@ ZORBaseUnknown* Create() {
                                              &ZORObjectModel::Create<Class>);                       \
     return &meta;                                                                                   \
   }                                                                                                 \
-  const ZORMetaClass* Class::GetMetaObject() const { return MetaObject(); }                         \
-  [[maybe_unused]] static const ZORMetaClass* const zorMetaAtLoad_##Class = Class::MetaObject();
+  [[maybe_unused]] static const ZORMetaClass* const zorMetaAtLoad_##Class = Class::MetaObject();    \
+  /* Every cast asks: the meta class made at load, or (asked earlier) made now. */                  \
+  const ZORMetaClass* Class::GetMetaObject() const {                                                \
+    return zorMetaAtLoad_##Class ? zorMetaAtLoad_##Class : MetaObject();                            \
+  }
 
 #define ZOR_IMPLEMENT_CLASS(Class, Base, LateType) \
   ZOR_IMPLEMENT_CLASS_WITH_IID(Class, Base, LateType, ZORMakeClassIID(#Class))
