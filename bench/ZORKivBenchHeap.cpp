@@ -9,9 +9,11 @@ namespace {
 bool counting = false;
 long long liveBytes = 0;  // since counting began
 long long peakBytes = 0;
+long long allocations = 0;
 
 void Added(void* i_block) {
   if (!counting) return;
+  ++allocations;
   liveBytes += static_cast<long long>(malloc_usable_size(i_block));
   if (liveBytes > peakBytes) peakBytes = liveBytes;
 }
@@ -43,6 +45,7 @@ namespace ZORKivBenchHeap {
 Count::Count() {
   liveBytes = 0;
   peakBytes = 0;
+  allocations = 0;
   counting = true;
 }
 
@@ -51,5 +54,7 @@ Count::~Count() { counting = false; }
 double Count::Held() const { return static_cast<double>(liveBytes); }
 
 double Count::Peak() const { return static_cast<double>(peakBytes); }
+
+double Count::Allocations() const { return static_cast<double>(allocations); }
 
 }  // namespace ZORKivBenchHeap

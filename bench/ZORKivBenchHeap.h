@@ -4,7 +4,8 @@
 // Counting is off by default, so that timed loops run on the plain
 // allocator path; a Count scope turns it on for what it measures (building
 // a model, one operation) and gives the bytes held at its end and the peak
-// reached inside it, both against its start. Scopes do not nest.
+// reached inside it, both against its start, and the blocks it allocated.
+// Scopes do not nest.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +24,8 @@ class Count {
   double Held() const;
   // The most held at any moment since the scope began.
   double Peak() const;
+  // The blocks allocated since the scope began.
+  double Allocations() const;
 };
 
 }  // namespace ZORKivBenchHeap

@@ -4,9 +4,10 @@
 // the plain floor of the same work (ZORKivFilterFloor), in the same program.
 //
 // Memory per row is counted apart from the timed loops: what the model
-// holds once built ("model_bytes_per_row"), and the most that one run of
-// the operation holds beyond it ("peak_bytes_per_row", the model included),
-// each for its own benchmark.
+// holds once built ("model_bytes_per_row"), the most that one run of the
+// operation holds beyond it ("peak_bytes_per_row", the model included) and
+// the blocks that run allocates ("allocations_per_row"), each for its own
+// benchmark.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -129,19 +130,26 @@ W2Model& ModelOf(int i_rows) {
   return *model;
 }
 
-// One operation run with the heap counted, before the timed loop: its
-// peak above what the model holds.
+// What one run of an operation takes from the heap beyond what is there
+// before it: its peak, and the blocks it allocates.
+struct HeapUse {
+  double peak = 0.0;
+  double allocations = 0.0;
+};
+
+// One operation run with the heap counted, before the timed loop.
 template <class Operation>
-double PeakOf(Operation&& i_operation) {
+HeapUse HeapUseOf(Operation&& i_operation) {
   ZORKivBenchHeap::Count heap;
   i_operation();
-  return heap.Peak();
+  return {heap.Peak(), heap.Allocations()};
 }
 
-void Report(benchmark::State& io_state, int i_rows, double i_modelBytes, double i_peakBytes, int i_shown) {
+void Report(benchmark::State& io_state, int i_rows, double i_modelBytes, HeapUse i_use, int i_shown) {
   io_state.SetItemsProcessed(io_state.iterations() * i_rows);
   io_state.counters["model_bytes_per_row"] = i_modelBytes / i_rows;
-  io_state.counters["peak_bytes_per_row"] = (i_modelBytes + i_peakBytes) / i_rows;
+  io_state.counters["peak_bytes_per_row"] = (i_modelBytes + i_use.peak) / i_rows;
+  io_state.counters["allocations_per_row"] = i_use.allocations / i_rows;
   io_state.counters["rows_shown"] = i_shown;
 }
 
@@ -155,14 +163,14 @@ template <class Library, class Floor>
 void Run(benchmark::State& io_state, bool i_floor, Library&& i_library, Floor&& i_floorOperation) {
   const int rows = static_cast<int>(io_state.range(0));
   W2Model& model = ModelOf(rows);
-  const double peak = i_floor ? PeakOf([&] { i_floorOperation(model); }) : PeakOf([&] { i_library(model); });
+  const HeapUse use = i_floor ? HeapUseOf([&] { i_floorOperation(model); }) : HeapUseOf([&] { i_library(model); });
   for ([[maybe_unused]] auto _ : io_state) {
     if (i_floor)
       i_floorOperation(model);
     else
       i_library(model);
   }
-  Report(io_state, rows, i_floor ? model.floorBytes : model.modelBytes, peak, Shown(model, i_floor));
+  Report(io_state, rows, i_floor ? model.floorBytes : model.modelBytes, use, Shown(model, i_floor));
 }
 
 void W2Gather(benchmark::State& io_state, bool i_floor) {
@@ -221,14 +229,14 @@ void W2Clear(benchmark::State& io_state, bool i_floor) {
     model.proxy->ApplyFilterForColumn("Status", model.statusAll);
   };
   filterBoth();
-  const double peak = PeakOf(clear);
+  const HeapUse use = HeapUseOf(clear);
   for ([[maybe_unused]] auto _ : io_state) {
     io_state.PauseTiming();
     filterBoth();
     io_state.ResumeTiming();
     clear();
   }
-  Report(io_state, rows, i_floor ? model.floorBytes : model.modelBytes, peak, Shown(model, i_floor));
+  Report(io_state, rows, i_floor ? model.floorBytes : model.modelBytes, use, Shown(model, i_floor));
 }
 
 // A popup filled with R distinct names; the user types "row12", the list
@@ -238,16 +246,21 @@ void W2Clear(benchmark::State& io_state, bool i_floor) {
 void W2PopupText(benchmark::State& io_state, bool i_floor) {
   const int rows = static_cast<int>(io_state.range(0));
   if (i_floor) {
-    ZORKivBenchHeap::Count heap;
-    ZORKivFilterFloor::Popup popup(rows);
-    const double held = heap.Held();
+    double held = 0.0;
+    std::unique_ptr<ZORKivFilterFloor::Popup> popup;
+    {
+      ZORKivBenchHeap::Count heap;
+      popup = std::make_unique<ZORKivFilterFloor::Popup>(rows);
+      held = heap.Held();
+    }
+    const HeapUse use = HeapUseOf([&] { popup->Type("row12"); });
     for ([[maybe_unused]] auto _ : io_state) {
       io_state.PauseTiming();
-      popup.Type("");
+      popup->Type("");
       io_state.ResumeTiming();
-      popup.Type("row12");
+      popup->Type("row12");
     }
-    Report(io_state, rows, held, heap.Peak(), popup.Shown());
+    Report(io_state, rows, held, use, popup->Shown());
     io_state.counters["popup_bytes_per_row"] = held / rows;
     return;
   }
@@ -256,27 +269,26 @@ void W2PopupText(benchmark::State& io_state, bool i_floor) {
   for (int r = 1; r <= rows; ++r) names.Emplace("Name", "", ZORFromUtf8("row" + std::to_string(r)), 1);
   ZORVar<ZORKivGridViewColumnFilterPopupContent> popup;
   ZORVidEditor* editor = nullptr;
-  double held = 0.0, peak = 0.0;
+  double held = 0.0;
   {
     ZORKivBenchHeap::Count heap;
     popup = ZORNew<ZORKivGridViewColumnFilterPopupContent>();
     popup->InitFilterPopupRowItems(names);
     editor = ZORSysDynamicCast<ZORVidEditor>(popup->TryRetrieveSypNamedObject("FilterPopupFilterEditor"));
     held = heap.Held();
-    if (editor) ZORDialogUser::Type(*editor, "row12");
-    peak = heap.Peak();
   }
   if (!editor) {
     io_state.SkipWithError("the popup's template has no filter field");
     return;
   }
+  const HeapUse use = HeapUseOf([&] { ZORDialogUser::Type(*editor, "row12"); });
   for ([[maybe_unused]] auto _ : io_state) {
     io_state.PauseTiming();
     ZORDialogUser::Type(*editor, "");
     io_state.ResumeTiming();
     ZORDialogUser::Type(*editor, "row12");
   }
-  Report(io_state, rows, held, peak - held, popup->GetSourceModel()->GetRowCount(ZORVidMdlIndex()));
+  Report(io_state, rows, held, use, popup->GetSourceModel()->GetRowCount(ZORVidMdlIndex()));
   io_state.counters["popup_bytes_per_row"] = held / rows;
   popup = nullptr;
   ZORDelayedDestruction::Flush();

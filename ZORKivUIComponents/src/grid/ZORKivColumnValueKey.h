@@ -15,6 +15,7 @@
 // ZORKivColumnValueKeyReader reads the key of one column, C and C + "_Icon",
 // from rows, by name through the row's introspection; the key it returns
 // views the reader's own strings and lasts until the reader's next read.
+// Joining and reading are inline: a filter pass does both once per row.
 #pragma once
 
 #include <optional>
@@ -23,7 +24,8 @@
 #include <vector>
 
 #include "ZORISYPIntrospectable.h"
-#include "ZORString.h"
+#include "ZORKivShortBytes.h"
+#include "ZORSYPBoxing.h"
 #include "ZORUnicodeString.h"
 
 struct ZORKivColumnValueKey {
@@ -33,15 +35,29 @@ struct ZORKivColumnValueKey {
     std::string longKey;
   };
 
-  // The 8-bit form of a string, as keys compare it.
-  static std::string_view BytesOf(const ZORUnicodeString& i_text) { return i_text.ConvertToChar(); }
+  // The 8-bit form of a string, as keys compare it: all its bytes, found
+  // without a scan for the end.
+  static std::string_view BytesOf(const ZORUnicodeString& i_text) {
+    return {i_text.ConvertToChar(), static_cast<std::size_t>(i_text.GetLengthInByte())};
+  }
   // The key of a descriptor's icon and text.
   static ZORKivColumnValueKey Of(const ZORUnicodeString& i_icon, const ZORUnicodeString& i_text) {
     return {BytesOf(i_icon), BytesOf(i_text)};
   }
 
   // The key as one string: icon + "_" + text, in the buffer.
-  std::string_view Join(Buffer& io_buffer) const;
+  std::string_view Join(Buffer& io_buffer) const {
+    const std::size_t length = icon.size() + 1 + text.size();
+    char* key = io_buffer.characters;
+    if (length > sizeof io_buffer.characters) {
+      io_buffer.longKey.resize(length);
+      key = io_buffer.longKey.data();
+    }
+    ZORKivShortBytes::Copy(key, icon.data(), icon.size());
+    key[icon.size()] = '_';
+    ZORKivShortBytes::Copy(key + icon.size() + 1, text.data(), text.size());
+    return std::string_view(key, length);
+  }
 
   std::string_view icon;
   std::string_view text;
@@ -53,22 +69,39 @@ class ZORKivColumnValueKeyReader {
 
   // The row's key in the column; nothing when the row lacks the value or
   // the icon property.
-  std::optional<ZORKivColumnValueKey> Read(ZORISYPIntrospectable& i_row);
+  std::optional<ZORKivColumnValueKey> Read(ZORISYPIntrospectable& i_row) {
+    const ZORBaseUnknown_var icon = i_row.GetProperty(_iconName);
+    if (!icon) return std::nullopt;
+    const ZORBaseUnknown_var value = i_row.GetProperty(_valueName);
+    if (!value) return std::nullopt;
+    if (FAILED(ZORBoxingOfZORUnicodeString::Unbox(icon, _icon))) _icon = ZORUnicodeString();
+    _lastNumber = SUCCEEDED(ZORBoxingOfZORUnicodeString::Unbox(value, _text)) ? -1 : _OtherText(value);
+    return ZORKivColumnValueKey::Of(_icon, LastText());
+  }
+  // The icon and the text of the last key read.
+  const ZORUnicodeString& LastIcon() const { return _icon; }
+  const ZORUnicodeString& LastText() const {
+    return _lastNumber < 0 ? _text : _numberTexts[static_cast<std::size_t>(_lastNumber)];
+  }
 
   // The text of a boxed cell value into o_text; false (o_text emptied)
   // for a value of no kind that has a text.
   static bool ValueText(const ZORBaseUnknown_var& i_value, ZORUnicodeString& o_text);
 
  private:
+  // The text of a value that is no string: the number whose kept text it
+  // is, or -1 when it is put in _text.
+  int _OtherText(const ZORBaseUnknown_var& i_value);
   // Small ints (the codes and counts that columns hold) are written once
   // each: rows repeat them.
   static constexpr int kKnownNumbers = 256;
-  const ZORUnicodeString& _NumberText(int i_number);
   std::vector<ZORUnicodeString> _numberTexts;
 
-  ZORString _valueName;
-  ZORString _iconName;
+  // The property names, passed by their length: no scan for their end.
+  std::string _valueName;
+  std::string _iconName;
   // Unboxed into, row after row, so that a read reuses their storage.
   ZORUnicodeString _text;
   ZORUnicodeString _icon;
+  int _lastNumber = -1;
 };

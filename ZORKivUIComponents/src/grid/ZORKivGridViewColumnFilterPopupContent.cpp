@@ -273,9 +273,10 @@ void ZORKivGridViewColumnFilterPopupContent::_ApplyFilter() {
   _BeginUpdate();
   const ZORBaseUnknown_var checked = BoxOfState(1);
   const ZORBaseUnknown_var unchecked = BoxOfState(0);
-  // The rows are records of this popup's factory: introspectable themselves.
+  // The rows are records that _AddRow made with this popup's factory, and
+  // nothing else: each is a data block, introspectable itself.
   for (int row = 0; row < rows; ++row)
-    if (auto* record = ZORSysDynamicCast<ZORISYPIntrospectable>(_rowItems[row + 1].get()))
-      record->SetProperty("CheckState", shown[static_cast<std::size_t>(row)] ? checked : unchecked);
+    static_cast<ZORSYPDataBlock*>(_rowItems[row + 1].get())
+        ->SetProperty("CheckState", shown[static_cast<std::size_t>(row)] ? checked : unchecked);
   _EndUpdate();
 }

@@ -50,7 +50,7 @@ void ZORKivTreeSortFilterProxy::_GetAllPropValuesForColumn(const ZORUnicodeStrin
   _GetAllIndexesFromThisRoot(model, model->GetRoot(0), [&](const ZORVidMdlIndex& i_index) {
     ZORISYPIntrospectable_var row(model->GetElement(i_index));
     if (!row) return;
-    if (const auto key = reader.Read(*row)) i_visit(*key);
+    if (const auto key = reader.Read(*row)) i_visit(*key, reader);
   });
 }
 
@@ -64,14 +64,13 @@ void ZORKivTreeSortFilterProxy::GetFilterInfoForColumn(const ZORUnicodeString& i
   // Duplicates are dropped as the walk meets them, so memory follows the
   // number of distinct values, not of rows.
   KeySet seen;
-  std::string icon, text;
-  _GetAllPropValuesForColumn(i_columnId, [&](const ZORKivColumnValueKey& i_key) {
-    if (!seen.Insert(i_key)) return;
-    const int checkState = checked ? (checked->Contains(i_key) ? 1 : 0) : 1;
-    icon.assign(i_key.icon);
-    text.assign(i_key.text);
-    o_values.Emplace(i_columnId, ZORUnicodeString(icon.c_str()), ZORUnicodeString(text.c_str()), checkState);
-  });
+  _GetAllPropValuesForColumn(i_columnId,
+                             [&](const ZORKivColumnValueKey& i_key, const ZORKivColumnValueKeyReader& i_reader) {
+                               // Rows mostly repeat a value already listed: that look-up is inline.
+                               if (seen.Contains(i_key) || !seen.Insert(i_key)) return;
+                               const int checkState = checked ? (checked->Contains(i_key) ? 1 : 0) : 1;
+                               o_values.Emplace(i_columnId, i_reader.LastIcon(), i_reader.LastText(), checkState);
+                             });
 }
 
 void ZORKivTreeSortFilterProxy::ApplyFilterForColumn(const ZORUnicodeString& i_columnId, const Descriptors& i_values) {

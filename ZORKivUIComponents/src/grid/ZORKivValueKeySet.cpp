@@ -1,85 +1,61 @@
 #include "ZORKivValueKeySet.h"
 
-#include <cstring>
-
-namespace {
-std::uint64_t Load8(const char* i_at) {
-  std::uint64_t word;
-  std::memcpy(&word, i_at, 8);
-  return word;
-}
-std::uint32_t Load4(const char* i_at) {
-  std::uint32_t word;
-  std::memcpy(&word, i_at, 4);
-  return word;
-}
-// The last bytes of a key shorter than 8, read without a call to copy them.
-std::uint64_t LoadShort(const char* i_at, std::size_t i_size) {
-  if (i_size >= 4) return (std::uint64_t{Load4(i_at)} << 32) | Load4(i_at + i_size - 4);
-  if (i_size == 0) return 0;
-  const auto byte = [&](std::size_t i_index) {
-    return static_cast<std::uint64_t>(static_cast<unsigned char>(i_at[i_index]));
-  };
-  return (byte(0) << 16) | (byte(i_size / 2) << 8) | byte(i_size - 1);
-}
-}  // namespace
-
-std::uint64_t ZORKivValueKeySet::_Hash(std::string_view i_key) {
-  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-  const char* data = i_key.data();
-  const std::size_t size = i_key.size();
-  std::uint64_t hash = size * kMultiplier;
-  std::size_t at = 0;
-  for (; at + 8 <= size; at += 8) {
-    hash = (hash ^ Load8(data + at)) * kMultiplier;
-    hash ^= hash >> 32;
-  }
-  // The tail: the last 8 bytes again when the key has them (overlapping
-  // what was read), else the few bytes there are.
-  const std::uint64_t tail = at == size ? 0 : (size >= 8 ? Load8(data + size - 8) : LoadShort(data, size));
-  hash = (hash ^ tail) * kMultiplier;
-  hash ^= hash >> 29;
-  return hash;
-}
-
-std::size_t ZORKivValueKeySet::_Find(std::string_view i_key, std::uint64_t i_hash) const {
-  const std::size_t mask = _slots.size() - 1;
-  for (std::size_t at = i_hash & mask;; at = (at + 1) & mask) {
+std::size_t ZORKivValueKeySet::_FindLong(std::string_view i_key, std::uint64_t i_hash) const {
+  for (std::size_t at = i_hash & _mask;; at = (at + 1) & _mask) {
     const Slot& slot = _slots[at];
-    if (!slot.used || (slot.hash == i_hash && slot.key == i_key)) return at;
+    if (!slot.used || (slot.hash == i_hash && slot.size == i_key.size() && std::string_view(slot.key) == i_key))
+      return at;
   }
+}
+
+bool ZORKivValueKeySet::_ContainsLong(const ZORKivColumnValueKey& i_key) const {
+  ZORKivColumnValueKey::Buffer buffer;
+  const std::string_view key = i_key.Join(buffer);
+  return _slots[_FindLong(key, ZORKivShortBytes::Hash(key))].used;
 }
 
 void ZORKivValueKeySet::_Grow() {
   std::vector<Slot> old = std::move(_slots);
   _slots.assign(old.empty() ? 16 : old.size() * 2, Slot());
-  for (Slot& slot : old)
-    if (slot.used) _slots[_Find(slot.key, slot.hash)] = std::move(slot);
+  _mask = _slots.size() - 1;
+  // The keys are distinct: each goes to the first free slot of its probe.
+  for (Slot& slot : old) {
+    if (!slot.used) continue;
+    std::size_t at = slot.hash & _mask;
+    while (_slots[at].used) at = (at + 1) & _mask;
+    _slots[at] = std::move(slot);
+  }
 }
 
 bool ZORKivValueKeySet::Insert(const ZORKivColumnValueKey& i_key) {
   // At most half full, so that probes stay short and always end.
   if ((_size + 1) * 2 > _slots.size()) _Grow();
-  ZORKivColumnValueKey::Buffer buffer;
-  const std::string_view key = i_key.Join(buffer);
-  const std::uint64_t hash = _Hash(key);
-  Slot& slot = _slots[_Find(key, hash)];
-  if (slot.used) return false;
-  slot.used = true;
-  slot.hash = hash;
-  slot.key.assign(key);
+  const std::size_t size = _SizeOf(i_key);
+  Slot* slot = nullptr;
+  if (size <= kShort) {
+    const Word16 word = _WordOf(i_key);
+    const std::uint64_t hash = _HashShort(word, size);
+    slot = &_slots[_FindShort(word, size, hash)];
+    if (slot->used) return false;
+    slot->word = word;
+    slot->hash = hash;
+  } else {
+    ZORKivColumnValueKey::Buffer buffer;
+    const std::string_view key = i_key.Join(buffer);
+    const std::uint64_t hash = ZORKivShortBytes::Hash(key);
+    slot = &_slots[_FindLong(key, hash)];
+    if (slot->used) return false;
+    slot->key.assign(key);
+    slot->hash = hash;
+  }
+  slot->used = true;
+  slot->size = size;
   ++_size;
   return true;
 }
 
-bool ZORKivValueKeySet::Contains(const ZORKivColumnValueKey& i_key) const {
-  if (_size == 0) return false;
-  ZORKivColumnValueKey::Buffer buffer;
-  const std::string_view key = i_key.Join(buffer);
-  return _slots[_Find(key, _Hash(key))].used;
-}
-
 void ZORKivValueKeySet::Clear() {
   _slots.clear();
+  _mask = 0;
   _size = 0;
 }

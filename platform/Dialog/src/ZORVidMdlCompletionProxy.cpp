@@ -9,6 +9,8 @@
 #include "ZORSYPDataBlockStandin.h"
 #include "ZORSYPEvent.h"
 #include "ZORStringViews.h"
+#include "ZORVidMdlStandardList.h"
+#include "ZORVidMdlStandin.h"
 #include "ZORVidMdlStructureChangedEventArgs.h"
 
 ZOR_IMPLEMENT_CLASS(ZORVidMdlCompletionProxy, ZORIVidMdl, "ZORNull")
@@ -95,7 +97,17 @@ bool ZORVidMdlCompletionProxy::FilterAcceptsRow(const ZORVidMdlIndex& i_sourceIn
   o_handled = 1;
   if (_needle.empty() || _propertyName.empty()) return true;
   if (!i_sourceIndex.IsValid()) return false;
-  ZORBaseUnknown_var element = i_sourceIndex.GetModel()->GetElement(i_sourceIndex);
+  // The toolkit's own records in its own flat list are read in place: no
+  // code of anyone else runs meanwhile, and the list holds them.
+  const ZORIVidMdl* model = i_sourceIndex.GetModel();
+  if (model == _source.get() && model->GetMetaObject() == ZORVidMdlStandardList::MetaObject()) {
+    ZORBaseUnknown* row =
+        ZORVidMdlStandin::GetElementAt(static_cast<const ZORVidMdlStandardList&>(*model), i_sourceIndex.GetRow());
+    if (auto* block = ZORSysDynamicCast<ZORSYPDataBlock>(row))
+      if (const ZORUnicodeString* text = _blockText->Read(*block))
+        return ContainsIgnoringAsciiCase(ZORView(*text), _needle);
+  }
+  ZORBaseUnknown_var element = model->GetElement(i_sourceIndex);
   return _MatchesCompletion(element.get());
 }
 
@@ -153,7 +165,15 @@ void ZORVidMdlCompletionProxy::_MapChildren(const ZORVidMdlIndex& i_sourceParent
   mapping.sourceParent = i_sourceParent;
   mapping.sourceToProxy.assign(static_cast<std::size_t>(rows > 0 ? rows : 0), -1);
   mapping.proxyToSource.clear();
-  for (int row = 0; row < rows; ++row) {
+  // The toolkit's own flat list: its rows, without children, need no index
+  // asked of it.
+  const bool flat = _source->GetMetaObject() == ZORVidMdlStandardList::MetaObject() && !i_sourceParent.IsValid();
+  for (int row = 0; flat && row < rows; ++row) {
+    if (!_TestRow(ZORVidMdlIndex(row, 0, _source.get()))) continue;
+    mapping.sourceToProxy[static_cast<std::size_t>(row)] = static_cast<int>(mapping.proxyToSource.size());
+    mapping.proxyToSource.push_back(row);
+  }
+  for (int row = 0; !flat && row < rows; ++row) {
     const ZORVidMdlIndex index = _source->CreateIndex(row, 0, i_sourceParent);
     if (!index.IsValid()) continue;
     if (_TestRow(index)) {

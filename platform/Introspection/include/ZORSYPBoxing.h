@@ -14,12 +14,39 @@
 
 // Boxes are made and dropped for every property read by name: their
 // memory is kept for reuse by size (a few blocks of each), so that a loop
-// of reads does not go to the allocator for each one.
+// of reads does not go to the allocator for each one; and a box dropped
+// while nothing else knows it (no other reference, no weak reference, no
+// extension) is kept whole, a few of each class, and given the next value
+// of its class: a read then neither builds nor destroys an object.
 namespace ZORSYPBoxMemory {
 // A block of i_size bytes for a box: one kept from an earlier box of that size, or a new one.
 void* Take(std::size_t i_size);
 // Takes back a box's block of i_size bytes, kept for the next box of that size.
 void Give(void* i_block, std::size_t i_size) noexcept;
+// The calling thread, as kept blocks and boxes tell threads apart: they
+// serve the thread that first made a box (the user-interface thread).
+inline const void* ThisThread() noexcept { return __builtin_thread_pointer(); }
+// The boxes of one class kept whole for reuse.
+struct Spares {
+  ZORBaseUnknown* boxes[4];  // each holds the one reference that kept it
+  unsigned count;            // how many of boxes are kept
+  const void* thread;        // the thread they are kept for
+};
+// A kept box of the class, its one reference now the caller's; null when none is kept for this thread.
+inline ZORBaseUnknown* TakeSpare(Spares& io_spares) noexcept {
+  if (io_spares.count == 0 || io_spares.thread != ThisThread()) return nullptr;
+  return io_spares.boxes[--io_spares.count];
+}
+// Keeps a box whose last reference is being released, when nothing else knows it; false: release it as usual.
+bool KeepSpare(Spares& io_spares, ZORBaseUnknown* i_box) noexcept;
+// Whether a value is a long text, whose box is not kept (its storage would stay with it).
+template <class T>
+bool IsLong(const T& i_value) {
+  if constexpr (requires { i_value.GetLengthInByte(); })
+    return i_value.GetLengthInByte() > 256;
+  else
+    return false;
+}
 }  // namespace ZORSYPBoxMemory
 
 // The box of one value of type T, compared with boxes of its own class by
@@ -49,25 +76,43 @@ class ZORSYPBox : public ZORISYPValues {
 };
 
 // Declares BoxClass, the box of ValueType whose GetType is TypeName. Box makes
-// a new box, whose only reference the handle holds; Unbox gives S_OK and copies
-// the value out of a BoxClass (or a class derived from it), E_FAIL and o_value
-// untouched for any other object or null.
-#define ZOR_DECLARE_BOXING(BoxClass, ValueType, TypeName)                       \
-  class BoxClass : public ZORSYPBox<ValueType> {                                \
-    ZOR_DECLARE_CLASS(BoxClass)                                                 \
-   public:                                                                      \
-    using Value = ValueType;                                                    \
-    explicit BoxClass(const Value& i_value = Value{}) : ZORSYPBox(i_value) {}   \
-    const char* GetType() override { return TypeName; }                         \
-    static ZORBaseUnknown_var Box(const ValueType& i_value) {                   \
-      return ZORBaseUnknown_var::Adopt(new BoxClass(i_value));                  \
-    }                                                                           \
-    static HRESULT Unbox(const ZORBaseUnknown_var& i_box, ValueType& o_value) { \
-      auto* box = ZORSysDynamicCast<BoxClass>(i_box.get());                     \
-      if (!box) return E_FAIL;                                                  \
-      o_value = box->GetValue();                                                \
-      return S_OK;                                                              \
-    }                                                                           \
+// a new box, whose only reference the handle holds (a box kept whole from an
+// earlier read when there is one); Unbox gives S_OK and copies the value out
+// of a BoxClass, E_FAIL and o_value untouched for any other object or null.
+// No class derives from a box class. Release keeps a box that nothing else
+// knows for the next Box of its class.
+#define ZOR_DECLARE_BOXING(BoxClass, ValueType, TypeName)                                                \
+  class BoxClass final : public ZORSYPBox<ValueType> {                                                   \
+    ZOR_DECLARE_CLASS(BoxClass)                                                                          \
+   public:                                                                                               \
+    using Value = ValueType;                                                                             \
+    explicit BoxClass(const Value& i_value = Value{}) : ZORSYPBox(i_value) {}                            \
+    const char* GetType() override { return TypeName; }                                                  \
+    static ZORBaseUnknown_var Box(const ValueType& i_value) {                                            \
+      if (auto* spare = static_cast<BoxClass*>(ZORSYPBoxMemory::TakeSpare(_Spares()))) {                 \
+        spare->_value = i_value;                                                                         \
+        return ZORBaseUnknown_var::Adopt(spare);                                                         \
+      }                                                                                                  \
+      return ZORBaseUnknown_var::Adopt(new BoxClass(i_value));                                           \
+    }                                                                                                    \
+    static HRESULT Unbox(const ZORBaseUnknown_var& i_box, ValueType& o_value) {                          \
+      /* No class derives from a box class: the meta class says it all. */                               \
+      static const ZORMetaClass* const self = MetaObject();                                              \
+      ZORBaseUnknown* object = i_box.get();                                                              \
+      if (!object || object->GetMetaObject() != self) return E_FAIL;                                     \
+      o_value = static_cast<BoxClass*>(object)->_value;                                                  \
+      return S_OK;                                                                                       \
+    }                                                                                                    \
+    ULONG Release() override {                                                                           \
+      const bool kept = !ZORSYPBoxMemory::IsLong(_value) && ZORSYPBoxMemory::KeepSpare(_Spares(), this); \
+      return kept ? 0 : ZORSYPBox::Release();                                                            \
+    }                                                                                                    \
+                                                                                                         \
+   private:                                                                                              \
+    static ZORSYPBoxMemory::Spares& _Spares() {                                                          \
+      static constinit ZORSYPBoxMemory::Spares spares{};                                                 \
+      return spares;                                                                                     \
+    }                                                                                                    \
   };
 
 ZOR_DECLARE_BOXING(ZORBoxingOfint, int, "int")

@@ -1,11 +1,11 @@
 #include "ZORSYPBoxing.h"
 
-#include <pthread.h>
-
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "ZORInterfaceDictionary.h"
+#include "ZORObjectInspector.h"
 
 ZOR_IMPLEMENT_CLASS(ZORBoxingOfint, ZORISYPValues, "ZORNull")
 ZOR_IMPLEMENT_CLASS(ZORBoxingOfdouble, ZORISYPValues, "ZORNull")
@@ -37,17 +37,13 @@ struct BoxBlocks {
     return i_size == 0 ? kClasses : std::min((i_size + kStep - 1) / kStep - 1, kClasses);
   }
   bool IsOwner() {
-    const pthread_t self = pthread_self();
-    if (!hasOwner) {
-      owner = self;
-      hasOwner = true;
-    }
-    return pthread_equal(owner, self) != 0;
+    const void* self = ZORSYPBoxMemory::ThisThread();
+    if (!owner) owner = self;
+    return owner == self;
   }
   void* free[kClasses][kKept];
   std::size_t count[kClasses];
-  pthread_t owner;
-  bool hasOwner;
+  const void* owner;
 };
 BoxBlocks boxBlocks;  // zero-initialised, never destroyed
 }  // namespace
@@ -71,4 +67,14 @@ void ZORSYPBoxMemory::Give(void* i_block, std::size_t i_size) noexcept {
   std::size_t& count = boxBlocks.count[sizeClass];
   if (count == BoxBlocks::kKept) return ::operator delete(i_block);
   boxBlocks.free[sizeClass][count++] = i_block;
+}
+
+bool ZORSYPBoxMemory::KeepSpare(Spares& io_spares, ZORBaseUnknown* i_box) noexcept {
+  // Kept boxes serve the thread that kept blocks serve.
+  if (io_spares.count == std::size(io_spares.boxes) || !ZORObjectInspector::IsKnownByOneReferenceOnly(*i_box) ||
+      !boxBlocks.IsOwner())
+    return false;
+  io_spares.thread = boxBlocks.owner;
+  io_spares.boxes[io_spares.count++] = i_box;
+  return true;
 }

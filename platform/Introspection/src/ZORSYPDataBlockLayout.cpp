@@ -4,6 +4,7 @@
 
 #include "ZORISYPValues.h"
 #include "ZORSYPBoxing.h"
+#include "ZORSYPNames.h"
 
 namespace {
 using Kind = ZORSYPDataBlockLayout::Kind;
@@ -49,7 +50,7 @@ void ZORSYPDataBlockLayout::Add(const char* i_name, const char* i_typeName, int 
 int ZORSYPDataBlockLayout::FindSlot(std::string_view i_name) const {
   // Records declare a few properties: comparing beats hashing.
   for (std::size_t slot = 0; slot < properties.size(); ++slot)
-    if (properties[slot].name == i_name) return static_cast<int>(slot);
+    if (ZORSYPNames::Same(properties[slot].name, i_name)) return static_cast<int>(slot);
   return -1;
 }
 

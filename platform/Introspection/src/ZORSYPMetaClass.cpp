@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ZORSYPMetaClassBuilder.h"
+#include "ZORSYPNames.h"
 #include "ZORStringViews.h"
 
 namespace {
@@ -59,7 +60,7 @@ const ZORSYPMetaClass* ZORSYPMetaClass::GetBase() const {
 
 const ZORSYPPropertyDecl* ZORSYPMetaClass::FindProperty(std::string_view i_name) const {
   for (const RecentProperty& recent : _recent)
-    if (recent.property && recent.name == i_name) return recent.property;
+    if (recent.property && ZORSYPNames::Same(recent.name, i_name)) return recent.property;
   for (const ZORSYPMetaClass* meta = this; meta; meta = meta->GetBase())
     if (const auto found = meta->_propertyIndex.find(i_name); found != meta->_propertyIndex.end()) {
       _recent[_nextRecent++ % std::size(_recent)] = {ZORView(found->second->name), found->second};

@@ -1,6 +1,7 @@
 #include "ZORSYPPropertiesChangedEventArgs.h"
 
 #include "ZORISYPIntrospectable.h"
+#include "ZORSYPNames.h"
 #include "ZORStringViews.h"
 
 ZOR_IMPLEMENT_CLASS(ZORSYPPropertiesChangedEventArgs, ZORSYPEventArgs, "ZORNull")
@@ -13,6 +14,6 @@ ZORSYPPropertiesChangedEventArgs::ZORSYPPropertiesChangedEventArgs(const ZORList
 
 bool ZORSYPPropertiesChangedEventArgs::IsPropertyModified(std::string_view i_name) const {
   for (const auto& name : _names)
-    if (ZORView(name) == i_name) return true;
+    if (ZORSYPNames::Same(ZORView(name), i_name)) return true;
   return false;
 }

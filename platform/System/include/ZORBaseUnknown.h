@@ -68,8 +68,11 @@ ZORBaseUnknown* Create() {
                                              &ZORObjectModel::Create<Class>);                       \
     return &meta;                                                                                   \
   }                                                                                                 \
-  const ZORMetaClass* Class::GetMetaObject() const { return MetaObject(); }                         \
-  [[maybe_unused]] static const ZORMetaClass* const zorMetaAtLoad_##Class = Class::MetaObject();
+  [[maybe_unused]] static const ZORMetaClass* const zorMetaAtLoad_##Class = Class::MetaObject();    \
+  /* Every cast asks: the meta class made at load, or (asked earlier) made now. */                  \
+  const ZORMetaClass* Class::GetMetaObject() const {                                                \
+    return zorMetaAtLoad_##Class ? zorMetaAtLoad_##Class : MetaObject();                            \
+  }
 
 #define ZOR_IMPLEMENT_CLASS(Class, Base, LateType) \
   ZOR_IMPLEMENT_CLASS_WITH_IID(Class, Base, LateType, ZORMakeClassIID(#Class))
@@ -137,7 +140,8 @@ class ZORBaseUnknown {
   friend class ZORObjectInspector;
   struct Extras;
   ULONG _GetRefCount() const;
-  ZORBaseUnknown* _FindOrCreateExtension(const IID& i_iid);
+  // The extension that provides the interface, seen through it; null when none does.
+  void* _FindOrCreateExtension(const IID& i_iid);
   void _Destroy();
 
   ULONG _refCount = 1;

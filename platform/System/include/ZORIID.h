@@ -5,6 +5,7 @@
 // class name, so that every class can be asked for by identifier.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,8 +17,12 @@ struct IID {
   std::uint16_t data3 = 0;     // the next 4
   std::uint8_t data4[8] = {};  // the last 16, two digits a byte
 
-  // Equal when all 128 bits are.
-  constexpr bool operator==(const IID&) const = default;
+  // Equal when all 128 bits are: field by field, the last eight bytes as
+  // one word, since objects are asked for interfaces row after row.
+  constexpr bool operator==(const IID& i_other) const {
+    return data1 == i_other.data1 && data2 == i_other.data2 && data3 == i_other.data3 &&
+           std::bit_cast<std::uint64_t>(data4) == std::bit_cast<std::uint64_t>(i_other.data4);
+  }
 };
 // Class identifiers are written and compared like interface identifiers.
 using CLSID = IID;

@@ -1,5 +1,6 @@
 #include "ZORBaseUnknown.h"
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -32,10 +33,58 @@ struct ZORBaseUnknown::Extras {
 };
 
 namespace {
-bool ProvidesOnItsChain(const ZORBaseUnknown* i_object, const IID& i_iid) {
+// The object seen through the interface when a class of its chain has the
+// identifier, else null.
+void* CastOnItsChain(ZORBaseUnknown* i_object, const IID& i_iid) {
   for (const ZORMetaClass* meta = i_object->GetMetaObject(); meta; meta = meta->GetBase())
-    if (meta->GetIID() == i_iid) return true;
-  return false;
+    if (meta->GetIID() == i_iid) return meta->CastFrom(i_object);
+  return nullptr;
+}
+
+// How objects of one class last answered one identifier: the rows of a
+// model are asked for the same interface one after the other. The answer
+// came from the object's own class chain, or from its first extension;
+// it holds for another object of the same class (and, for an extension
+// answer, whose first extension comes from the same dictionary entry and
+// is of the same class), since the walk would stop at the same class,
+// and a view of one class is at the same offset in every object of it.
+// Only the thread that gave the answer reads it.
+struct LastAnswer {
+  const ZORMetaClass* objectClass = nullptr;
+  IID iid;
+  const ZORInterfaceEntry* entry = nullptr;  // null: the object's own chain answered
+  const ZORMetaClass* extensionClass = nullptr;
+  std::ptrdiff_t offset = 0;  // from the answering object to the view
+  const void* thread = nullptr;
+};
+LastAnswer lastAnswer;
+
+using Extensions = std::vector<std::pair<const ZORInterfaceEntry*, ZORBaseUnknown*>>;
+
+// The object that answers as it did last time (the view is at the kept
+// offset from it), or null when the last answer does not apply.
+ZORBaseUnknown* AnsweringAsLastTime(ZORBaseUnknown* i_object, const ZORMetaClass* i_objectClass, const IID& i_iid,
+                                    const Extensions* i_extensions) {
+  const LastAnswer& last = lastAnswer;
+  if (last.thread != __builtin_thread_pointer() || last.objectClass != i_objectClass || !(last.iid == i_iid))
+    return nullptr;
+  if (!last.entry) return i_object;
+  if (!i_extensions || i_extensions->empty() || i_extensions->front().first != last.entry) return nullptr;
+  ZORBaseUnknown* extension = i_extensions->front().second;
+  return extension->GetMetaObject() == last.extensionClass ? extension : nullptr;
+}
+
+void KeepAnswer(const ZORMetaClass* i_objectClass, const IID& i_iid, const ZORInterfaceEntry* i_entry,
+                ZORBaseUnknown* i_answering, void* i_view) {
+  LastAnswer& last = lastAnswer;
+  const void* thread = __builtin_thread_pointer();
+  if (last.thread && last.thread != thread) return;
+  last = {i_objectClass,
+          i_iid,
+          i_entry,
+          i_entry ? i_answering->GetMetaObject() : nullptr,
+          static_cast<char*>(i_view) - reinterpret_cast<char*>(i_answering),
+          thread};
 }
 }  // namespace
 
@@ -88,43 +137,43 @@ ULONG ZORBaseUnknown::_GetRefCount() const { return _pOwner ? _pOwner->_GetRefCo
 
 HRESULT ZORBaseUnknown::QueryInterface(const IID& i_iid, void** o_ppv) {
   if (!o_ppv) return E_INVALIDARG;
-  *o_ppv = nullptr;
-  for (const ZORMetaClass* meta = GetMetaObject(); meta; meta = meta->GetBase())
-    if (meta->GetIID() == i_iid) {
-      *o_ppv = meta->CastFrom(this);
-      AddRef();
-      return S_OK;
-    }
-  if (_pOwner) return _pOwner->QueryInterface(i_iid, o_ppv);
-  ZORBaseUnknown* extension = _FindOrCreateExtension(i_iid);
-  if (!extension) return E_NOINTERFACE;
-  for (const ZORMetaClass* meta = extension->GetMetaObject(); meta; meta = meta->GetBase())
-    if (meta->GetIID() == i_iid) {
-      *o_ppv = meta->CastFrom(extension);
-      AddRef();
-      return S_OK;
-    }
-  return E_NOINTERFACE;
+  const ZORMetaClass* objectClass = GetMetaObject();
+  if (ZORBaseUnknown* answering =
+          AnsweringAsLastTime(this, objectClass, i_iid, _pExtras ? &_pExtras->extensions : nullptr)) {
+    *o_ppv = reinterpret_cast<char*>(answering) + lastAnswer.offset;
+    AddRef();
+    return S_OK;
+  }
+  *o_ppv = CastOnItsChain(this, i_iid);
+  if (*o_ppv) KeepAnswer(objectClass, i_iid, nullptr, this, *o_ppv);
+  if (!*o_ppv && _pOwner) return _pOwner->QueryInterface(i_iid, o_ppv);
+  if (!*o_ppv) *o_ppv = _FindOrCreateExtension(i_iid);
+  if (!*o_ppv) return E_NOINTERFACE;
+  AddRef();
+  return S_OK;
 }
 
-ZORBaseUnknown* ZORBaseUnknown::_FindOrCreateExtension(const IID& i_iid) {
+void* ZORBaseUnknown::_FindOrCreateExtension(const IID& i_iid) {
   // One extension per interface: an object asked during a base-class
   // constructor keeps the extension it got then, even when its final class
   // has an entry of its own. An extension already made needs no look-up in
   // the dictionary, which objects asked row after row would pay each time.
   if (_pExtras)
     for (auto& [known, extension] : _pExtras->extensions)
-      if (ProvidesOnItsChain(extension, i_iid)) return extension;
+      if (void* seen = CastOnItsChain(extension, i_iid)) {
+        if (known == _pExtras->extensions.front().first) KeepAnswer(GetMetaObject(), i_iid, known, extension, seen);
+        return seen;
+      }
   const ZORInterfaceEntry* entry = ZORInterfaceDictionary::Find(GetMetaObject(), i_iid);
   if (!entry || !entry->toCreateBOA) return nullptr;
   if (!_pExtras) _pExtras = new Extras;
   for (auto& [known, extension] : _pExtras->extensions)
-    if (known == entry) return extension;
+    if (known == entry) return CastOnItsChain(extension, i_iid);
   ZORBaseUnknown* extension = entry->toCreateBOA(this);
   if (!extension) return nullptr;
   extension->_pOwner = this;
   _pExtras->extensions.emplace_back(entry, extension);
-  return extension;
+  return CastOnItsChain(extension, i_iid);
 }
 
 ZORBaseUnknown* ZORBaseUnknown::GetImpl() { return _pOwner ? _pOwner : this; }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "ZORInterfaceDictionary.h"
 #include "ZORObjectInspector.h"
 #include "ZORSYPBoxing.h"
+#include "ZORWeakRef.h"
 
 namespace {
 
@@ -41,6 +46,47 @@ TEST(ZORSYPBoxing, boxes_are_entered_as_boxed_values) {
   auto box = ZORBoxingOfbool::Box(true);
   EXPECT_TRUE(ZORISYPValues_var(box));
   EXPECT_EQ(ZORObjectInspector::GetRefCount(*box), 1u);
+}
+
+// Boxes dropped by their last holder are given the next value of their
+// class: a box that anything still knows must never be one of them.
+TEST(ZORSYPBoxing, a_box_still_held_keeps_its_value_while_others_come_and_go) {
+  const ZORBaseUnknown_var kept = ZORBoxingOfZORUnicodeString::Box("kept");
+  std::vector<ZORBaseUnknown_var> many;
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 10; ++i) many.push_back(ZORBoxingOfZORUnicodeString::Box(std::to_string(i).c_str()));
+    many.clear();
+  }
+  ZORUnicodeString text;
+  ASSERT_EQ(ZORBoxingOfZORUnicodeString::Unbox(kept, text), S_OK);
+  EXPECT_EQ(text, ZORUnicodeString("kept"));
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*kept), 1u);
+}
+
+TEST(ZORSYPBoxing, a_box_seen_by_a_weak_reference_is_gone_once_released) {
+  ZORBaseUnknown_var box = ZORBoxingOfint::Box(1);
+  const ZORWeakRef<ZORBaseUnknown> watcher(box.get());
+  box = nullptr;
+  EXPECT_FALSE(watcher.Lock());
+  // The next boxes of the class are other objects as far as the watcher knows.
+  const ZORBaseUnknown_var next = ZORBoxingOfint::Box(2);
+  EXPECT_FALSE(watcher.Lock());
+}
+
+TEST(ZORSYPBoxing, boxes_made_and_dropped_on_another_thread_hold_their_values) {
+  const ZORBaseUnknown_var mine = ZORBoxingOfZORUnicodeString::Box("mine");
+  bool allRight = true;
+  std::thread other([&] {
+    for (int i = 0; i < 100; ++i) {
+      int number = -1;
+      allRight = allRight && SUCCEEDED(ZORBoxingOfint::Unbox(ZORBoxingOfint::Box(i), number)) && number == i;
+    }
+  });
+  other.join();
+  EXPECT_TRUE(allRight);
+  int number = -1;
+  EXPECT_EQ(ZORBoxingOfint::Unbox(ZORBoxingOfint::Box(5), number), S_OK);
+  EXPECT_EQ(number, 5);
 }
 
 }  // namespace

@@ -235,3 +235,77 @@ TEST_F(ObjectModelTest, extension_made_during_a_base_constructor_stays_the_only_
 }
 
 }  // namespace
+
+namespace {
+
+// Extensions of one class that answer an interface through their own, or
+// do not: each object is answered by the first of its extensions that has
+// it, also when objects of the class are asked one after the other.
+class ZORITestFinish : public ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(ZORITestFinish)
+ public:
+  virtual const char* Finish() = 0;
+};
+ZOR_DECLARE_IID(ZORITestFinish);
+ZOR_IMPLEMENT_INTERFACE(ZORITestFinish, ZORBaseUnknown, "{2A1B2C3D-4E5F-4061-8293-A4B5C6D7E8F9}")
+
+class ZORITestGloss : public ZORITestFinish {
+  ZOR_DECLARE_CLASS(ZORITestGloss)
+};
+ZOR_DECLARE_IID(ZORITestGloss);
+ZOR_IMPLEMENT_INTERFACE(ZORITestGloss, ZORITestFinish, "{3A1B2C3D-4E5F-4061-8293-A4B5C6D7E8F9}")
+
+class ZORITestMatt : public ZORITestFinish {
+  ZOR_DECLARE_CLASS(ZORITestMatt)
+};
+ZOR_DECLARE_IID(ZORITestMatt);
+ZOR_IMPLEMENT_INTERFACE(ZORITestMatt, ZORITestFinish, "{4A1B2C3D-4E5F-4061-8293-A4B5C6D7E8F9}")
+
+class TestGlossCoat : public ZORITestGloss {
+  ZOR_DECLARE_CLASS(TestGlossCoat)
+ public:
+  const char* Finish() override { return "gloss"; }
+};
+ZOR_IMPLEMENT_CLASS(TestGlossCoat, ZORITestGloss, "ZORNull")
+
+class TestMattCoat : public ZORITestMatt {
+  ZOR_DECLARE_CLASS(TestMattCoat)
+ public:
+  const char* Finish() override { return "matt"; }
+};
+ZOR_IMPLEMENT_CLASS(TestMattCoat, ZORITestMatt, "ZORNull")
+
+class TestPanel : public ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(TestPanel)
+};
+ZOR_IMPLEMENT_CLASS(TestPanel, ZORBaseUnknown, "ZORNull")
+
+const bool coatsDeclared =
+    (ZORInterfaceDictionary::Declare("TestPanel", IID_ZORITestGloss, &ZORToCreateBOA<TestGlossCoat>),
+     ZORInterfaceDictionary::Declare("TestPanel", IID_ZORITestMatt, &ZORToCreateBOA<TestMattCoat>),
+     ZORInterfaceDictionary::Declare("TestPanel", IID_ZORITestColour, &ZORToCreateBOA<TestPainter>), true);
+
+TEST_F(ObjectModelTest, interface_of_several_extensions_is_answered_by_the_first_that_has_it) {
+  auto glossFirst = ZORNew<TestPanel>();
+  auto mattFirst = ZORNew<TestPanel>();
+  auto painterFirst = ZORNew<TestPanel>();
+  ASSERT_TRUE(ZORVar<ZORITestGloss>(glossFirst.get()));
+  ASSERT_TRUE(ZORVar<ZORITestMatt>(glossFirst.get()));
+  ASSERT_TRUE(ZORVar<ZORITestMatt>(mattFirst.get()));
+  ASSERT_TRUE(ZORVar<ZORITestGloss>(mattFirst.get()));
+  ASSERT_TRUE(ZORVar<ZORITestColour>(painterFirst.get()));
+  ASSERT_TRUE(ZORVar<ZORITestGloss>(painterFirst.get()));
+  auto fresh = ZORNew<TestPanel>();
+  for (int round = 0; round < 3; ++round) {
+    for (ZORBaseUnknown* panel : {glossFirst.get(), painterFirst.get(), mattFirst.get(), glossFirst.get()}) {
+      const ZORVar<ZORITestFinish> finish(panel);
+      ASSERT_TRUE(finish);
+      EXPECT_STREQ(finish->Finish(), panel == mattFirst.get() ? "matt" : "gloss");
+    }
+    // No extension yet, and none entered for the interface itself.
+    EXPECT_FALSE(ZORVar<ZORITestFinish>(fresh.get()));
+  }
+  EXPECT_EQ(ZORObjectInspector::GetRefCount(*glossFirst), 1u);
+}
+
+}  // namespace
