@@ -231,18 +231,15 @@ void ZORSYPDataBlockTextReader::SetName(std::string_view i_name) {
   _name = i_name;
   if (_layout) _layout->Drop();
   _layout = nullptr;
+  _hasText = false;
 }
 
-const ZORUnicodeString* ZORSYPDataBlockTextReader::Read(const ZORSYPDataBlock& i_block) {
+void ZORSYPDataBlockTextReader::_Find(const ZORSYPDataBlock& i_block) {
   Layout* layout = i_block._layout;
-  if (layout != _layout) {
-    ++layout->references;
-    if (_layout) _layout->Drop();
-    _layout = layout;
-    _slot = layout->FindSlot(_name);
-    if (_slot >= 0 && layout->properties[static_cast<std::size_t>(_slot)].kind != Kind::Text) _slot = -1;
-  }
-  if (_slot < 0) return nullptr;
-  const std::size_t offset = layout->properties[static_cast<std::size_t>(_slot)].offset;
-  return std::launder(reinterpret_cast<const ZORUnicodeString*>(i_block._Values() + offset));
+  ++layout->references;
+  if (_layout) _layout->Drop();
+  _layout = layout;
+  const int slot = layout->FindSlot(_name);
+  _hasText = slot >= 0 && layout->properties[static_cast<std::size_t>(slot)].kind == Kind::Text;
+  _offset = _hasText ? layout->properties[static_cast<std::size_t>(slot)].offset : 0;
 }
