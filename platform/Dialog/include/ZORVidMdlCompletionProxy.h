@@ -82,6 +82,10 @@ class ZORVidMdlCompletionProxy : public ZORIVidMdl {
   // The row test as the mapping uses it; the toolkit's own proxies may
   // bypass FilterAcceptsRow.
   virtual bool _TestRow(const ZORVidMdlIndex& i_sourceIndex);
+  // Whether the rows are tested by the base test alone. Its own classes
+  // know: a class that overrides FilterAcceptsRow declares a meta class of
+  // its own.
+  virtual bool _UsesBaseRowTest() const { return GetMetaObject() == ZORVidMdlCompletionProxy::MetaObject(); }
   struct ParentKey {
     std::uint64_t key;
     int row;
@@ -105,6 +109,8 @@ class ZORVidMdlCompletionProxy : public ZORIVidMdl {
   Mapping& _NewMapping(const ZORVidMdlIndex& i_sourceParent);
   void _ClearMappings();
   void _MapFlatList(Mapping& io_mapping, int i_rows);
+  // The base test over the rows of a flat list, without a call per row.
+  void _MapFlatListInPlace(Mapping& io_mapping, int i_rows);
   void _Attach();
   void _Detach();
   void _Rebuild();

@@ -20,22 +20,26 @@ char AsciiLower(char i_c) { return (i_c >= 'A' && i_c <= 'Z') ? static_cast<char
 
 // The needle is lowered once per pass, beside the bit that folds an ASCII
 // letter's case, set for its letters only: a byte of the text matches a
-// byte of the needle when it equals it with that bit set. The scan looks
-// for the first byte and compares the rest only there.
+// byte of the needle when it equals it with that bit set. The scan tries a
+// place only where the needle's first and last bytes match.
 bool ContainsIgnoringAsciiCase(std::string_view i_text, std::string_view i_lowerNeedle, const char* i_fold) {
   const std::size_t length = i_lowerNeedle.size();
   if (length == 0) return true;
   if (i_text.size() < length) return false;
   const char* text = i_text.data();
   const char* needle = i_lowerNeedle.data();
+  const std::size_t back = length - 1;
   const char first = needle[0];
   const char firstFold = i_fold[0];
-  const std::size_t last = i_text.size() - length;
-  for (std::size_t start = 0; start <= last; ++start) {
-    if (static_cast<char>(text[start] | firstFold) != first) continue;
+  const char last = needle[back];
+  const char lastFold = i_fold[back];
+  const std::size_t end = i_text.size() - back;
+  for (std::size_t start = 0; start < end; ++start) {
+    if (static_cast<char>(text[start] | firstFold) != first || static_cast<char>(text[start + back] | lastFold) != last)
+      continue;
     std::size_t matched = 1;
-    while (matched < length && static_cast<char>(text[start + matched] | i_fold[matched]) == needle[matched]) ++matched;
-    if (matched == length) return true;
+    while (matched < back && static_cast<char>(text[start + matched] | i_fold[matched]) == needle[matched]) ++matched;
+    if (matched >= back) return true;
   }
   return false;
 }
@@ -214,8 +218,25 @@ void ZORVidMdlCompletionProxy::_MapChildren(const ZORVidMdlIndex& i_sourceParent
 }
 
 void ZORVidMdlCompletionProxy::_MapFlatList(Mapping& io_mapping, int i_rows) {
+  if (_UsesBaseRowTest()) return _MapFlatListInPlace(io_mapping, i_rows);
   for (int row = 0; row < i_rows; ++row) {
     if (!_TestRow(ZORVidMdlIndex(row, 0, _source.get()))) continue;
+    io_mapping.sourceToProxy[static_cast<std::size_t>(row)] = static_cast<int>(io_mapping.proxyToSource.size());
+    io_mapping.proxyToSource.push_back(row);
+  }
+}
+
+void ZORVidMdlCompletionProxy::_MapFlatListInPlace(Mapping& io_mapping, int i_rows) {
+  const auto& list = static_cast<const ZORVidMdlStandardList&>(*_source);
+  const bool all = _needle.empty() || _propertyName.empty();
+  for (int row = 0; row < i_rows; ++row) {
+    if (!all) {
+      ZORBaseUnknown* element = ZORVidMdlStandin::GetElementAt(list, row);
+      const ZORUnicodeString* text = _blockText->ReadObject(element);
+      if (text && !ContainsIgnoringAsciiCase(ZORView(*text), _needle, _needleFold.data())) continue;
+      // Any other element answers by name, and is held meanwhile.
+      if (!text && !_MatchesCompletion(ZORBaseUnknown_var(element).get())) continue;
+    }
     io_mapping.sourceToProxy[static_cast<std::size_t>(row)] = static_cast<int>(io_mapping.proxyToSource.size());
     io_mapping.proxyToSource.push_back(row);
   }

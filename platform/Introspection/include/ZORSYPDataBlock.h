@@ -107,7 +107,9 @@ class ZORSYPDataBlock : public ZORISYPIntrospectable {
   bool _WriteObject(int i_slot, const ZORBaseUnknown_var& i_value, HRESULT& o_result);
   void _AnnounceChange(int i_slot);
   bool _HasHandlers(ZORSYPEvent* i_event) const;
-  void _CallHandlers(ZORSYPEventArgs* i_args);
+  // _AnnounceChange to a record with more than one handler.
+  void _AnnounceToAll(int i_slot);
+  void _CallAllHandlers(ZORSYPEventArgs* i_args);
 
   ZORSYPDataBlockLayout* _layout;
   FirstHandler _first;

@@ -1,6 +1,8 @@
 #include "ZORSYPDataBlock.h"
 
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "ZORISYPValues.h"
 #include "ZORMetaClass.h"
@@ -11,11 +13,16 @@
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventPath.h"
 #include "ZORSYPHandlersInspection.h"
+#include "ZORSYPNames.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 #include "ZORStringViews.h"
 
 ZOR_IMPLEMENT_CLASS(ZORSYPDataBlockFactory, ZORBaseUnknown, "ZORNull")
 ZOR_IMPLEMENT_CLASS(ZORSYPDataBlock, ZORISYPIntrospectable, "ZORNull")
+
+namespace {
+void ReleaseHandler(ZORSYPEventHandler* i_handler);
+}  // namespace
 
 using Layout = ZORSYPDataBlockLayout;
 using Kind = ZORSYPDataBlockLayout::Kind;
@@ -69,7 +76,7 @@ ZORSYPDataBlock::ZORSYPDataBlock(Layout* i_layout) : _layout(i_layout) {
 }
 
 ZORSYPDataBlock::~ZORSYPDataBlock() {
-  if (_first.handler) _first.handler->Release();
+  if (_first.handler) ReleaseHandler(_first.handler);
   _layout->DestroyValues(_Values());
   _layout->Drop();
 }
@@ -79,11 +86,95 @@ ZORBaseUnknown_var ZORSYPDataBlock::GetProperty(std::string_view i_name) {
   return slot < 0 ? nullptr : _layout->Read(_Values(), slot);
 }
 
-HRESULT ZORSYPDataBlock::SetProperty(std::string_view i_name, const ZORBaseUnknown_var& i_value) {
-  return _Write(_layout->FindSlot(i_name), i_value);
+namespace {
+// The arguments of the last change, kept for the next one when no handler
+// kept them: a record list changed row by row then allocates no arguments.
+// They hold the one reference there is, and are left to the end of the
+// process (the event they name may be gone before a static's destructor).
+constinit ZORSYPPropertiesChangedEventArgs* spareChangeArgs = nullptr;
+
+// The records whose handlers run now (a handler may write another record),
+// and the handlers taken off a record meanwhile. A handler that a record
+// calls is released only once no record dispatches any more: the call
+// needs no reference of its own, and a handler that removes itself, or
+// drops the record, still returns into living code.
+struct RecordDispatch {
+  int depth = 0;
+  std::vector<ZORSYPEventHandler*> released;  // each with the reference that its record held
+};
+constinit RecordDispatch dispatching;
+
+void ReleaseHandler(ZORSYPEventHandler* i_handler) {
+  if (dispatching.depth > 0)
+    dispatching.released.push_back(i_handler);
+  else
+    i_handler->Release();
 }
 
-HRESULT ZORSYPDataBlock::_Write(int i_slot, const ZORBaseUnknown_var& i_value) {
+void ReleaseDeferred() {
+  std::vector<ZORSYPEventHandler*> released;
+  released.swap(dispatching.released);
+  for (ZORSYPEventHandler* handler : released) handler->Release();
+}
+
+inline void EndRecordDispatch() {
+  if (--dispatching.depth == 0 && !dispatching.released.empty()) ReleaseDeferred();
+}
+
+// The spare arguments (or new ones) naming the one property, with the
+// reference that the caller gives back with KeepSpare.
+ZORSYPPropertiesChangedEventArgs* ChangeArgsFor(const std::string& i_name) {
+  ZORSYPPropertiesChangedEventArgs* args = std::exchange(spareChangeArgs, nullptr);
+  if (!args) args = ZORNew<ZORSYPPropertiesChangedEventArgs>().Detach();
+  // Spare arguments that already name this one property are kept as they are.
+  const ZORListValZORUnicodeString& named = args->GetModifiedProperties();
+  if (named.Size() != 1 || !ZORSYPNames::Same(ZORView(*named.begin()), i_name)) {
+    args->ClearModifiedProperties();
+    args->AddModifiedProperty(ZORUnicodeString(i_name));
+  }
+  return args;
+}
+
+// Keeps the arguments for the next change when nothing else knows them,
+// else lets go of them.
+void KeepSpare(ZORSYPPropertiesChangedEventArgs* i_args) {
+  if (!ZORObjectInspector::IsKnownByOneReferenceOnly(*i_args)) {
+    i_args->Release();
+    return;
+  }
+  i_args->ResetForReuse();  // the spare keeps no record alive
+  if (spareChangeArgs) spareChangeArgs->Release();
+  spareChangeArgs = i_args;
+}
+}  // namespace
+
+// The write's announcement, taken into SetProperty: a write by name is
+// one call. With one handler nothing of the record is read once it has
+// been called.
+[[gnu::always_inline]] inline void ZORSYPDataBlock::_AnnounceChange(int i_slot) {
+  static ZORSYPEvent* const changed = ZORISYPIntrospectable::PropertiesChanged();
+  static const ZORMetaClass* const argsClass = ZORSYPPropertiesChangedEventArgs::MetaObject();
+  if (_more) return _AnnounceToAll(i_slot);
+  if (!_first.handler || _first.event != changed) return;
+  ZORSYPPropertiesChangedEventArgs* args = ChangeArgsFor(_layout->properties[static_cast<std::size_t>(i_slot)].name);
+  // The arguments hold the record as origin: it lives through the dispatch.
+  args->SetOrigin(this);
+  ++dispatching.depth;
+  _first.handler->_DeliverOf(this, args, argsClass);
+  EndRecordDispatch();
+  KeepSpare(args);
+}
+
+void ZORSYPDataBlock::_AnnounceToAll(int i_slot) {
+  if (!_HasHandlers(ZORISYPIntrospectable::PropertiesChanged())) return;
+  ZORSYPPropertiesChangedEventArgs* args = ChangeArgsFor(_layout->properties[static_cast<std::size_t>(i_slot)].name);
+  args->SetOrigin(this);
+  _CallAllHandlers(args);
+  KeepSpare(args);
+}
+
+// Taken into SetProperty, its one caller.
+[[gnu::always_inline]] inline HRESULT ZORSYPDataBlock::_Write(int i_slot, const ZORBaseUnknown_var& i_value) {
   if (i_slot < 0) return E_FAIL;
   const Layout::Property& property = _layout->properties[static_cast<std::size_t>(i_slot)];
   if (property.accessMode != 0) return E_FAIL;
@@ -117,6 +208,10 @@ HRESULT ZORSYPDataBlock::_Write(int i_slot, const ZORBaseUnknown_var& i_value) {
   return S_OK;
 }
 
+HRESULT ZORSYPDataBlock::SetProperty(std::string_view i_name, const ZORBaseUnknown_var& i_value) {
+  return _Write(_layout->FindSlot(i_name), i_value);
+}
+
 // True when the value changed; o_result is what a write that changed
 // nothing answers.
 bool ZORSYPDataBlock::_WriteObject(int i_slot, const ZORBaseUnknown_var& i_value, HRESULT& o_result) {
@@ -134,36 +229,6 @@ bool ZORSYPDataBlock::_WriteObject(int i_slot, const ZORBaseUnknown_var& i_value
   return true;
 }
 
-namespace {
-// The arguments of the last change, kept for the next one when no handler
-// kept them: a record list changed row by row then allocates no arguments.
-ZORVar<ZORSYPPropertiesChangedEventArgs>& SpareChangeArgs() {
-  static ZORVar<ZORSYPPropertiesChangedEventArgs> spare;
-  return spare;
-}
-}  // namespace
-
-void ZORSYPDataBlock::_AnnounceChange(int i_slot) {
-  if (!_HasHandlers(ZORISYPIntrospectable::PropertiesChanged())) return;
-  ZORBaseUnknown_var keepAlive(this);
-  ZORVar<ZORSYPPropertiesChangedEventArgs> args = std::move(SpareChangeArgs());
-  if (!args || ZORObjectInspector::GetRefCount(*args) != 1) args = ZORNew<ZORSYPPropertiesChangedEventArgs>();
-  args->ResetForReuse();
-  // Spare arguments that already name this one property are kept as they are.
-  const std::string& name = _layout->properties[static_cast<std::size_t>(i_slot)].name;
-  const ZORListValZORUnicodeString& named = args->GetModifiedProperties();
-  if (named.Size() != 1 || named[1].GetLengthInByte() != static_cast<int>(name.size()) || ZORView(named[1]) != name) {
-    args->ClearModifiedProperties();
-    args->AddModifiedProperty(ZORUnicodeString(name));
-  }
-  args->SetOrigin(this);
-  // The record's own handlers: what a single-list path would visit.
-  _CallHandlers(args.get());
-  if (ZORObjectInspector::GetRefCount(*args) != 1) return;
-  args->ResetForReuse();  // the spare keeps no record alive
-  SpareChangeArgs() = std::move(args);
-}
-
 HRESULT ZORSYPDataBlock::AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag) {
   if (!i_event || !i_handler) return E_INVALIDARG;
   // Most records have one handler, added without a flag: it needs no list.
@@ -178,9 +243,7 @@ HRESULT ZORSYPDataBlock::AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_
 
 HRESULT ZORSYPDataBlock::RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler) {
   if (_first.handler && _first.handler == i_handler && _first.event == i_event) {
-    // A dispatch under way holds the handler it calls.
-    ZORSYPEventHandler* removed = std::exchange(_first, FirstHandler{}).handler;
-    removed->Release();
+    ReleaseHandler(std::exchange(_first, FirstHandler{}).handler);
     return S_OK;
   }
   return _more ? _more->RemoveHandler(i_event, i_handler) : E_FAIL;
@@ -191,14 +254,16 @@ bool ZORSYPDataBlock::_HasHandlers(ZORSYPEvent* i_event) const {
          (_more && ZORSYPHandlersInspection::HasHandlers(*_more, i_event));
 }
 
-void ZORSYPDataBlock::_CallHandlers(ZORSYPEventArgs* i_args) {
-  ZORBaseUnknown* event = i_args->GetEvent();
-  // Invoke keeps the handler alive, even when the call removes it.
-  if (_first.handler && static_cast<ZORBaseUnknown*>(_first.event) == event) {
-    _first.handler->Invoke(this, i_args);
+// The handlers of the list are called after the first: the record is read
+// then, and stays alive for it.
+void ZORSYPDataBlock::_CallAllHandlers(ZORSYPEventArgs* i_args) {
+  ZORBaseUnknown_var keepAlive(this);
+  if (_first.handler && static_cast<ZORBaseUnknown*>(_first.event) == i_args->GetEvent()) {
+    ++dispatching.depth;
+    _first.handler->_Deliver(this, i_args);
+    EndRecordDispatch();
     if (i_args->IsConsumed()) return;
   }
-  if (!_more) return;
   ZORSYPEventPath path;
   path.AddStep(_more.get(), this);
   path.Dispatch(i_args);

@@ -47,10 +47,12 @@ void ZORSYPDataBlockLayout::Add(const char* i_name, const char* i_typeName, int 
   properties.push_back(std::move(property));
 }
 
-int ZORSYPDataBlockLayout::FindSlot(std::string_view i_name) const {
-  // Records declare a few properties: comparing beats hashing.
+int ZORSYPDataBlockLayout::_FindSlot(std::string_view i_name) const {
   for (std::size_t slot = 0; slot < properties.size(); ++slot)
-    if (ZORSYPNames::Same(properties[slot].name, i_name)) return static_cast<int>(slot);
+    if (ZORSYPNames::Same(properties[slot].name, i_name)) {
+      lastFound = slot;
+      return static_cast<int>(slot);
+    }
   return -1;
 }
 
@@ -98,8 +100,7 @@ ZORBaseUnknown_var ZORSYPDataBlockLayout::Read(const std::byte* i_values, int i_
   return *std::launder(reinterpret_cast<const ZORBaseUnknown_var*>(at));
 }
 
-bool ZORSYPDataBlockLayout::UnboxInt(const ZORBaseUnknown_var& i_value, int& o_number) {
-  if (SUCCEEDED(ZORBoxingOfint::Unbox(i_value, o_number))) return true;
+bool ZORSYPDataBlockLayout::_UnboxFlag(const ZORBaseUnknown_var& i_value, int& o_number) {
   bool flag = false;
   if (FAILED(ZORBoxingOfbool::Unbox(i_value, flag))) return false;
   o_number = flag ? 1 : 0;
