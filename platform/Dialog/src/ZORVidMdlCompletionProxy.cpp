@@ -22,26 +22,45 @@ char AsciiLower(char i_c) { return (i_c >= 'A' && i_c <= 'Z') ? static_cast<char
 // letter's case, set for its letters only: a byte of the text matches a
 // byte of the needle when it equals it with that bit set. The scan tries a
 // place only where the needle's first and last bytes match.
-bool ContainsIgnoringAsciiCase(std::string_view i_text, std::string_view i_lowerNeedle, const char* i_fold) {
-  const std::size_t length = i_lowerNeedle.size();
-  if (length == 0) return true;
-  if (i_text.size() < length) return false;
-  const char* text = i_text.data();
-  const char* needle = i_lowerNeedle.data();
-  const std::size_t back = length - 1;
-  const char first = needle[0];
-  const char firstFold = i_fold[0];
-  const char last = needle[back];
-  const char lastFold = i_fold[back];
-  const std::size_t end = i_text.size() - back;
-  for (std::size_t start = 0; start < end; ++start) {
-    if (static_cast<char>(text[start] | firstFold) != first || static_cast<char>(text[start + back] | lastFold) != last)
-      continue;
-    std::size_t matched = 1;
-    while (matched < back && static_cast<char>(text[start + matched] | i_fold[matched]) == needle[matched]) ++matched;
-    if (matched >= back) return true;
+struct Needle {
+  Needle(std::string_view i_lower, const char* i_fold)
+      : lower(i_lower.data()),
+        fold(i_fold),
+        length(i_lower.size()),
+        back(length > 0 ? length - 1 : 0),
+        first(length > 0 ? lower[0] : 0),
+        firstFold(length > 0 ? fold[0] : 0),
+        last(length > 0 ? lower[back] : 0),
+        lastFold(length > 0 ? fold[back] : 0) {}
+
+  [[gnu::always_inline]] bool IsIn(std::string_view i_text) const {
+    if (length == 0) return true;
+    if (i_text.size() < length) return false;
+    const char* text = i_text.data();
+    const std::size_t end = i_text.size() - back;
+    for (std::size_t start = 0; start < end; ++start) {
+      if (static_cast<char>(text[start] | firstFold) != first ||
+          static_cast<char>(text[start + back] | lastFold) != last)
+        continue;
+      std::size_t matched = 1;
+      while (matched < back && static_cast<char>(text[start + matched] | fold[matched]) == lower[matched]) ++matched;
+      if (matched >= back) return true;
+    }
+    return false;
   }
-  return false;
+
+  const char* lower;
+  const char* fold;
+  std::size_t length;
+  std::size_t back;
+  char first;
+  char firstFold;
+  char last;
+  char lastFold;
+};
+
+bool ContainsIgnoringAsciiCase(std::string_view i_text, std::string_view i_lowerNeedle, const char* i_fold) {
+  return Needle(i_lowerNeedle, i_fold).IsIn(i_text);
 }
 
 ZORSYPEvent* const* SourceEvents() {
@@ -229,11 +248,12 @@ void ZORVidMdlCompletionProxy::_MapFlatList(Mapping& io_mapping, int i_rows) {
 void ZORVidMdlCompletionProxy::_MapFlatListInPlace(Mapping& io_mapping, int i_rows) {
   const auto& list = static_cast<const ZORVidMdlStandardList&>(*_source);
   const bool all = _needle.empty() || _propertyName.empty();
+  const Needle needle(_needle, _needleFold.data());
   for (int row = 0; row < i_rows; ++row) {
     if (!all) {
       ZORBaseUnknown* element = ZORVidMdlStandin::GetElementAt(list, row);
       const ZORUnicodeString* text = _blockText->ReadObject(element);
-      if (text && !ContainsIgnoringAsciiCase(ZORView(*text), _needle, _needleFold.data())) continue;
+      if (text && !needle.IsIn(ZORView(*text))) continue;
       // Any other element answers by name, and is held meanwhile.
       if (!text && !_MatchesCompletion(ZORBaseUnknown_var(element).get())) continue;
     }

@@ -123,7 +123,7 @@ inline void EndRecordDispatch() {
 
 // The spare arguments (or new ones) naming the one property, with the
 // reference that the caller gives back with KeepSpare.
-ZORSYPPropertiesChangedEventArgs* ChangeArgsFor(const std::string& i_name) {
+[[gnu::always_inline]] inline ZORSYPPropertiesChangedEventArgs* ChangeArgsFor(const std::string& i_name) {
   ZORSYPPropertiesChangedEventArgs* args = std::exchange(spareChangeArgs, nullptr);
   if (!args) args = ZORNew<ZORSYPPropertiesChangedEventArgs>().Detach();
   // Spare arguments that already name this one property are kept as they are.
