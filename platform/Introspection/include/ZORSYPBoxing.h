@@ -6,6 +6,7 @@
 // other object, null included.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 
 #include "ZORISYPValues.h"
@@ -23,18 +24,52 @@ namespace ZORSYPBoxMemory {
 void* Take(std::size_t i_size);
 // Takes back a box's block of i_size bytes, kept for the next box of that size.
 void Give(void* i_block, std::size_t i_size) noexcept;
-// The calling thread, as kept blocks and boxes tell threads apart: they
-// serve the thread that first made a box (the user-interface thread).
-inline const void* ThisThread() noexcept { return __builtin_thread_pointer(); }
+// The calling thread, as the caches of boxes and look-ups tell threads
+// apart: the thread's own pointer where the compiler reads it, else the
+// address of a variable of the thread's own.
+inline const void* ThisThread() noexcept {
+#if defined(__has_builtin)
+#if __has_builtin(__builtin_thread_pointer)
+#define ZOR_SYP_THREAD_POINTER 1
+#endif
+#endif
+#ifdef ZOR_SYP_THREAD_POINTER
+  return __builtin_thread_pointer();
+#else
+  static thread_local const char mine = 0;
+  return &mine;
+#endif
+}
+// The one thread that a cache serves: the first that claims it, for good
+// (the user-interface thread). Only that thread touches what the cache
+// keeps, so the cache needs no lock; other threads go the long way. The
+// claim is atomic, so two threads that arrive first at the same moment
+// cannot both take the cache.
+class FirstThread {
+ public:
+  // Whether the cache serves the calling thread; a cache nobody claimed serves no one.
+  bool IsCaller() const noexcept { return _thread.load(std::memory_order_relaxed) == ThisThread(); }
+  // Whether the cache serves the calling thread, claiming it for that thread when no thread has.
+  bool ClaimForCaller() noexcept {
+    const void* self = ThisThread();
+    const void* owner = _thread.load(std::memory_order_relaxed);
+    if (owner) return owner == self;
+    return _thread.compare_exchange_strong(owner, self, std::memory_order_relaxed);
+  }
+
+ private:
+  std::atomic<const void*> _thread{nullptr};
+};
 // The boxes of one class kept whole for reuse.
 struct Spares {
   ZORBaseUnknown* boxes[4];  // each holds the one reference that kept it
   unsigned count;            // how many of boxes are kept
-  const void* thread;        // the thread they are kept for
+  FirstThread thread;        // the thread they are kept for
 };
 // A kept box of the class, its one reference now the caller's; null when none is kept for this thread.
 inline ZORBaseUnknown* TakeSpare(Spares& io_spares) noexcept {
-  if (io_spares.count == 0 || io_spares.thread != ThisThread()) return nullptr;
+  // The thread first: the count is the serving thread's alone.
+  if (!io_spares.thread.IsCaller() || io_spares.count == 0) return nullptr;
   return io_spares.boxes[--io_spares.count];
 }
 // Keeps a box whose last reference is being released, when nothing else knows it; false: release it as usual.

@@ -1,5 +1,6 @@
 #include "ZORBaseUnknown.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -48,16 +49,41 @@ void* CastOnItsChain(ZORBaseUnknown* i_object, const IID& i_iid) {
 // answer, whose first extension comes from the same dictionary entry and
 // is of the same class), since the walk would stop at the same class,
 // and a view of one class is at the same offset in every object of it.
-// Only the thread that gave the answer reads it.
+// It serves one thread, the first that keeps an answer: only that thread
+// reads or writes the answer, and the claim is atomic, so no lock is needed.
 struct LastAnswer {
   const ZORMetaClass* objectClass = nullptr;
   IID iid;
   const ZORInterfaceEntry* entry = nullptr;  // null: the object's own chain answered
   const ZORMetaClass* extensionClass = nullptr;
   std::ptrdiff_t offset = 0;  // from the answering object to the view
-  const void* thread = nullptr;
 };
 LastAnswer lastAnswer;
+std::atomic<const void*> lastAnswerThread{nullptr};  // the thread that lastAnswer serves
+
+// The calling thread: its own pointer where the compiler reads it, else
+// the address of a variable of the thread's own.
+const void* ThisThread() noexcept {
+#if defined(__has_builtin)
+#if __has_builtin(__builtin_thread_pointer)
+#define ZOR_THREAD_POINTER 1
+#endif
+#endif
+#ifdef ZOR_THREAD_POINTER
+  return __builtin_thread_pointer();
+#else
+  static thread_local const char mine = 0;
+  return &mine;
+#endif
+}
+
+// Whether lastAnswer serves the calling thread, claiming it when no thread has.
+bool LastAnswerServesCaller() noexcept {
+  const void* self = ThisThread();
+  const void* owner = lastAnswerThread.load(std::memory_order_relaxed);
+  if (owner) return owner == self;
+  return lastAnswerThread.compare_exchange_strong(owner, self, std::memory_order_relaxed);
+}
 
 using Extensions = std::vector<std::pair<const ZORInterfaceEntry*, ZORBaseUnknown*>>;
 
@@ -65,9 +91,10 @@ using Extensions = std::vector<std::pair<const ZORInterfaceEntry*, ZORBaseUnknow
 // offset from it), or null when the last answer does not apply.
 ZORBaseUnknown* AnsweringAsLastTime(ZORBaseUnknown* i_object, const ZORMetaClass* i_objectClass, const IID& i_iid,
                                     const Extensions* i_extensions) {
+  // The thread first: the answer is the serving thread's alone.
+  if (lastAnswerThread.load(std::memory_order_relaxed) != ThisThread()) return nullptr;
   const LastAnswer& last = lastAnswer;
-  if (last.thread != __builtin_thread_pointer() || last.objectClass != i_objectClass || !(last.iid == i_iid))
-    return nullptr;
+  if (last.objectClass != i_objectClass || !(last.iid == i_iid)) return nullptr;
   if (!last.entry) return i_object;
   if (!i_extensions || i_extensions->empty() || i_extensions->front().first != last.entry) return nullptr;
   ZORBaseUnknown* extension = i_extensions->front().second;
@@ -76,15 +103,9 @@ ZORBaseUnknown* AnsweringAsLastTime(ZORBaseUnknown* i_object, const ZORMetaClass
 
 void KeepAnswer(const ZORMetaClass* i_objectClass, const IID& i_iid, const ZORInterfaceEntry* i_entry,
                 ZORBaseUnknown* i_answering, void* i_view) {
-  LastAnswer& last = lastAnswer;
-  const void* thread = __builtin_thread_pointer();
-  if (last.thread && last.thread != thread) return;
-  last = {i_objectClass,
-          i_iid,
-          i_entry,
-          i_entry ? i_answering->GetMetaObject() : nullptr,
-          static_cast<char*>(i_view) - reinterpret_cast<char*>(i_answering),
-          thread};
+  if (!LastAnswerServesCaller()) return;
+  lastAnswer = {i_objectClass, i_iid, i_entry, i_entry ? i_answering->GetMetaObject() : nullptr,
+                static_cast<char*>(i_view) - reinterpret_cast<char*>(i_answering)};
 }
 }  // namespace
 
