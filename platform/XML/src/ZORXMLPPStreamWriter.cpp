@@ -160,7 +160,9 @@ HRESULT ZORXMLPPStreamWriter::EndElement() {
 // The general paths: the same bytes as the fast paths, piece by piece.
 
 HRESULT ZORXMLPPStreamWriter::_StartElementSlowly(std::string_view i_name) {
-  if (_ended || i_name.empty()) return E_FAIL;
+  // A document has one root: a second would leave the file unreadable.
+  if (_ended || i_name.empty() || (_depth == 0 && _rootStarted)) return E_FAIL;
+  _rootStarted = _rootStarted || _depth == 0;
   _MakeFastRoom();
   _CloseStartTag();
   _PutChildIndentation();

@@ -160,6 +160,7 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
   std::size_t _indentation = 0;
   std::size_t _startTagOpen = 0;  // 1 while a start tag waits for its '>'
   bool _wroteSomething = false;
+  bool _rootStarted = false;  // the root element was opened: no other may follow
   bool _ended = false;
   char _indentCharacter = ' ';
   std::string _indentLine;  // "\n" and enough indentation characters for the deepest level seen, and kSlack more

@@ -122,12 +122,15 @@ TEST_F(XMLWriterTest, refuses_calls_out_of_order) {
     EXPECT_EQ(w->StartElement("", E, E), E_FAIL);
     EXPECT_EQ(w->ProcessingInstruction("pi", "a ?> b"), E_FAIL);
     w->EndElement();
+    EXPECT_EQ(w->StartElement("second", E, E), E_FAIL);  // a document has one root
+    EXPECT_EQ(w->EndElement(), E_FAIL);
     EXPECT_EQ(w->EndDocument(), S_OK);
     EXPECT_EQ(w->EndDocument(), E_FAIL);
   }
   ZORXmlReadBack doc(path);
   ASSERT_TRUE(doc.Parsed());
   EXPECT_EQ(doc.Count("/root/@late"), 0);
+  EXPECT_EQ(doc.Count("/second"), 0);
   EXPECT_EQ(doc.Text("/root"), "text");
 }
 
