@@ -6,9 +6,9 @@
 // other object, null included.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 
+#include "ZORFirstThread.h"
 #include "ZORISYPValues.h"
 #include "ZORString.h"
 #include "ZORUnicodeString.h"
@@ -24,47 +24,11 @@ namespace ZORSYPBoxMemory {
 void* Take(std::size_t i_size);
 // Takes back a box's block of i_size bytes, kept for the next box of that size.
 void Give(void* i_block, std::size_t i_size) noexcept;
-// The calling thread, as the caches of boxes and look-ups tell threads
-// apart: the thread's own pointer where the compiler reads it, else the
-// address of a variable of the thread's own.
-inline const void* ThisThread() noexcept {
-#if defined(__has_builtin)
-#if __has_builtin(__builtin_thread_pointer)
-#define ZOR_SYP_THREAD_POINTER 1
-#endif
-#endif
-#ifdef ZOR_SYP_THREAD_POINTER
-  return __builtin_thread_pointer();
-#else
-  static thread_local const char mine = 0;
-  return &mine;
-#endif
-}
-// The one thread that a cache serves: the first that claims it, for good
-// (the user-interface thread). Only that thread touches what the cache
-// keeps, so the cache needs no lock; other threads go the long way. The
-// claim is atomic, so two threads that arrive first at the same moment
-// cannot both take the cache.
-class FirstThread {
- public:
-  // Whether the cache serves the calling thread; a cache nobody claimed serves no one.
-  bool IsCaller() const noexcept { return _thread.load(std::memory_order_relaxed) == ThisThread(); }
-  // Whether the cache serves the calling thread, claiming it for that thread when no thread has.
-  bool ClaimForCaller() noexcept {
-    const void* self = ThisThread();
-    const void* owner = _thread.load(std::memory_order_relaxed);
-    if (owner) return owner == self;
-    return _thread.compare_exchange_strong(owner, self, std::memory_order_relaxed);
-  }
-
- private:
-  std::atomic<const void*> _thread{nullptr};
-};
 // The boxes of one class kept whole for reuse.
 struct Spares {
   ZORBaseUnknown* boxes[4];  // each holds the one reference that kept it
   unsigned count;            // how many of boxes are kept
-  FirstThread thread;        // the thread they are kept for
+  ZORFirstThread thread;     // the thread they are kept for
 };
 // A kept box of the class, its one reference now the caller's; null when none is kept for this thread.
 inline ZORBaseUnknown* TakeSpare(Spares& io_spares) noexcept {

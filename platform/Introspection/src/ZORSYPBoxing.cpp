@@ -4,6 +4,7 @@
 #include <iterator>
 #include <new>
 
+#include "ZORFirstThread.h"
 #include "ZORInterfaceDictionary.h"
 #include "ZORObjectInspector.h"
 
@@ -38,7 +39,7 @@ struct BoxBlocks {
   }
   void* free[kClasses][kKept];
   std::size_t count[kClasses];
-  ZORSYPBoxMemory::FirstThread owner;
+  ZORFirstThread owner;
 };
 BoxBlocks boxBlocks;  // zero-initialised, never destroyed
 }  // namespace

@@ -1,7 +1,7 @@
 #include "ZORSYPIntrospectableAdapter.h"
 
 #include "ZORCheck.h"
-#include "ZORSYPBoxing.h"
+#include "ZORFirstThread.h"
 #include "ZORSYPHandlersInspection.h"
 #include "ZORSYPMetaClass.h"
 #include "ZORSYPNames.h"
@@ -32,7 +32,7 @@ struct FoundProperties {
   };
   static constexpr unsigned kBits = 4;
   Slot slots[std::size_t{1} << kBits];
-  ZORSYPBoxMemory::FirstThread thread;  // the only thread that reads and fills the slots
+  ZORFirstThread thread;  // the only thread that reads and fills the slots
 };
 FoundProperties foundProperties;
 

@@ -1,6 +1,5 @@
 #include "ZORBaseUnknown.h"
 
-#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -8,6 +7,7 @@
 
 #include "ZORCallbackManager.h"
 #include "ZORCheck.h"
+#include "ZORFirstThread.h"
 #include "ZORInterfaceDictionary.h"
 #include "ZORVar.h"
 #include "ZORWeakLink.h"
@@ -59,31 +59,7 @@ struct LastAnswer {
   std::ptrdiff_t offset = 0;  // from the answering object to the view
 };
 LastAnswer lastAnswer;
-std::atomic<const void*> lastAnswerThread{nullptr};  // the thread that lastAnswer serves
-
-// The calling thread: its own pointer where the compiler reads it, else
-// the address of a variable of the thread's own.
-const void* ThisThread() noexcept {
-#if defined(__has_builtin)
-#if __has_builtin(__builtin_thread_pointer)
-#define ZOR_THREAD_POINTER 1
-#endif
-#endif
-#ifdef ZOR_THREAD_POINTER
-  return __builtin_thread_pointer();
-#else
-  static thread_local const char mine = 0;
-  return &mine;
-#endif
-}
-
-// Whether lastAnswer serves the calling thread, claiming it when no thread has.
-bool LastAnswerServesCaller() noexcept {
-  const void* self = ThisThread();
-  const void* owner = lastAnswerThread.load(std::memory_order_relaxed);
-  if (owner) return owner == self;
-  return lastAnswerThread.compare_exchange_strong(owner, self, std::memory_order_relaxed);
-}
+ZORFirstThread lastAnswerThread;  // the thread that lastAnswer serves
 
 using Extensions = std::vector<std::pair<const ZORInterfaceEntry*, ZORBaseUnknown*>>;
 
@@ -92,7 +68,7 @@ using Extensions = std::vector<std::pair<const ZORInterfaceEntry*, ZORBaseUnknow
 ZORBaseUnknown* AnsweringAsLastTime(ZORBaseUnknown* i_object, const ZORMetaClass* i_objectClass, const IID& i_iid,
                                     const Extensions* i_extensions) {
   // The thread first: the answer is the serving thread's alone.
-  if (lastAnswerThread.load(std::memory_order_relaxed) != ThisThread()) return nullptr;
+  if (!lastAnswerThread.IsCaller()) return nullptr;
   const LastAnswer& last = lastAnswer;
   if (last.objectClass != i_objectClass || !(last.iid == i_iid)) return nullptr;
   if (!last.entry) return i_object;
@@ -103,7 +79,7 @@ ZORBaseUnknown* AnsweringAsLastTime(ZORBaseUnknown* i_object, const ZORMetaClass
 
 void KeepAnswer(const ZORMetaClass* i_objectClass, const IID& i_iid, const ZORInterfaceEntry* i_entry,
                 ZORBaseUnknown* i_answering, void* i_view) {
-  if (!LastAnswerServesCaller()) return;
+  if (!lastAnswerThread.ClaimForCaller()) return;
   lastAnswer = {i_objectClass, i_iid, i_entry, i_entry ? i_answering->GetMetaObject() : nullptr,
                 static_cast<char*>(i_view) - reinterpret_cast<char*>(i_answering)};
 }
