@@ -4,7 +4,10 @@
 // wall times, as a user waits for them. Bytes processed: the size of the
 // workbook; items: the cells. W1SideBySide gives the figure to quote: the
 // report and the floor in turns within one run, and the floor's share of
-// the report's time; pin it to one core (taskset -c N).
+// the report's time. The file output writes the report's blocks from a
+// thread of its own, beside the writer: pin the run to two cores
+// (taskset -c N,M) to see a user's two-core machine, to one to see the
+// work done one after the other. user and system count both threads.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 
+#include "ZORFirstThread.h"
 #include "ZORISYPValues.h"
 #include "ZORString.h"
 #include "ZORUnicodeString.h"
@@ -23,18 +24,16 @@ namespace ZORSYPBoxMemory {
 void* Take(std::size_t i_size);
 // Takes back a box's block of i_size bytes, kept for the next box of that size.
 void Give(void* i_block, std::size_t i_size) noexcept;
-// The calling thread, as kept blocks and boxes tell threads apart: they
-// serve the thread that first made a box (the user-interface thread).
-inline const void* ThisThread() noexcept { return __builtin_thread_pointer(); }
 // The boxes of one class kept whole for reuse.
 struct Spares {
   ZORBaseUnknown* boxes[4];  // each holds the one reference that kept it
   unsigned count;            // how many of boxes are kept
-  const void* thread;        // the thread they are kept for
+  ZORFirstThread thread;     // the thread they are kept for
 };
 // A kept box of the class, its one reference now the caller's; null when none is kept for this thread.
 inline ZORBaseUnknown* TakeSpare(Spares& io_spares) noexcept {
-  if (io_spares.count == 0 || io_spares.thread != ThisThread()) return nullptr;
+  // The thread first: the count is the serving thread's alone.
+  if (!io_spares.thread.IsCaller() || io_spares.count == 0) return nullptr;
   return io_spares.boxes[--io_spares.count];
 }
 // Keeps a box whose last reference is being released, when nothing else knows it; false: release it as usual.

@@ -144,7 +144,7 @@ void ZORSYPMetaClassBuilder::SetProperties(const char* i_name, const char* i_typ
   property.name = i_name;
   property.typeName = i_typeName;
   property.readOnly = i_readOnly;
-  const bool isFlag = std::string_view(i_typeName) == "bool";
+  const bool isFlag = i_typeName && std::string_view(i_typeName) == "bool";  // a null type name reads as empty
   if constexpr (ZORSYPDetail::kIsNarrowFlag<Value>) {
     if (isFlag) {
       property.get = [i_getter](ZORBaseUnknown* object) {

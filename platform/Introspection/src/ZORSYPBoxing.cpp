@@ -4,6 +4,7 @@
 #include <iterator>
 #include <new>
 
+#include "ZORFirstThread.h"
 #include "ZORInterfaceDictionary.h"
 #include "ZORObjectInspector.h"
 
@@ -36,14 +37,9 @@ struct BoxBlocks {
   static std::size_t ClassOf(std::size_t i_size) {
     return i_size == 0 ? kClasses : std::min((i_size + kStep - 1) / kStep - 1, kClasses);
   }
-  bool IsOwner() {
-    const void* self = ZORSYPBoxMemory::ThisThread();
-    if (!owner) owner = self;
-    return owner == self;
-  }
   void* free[kClasses][kKept];
   std::size_t count[kClasses];
-  const void* owner;
+  ZORFirstThread owner;
 };
 BoxBlocks boxBlocks;  // zero-initialised, never destroyed
 }  // namespace
@@ -54,7 +50,7 @@ void* ZORSYPBoxMemory::Take(std::size_t i_size) {
   // Every block of a class has the class's size, whoever made it, since
   // any may end up kept.
   const std::size_t blockSize = (sizeClass + 1) * BoxBlocks::kStep;
-  if (!boxBlocks.IsOwner()) return ::operator new(blockSize);
+  if (!boxBlocks.owner.ClaimForCaller()) return ::operator new(blockSize);
   std::size_t& count = boxBlocks.count[sizeClass];
   if (count == 0) return ::operator new(blockSize);
   return boxBlocks.free[sizeClass][--count];
@@ -63,18 +59,19 @@ void* ZORSYPBoxMemory::Take(std::size_t i_size) {
 void ZORSYPBoxMemory::Give(void* i_block, std::size_t i_size) noexcept {
   if (!i_block) return;
   const std::size_t sizeClass = BoxBlocks::ClassOf(i_size);
-  if (sizeClass == BoxBlocks::kClasses || !boxBlocks.IsOwner()) return ::operator delete(i_block);
+  if (sizeClass == BoxBlocks::kClasses || !boxBlocks.owner.ClaimForCaller()) return ::operator delete(i_block);
   std::size_t& count = boxBlocks.count[sizeClass];
   if (count == BoxBlocks::kKept) return ::operator delete(i_block);
   boxBlocks.free[sizeClass][count++] = i_block;
 }
 
 bool ZORSYPBoxMemory::KeepSpare(Spares& io_spares, ZORBaseUnknown* i_box) noexcept {
-  // Kept boxes serve the thread that kept blocks serve.
-  if (io_spares.count == std::size(io_spares.boxes) || !ZORObjectInspector::IsKnownByOneReferenceOnly(*i_box) ||
-      !boxBlocks.IsOwner())
+  // Kept boxes serve the thread that kept blocks serve; that thread is
+  // asked first, since only it may read the count.
+  if (!boxBlocks.owner.ClaimForCaller()) return false;
+  if (io_spares.count == std::size(io_spares.boxes) || !ZORObjectInspector::IsKnownByOneReferenceOnly(*i_box))
     return false;
-  io_spares.thread = boxBlocks.owner;
+  io_spares.thread.ClaimForCaller();
   io_spares.boxes[io_spares.count++] = i_box;
   return true;
 }

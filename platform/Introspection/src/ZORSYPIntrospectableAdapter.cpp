@@ -1,6 +1,7 @@
 #include "ZORSYPIntrospectableAdapter.h"
 
 #include "ZORCheck.h"
+#include "ZORFirstThread.h"
 #include "ZORSYPHandlersInspection.h"
 #include "ZORSYPMetaClass.h"
 #include "ZORSYPNames.h"
@@ -31,23 +32,22 @@ struct FoundProperties {
   };
   static constexpr unsigned kBits = 4;
   Slot slots[std::size_t{1} << kBits];
-  const void* thread = nullptr;
+  ZORFirstThread thread;  // the only thread that reads and fills the slots
 };
 FoundProperties foundProperties;
 
 const ZORSYPPropertyDecl* FindProperty(ZORBaseUnknown* i_owner, std::string_view i_name) {
   const ZORMetaClass* objectClass = i_owner->GetMetaObject();
   FoundProperties::Slot& slot = foundProperties.slots[ZORSYPNames::SlotOf(i_name, FoundProperties::kBits)];
-  const void* thread = __builtin_thread_pointer();
   const ZORSYPNames::Word16 head = ZORSYPNames::Head16(i_name);
-  // Names of up to 16 bytes are told apart by their first bytes alone.
-  if (foundProperties.thread == thread && slot.objectClass == objectClass && slot.size == i_name.size() &&
+  // The thread first: the slots are the serving thread's alone. Names of
+  // up to 16 bytes are told apart by their first bytes alone.
+  if (foundProperties.thread.IsCaller() && slot.objectClass == objectClass && slot.size == i_name.size() &&
       slot.head == head && (i_name.size() <= 16 || ZORSYPNames::Same(ZORView(slot.property->name), i_name)))
     return slot.property;
   const ZORSYPMetaClass* meta = ZORSYPMetaClass::Of(i_owner);
   const ZORSYPPropertyDecl* property = meta ? meta->FindProperty(i_name) : nullptr;
-  if (!property || (foundProperties.thread && foundProperties.thread != thread)) return property;
-  foundProperties.thread = thread;
+  if (!property || !foundProperties.thread.ClaimForCaller()) return property;
   slot = {objectClass, property, head, i_name.size()};
   return property;
 }

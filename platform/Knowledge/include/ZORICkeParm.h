@@ -51,7 +51,8 @@ class ZORICkeParm : public ZORBaseUnknown {
   virtual double GetRealValue() const = 0;
   // ZORCke::True while the parameter has a value.
   virtual ZORCke::Boolean IsSet() const = 0;
-  // Drops the value (the real value reads 0.0) and sends a change.
+  // Drops the value (the real value reads 0.0) and sends a change; a
+  // parameter already unset stays as it is and sends nothing.
   virtual void Unset() = 0;
 
   // Null for a list.

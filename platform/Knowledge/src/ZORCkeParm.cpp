@@ -52,6 +52,8 @@ HRESULT ZORCkeParm::SetRealValue(double i_value) {
 }
 
 void ZORCkeParm::Unset() {
+  // As for an equal value: nothing changes, nothing is announced.
+  if (!_set) return;
   _set = false;
   _value = 0.0;
   _Changed();

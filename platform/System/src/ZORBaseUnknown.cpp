@@ -7,6 +7,7 @@
 
 #include "ZORCallbackManager.h"
 #include "ZORCheck.h"
+#include "ZORFirstThread.h"
 #include "ZORInterfaceDictionary.h"
 #include "ZORVar.h"
 #include "ZORWeakLink.h"
@@ -48,16 +49,17 @@ void* CastOnItsChain(ZORBaseUnknown* i_object, const IID& i_iid) {
 // answer, whose first extension comes from the same dictionary entry and
 // is of the same class), since the walk would stop at the same class,
 // and a view of one class is at the same offset in every object of it.
-// Only the thread that gave the answer reads it.
+// It serves one thread, the first that keeps an answer: only that thread
+// reads or writes the answer, and the claim is atomic, so no lock is needed.
 struct LastAnswer {
   const ZORMetaClass* objectClass = nullptr;
   IID iid;
   const ZORInterfaceEntry* entry = nullptr;  // null: the object's own chain answered
   const ZORMetaClass* extensionClass = nullptr;
   std::ptrdiff_t offset = 0;  // from the answering object to the view
-  const void* thread = nullptr;
 };
 LastAnswer lastAnswer;
+ZORFirstThread lastAnswerThread;  // the thread that lastAnswer serves
 
 using Extensions = std::vector<std::pair<const ZORInterfaceEntry*, ZORBaseUnknown*>>;
 
@@ -65,9 +67,10 @@ using Extensions = std::vector<std::pair<const ZORInterfaceEntry*, ZORBaseUnknow
 // offset from it), or null when the last answer does not apply.
 ZORBaseUnknown* AnsweringAsLastTime(ZORBaseUnknown* i_object, const ZORMetaClass* i_objectClass, const IID& i_iid,
                                     const Extensions* i_extensions) {
+  // The thread first: the answer is the serving thread's alone.
+  if (!lastAnswerThread.IsCaller()) return nullptr;
   const LastAnswer& last = lastAnswer;
-  if (last.thread != __builtin_thread_pointer() || last.objectClass != i_objectClass || !(last.iid == i_iid))
-    return nullptr;
+  if (last.objectClass != i_objectClass || !(last.iid == i_iid)) return nullptr;
   if (!last.entry) return i_object;
   if (!i_extensions || i_extensions->empty() || i_extensions->front().first != last.entry) return nullptr;
   ZORBaseUnknown* extension = i_extensions->front().second;
@@ -76,15 +79,9 @@ ZORBaseUnknown* AnsweringAsLastTime(ZORBaseUnknown* i_object, const ZORMetaClass
 
 void KeepAnswer(const ZORMetaClass* i_objectClass, const IID& i_iid, const ZORInterfaceEntry* i_entry,
                 ZORBaseUnknown* i_answering, void* i_view) {
-  LastAnswer& last = lastAnswer;
-  const void* thread = __builtin_thread_pointer();
-  if (last.thread && last.thread != thread) return;
-  last = {i_objectClass,
-          i_iid,
-          i_entry,
-          i_entry ? i_answering->GetMetaObject() : nullptr,
-          static_cast<char*>(i_view) - reinterpret_cast<char*>(i_answering),
-          thread};
+  if (!lastAnswerThread.ClaimForCaller()) return;
+  lastAnswer = {i_objectClass, i_iid, i_entry, i_entry ? i_answering->GetMetaObject() : nullptr,
+                static_cast<char*>(i_view) - reinterpret_cast<char*>(i_answering)};
 }
 }  // namespace
 

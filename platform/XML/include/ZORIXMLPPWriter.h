@@ -34,7 +34,7 @@ class ZORIXMLPPWriter : public ZORBaseUnknown {
   // or data that holds "?>".
   virtual HRESULT ProcessingInstruction(const ZORUnicodeString& i_target, const ZORUnicodeString& i_data) = 0;
   // Opens element i_name (i_uri and i_localName are not used); E_FAIL for an
-  // empty name.
+  // empty name, and for a second root once the first is closed.
   virtual HRESULT StartElement(const ZORUnicodeString& i_name, const ZORUnicodeString& i_uri,
                                const ZORUnicodeString& i_localName) = 0;
   // Adds the attribute, its value escaped, to the element opened last (i_uri

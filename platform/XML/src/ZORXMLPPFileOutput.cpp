@@ -1,6 +1,7 @@
-// The file output of the XML writer: write(2) on a descriptor, unbuffered
-// (the writer keeps its own large buffer); every failure comes back with
-// the system's cause.
+// The file output of the XML writer: write(2) on a descriptor, the
+// writer's whole blocks from a thread of its own (ZORXMLPPBlockWriter);
+// every failure comes back with the system's cause, at the latest when
+// the output is closed.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 
 #include "ZORErrnoResult.h"
+#include "ZORXMLPPBlockWriter.h"
 #include "ZORXMLPPByteOutput.h"
 
 namespace {
@@ -15,30 +17,31 @@ namespace {
 class ZORXMLPPFileOutput final : public ZORXMLPPByteOutput {
   ZOR_DECLARE_CLASS(ZORXMLPPFileOutput)
  public:
-  explicit ZORXMLPPFileOutput(int i_descriptor = -1) : _descriptor(i_descriptor) {}
+  explicit ZORXMLPPFileOutput(int i_descriptor = -1) : _descriptor(i_descriptor), _blocks(i_descriptor) {}
   ~ZORXMLPPFileOutput() override { Close(); }
 
-  // Short writes and interruptions are retried; the first failure is kept.
   HRESULT Write(const char* i_bytes, std::size_t i_count) override {
     if (_descriptor < 0) return E_FAIL;
-    while (i_count > 0) {
-      const ssize_t written = ::write(_descriptor, i_bytes, i_count);
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) return ZORResultFromErrno(written < 0 ? errno : EIO);
-      i_bytes += written;
-      i_count -= static_cast<std::size_t>(written);
-    }
-    return S_OK;
+    return _blocks.Write(i_bytes, i_count);
   }
+  HRESULT WriteBlock(std::unique_ptr<char[]>& io_block, std::size_t i_capacity, std::size_t i_count,
+                     std::size_t i_carry) override {
+    if (_descriptor < 0) return ZORXMLPPByteOutput::WriteBlock(io_block, i_capacity, i_count, i_carry);
+    return _blocks.HandOver(io_block, i_capacity, i_count, i_carry);
+  }
+  // Every byte written first; the first failure of a write, else of the close.
   HRESULT Close() override {
     if (_descriptor < 0) return S_OK;
+    const HRESULT written = _blocks.Finish();
     const int closed = ::close(_descriptor);
     _descriptor = -1;
+    if (FAILED(written)) return written;
     return closed == 0 || errno == EINTR ? S_OK : ZORResultFromErrno(errno);
   }
 
  private:
   int _descriptor;
+  ZORXMLPPBlockWriter _blocks;
 };
 ZOR_IMPLEMENT_CLASS(ZORXMLPPFileOutput, ZORXMLPPByteOutput, "ZORNull")
 

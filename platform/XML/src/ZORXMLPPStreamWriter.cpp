@@ -160,7 +160,9 @@ HRESULT ZORXMLPPStreamWriter::EndElement() {
 // The general paths: the same bytes as the fast paths, piece by piece.
 
 HRESULT ZORXMLPPStreamWriter::_StartElementSlowly(std::string_view i_name) {
-  if (_ended || i_name.empty()) return E_FAIL;
+  // A document has one root: a second would leave the file unreadable.
+  if (_ended || i_name.empty() || (_depth == 0 && _rootStarted)) return E_FAIL;
+  _rootStarted = _rootStarted || _depth == 0;
   _MakeFastRoom();
   _CloseStartTag();
   _PutChildIndentation();
@@ -294,9 +296,14 @@ void ZORXMLPPStreamWriter::_FlushBlocks() {
   const std::size_t used = static_cast<std::size_t>(_at - _buffer.get());
   const std::size_t whole = used - used % kBufferSize;
   if (whole == 0) return;
-  if (SUCCEEDED(_status)) _status = std::min(_output->Write(_buffer.get(), whole), S_OK);
-  std::memmove(_buffer.get(), _buffer.get() + whole, used - whole);
+  // The output may give back another block, which starts with the bytes after the whole blocks.
+  if (SUCCEEDED(_status))
+    _status = std::min(_output->WriteBlock(_buffer, kBufferSize + kFastRoom + kSlack, whole, used - whole), S_OK);
+  else
+    std::memmove(_buffer.get(), _buffer.get() + whole, used - whole);
   _at = _buffer.get() + (used - whole);
+  _fastEnd = _buffer.get() + kBufferSize;
+  _limit = _buffer.get() + kBufferSize + kFastRoom;
 }
 
 void ZORXMLPPStreamWriter::_Flush() {

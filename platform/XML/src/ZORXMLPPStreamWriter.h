@@ -1,8 +1,10 @@
 // ZORXMLPPStreamWriter: the writer behind ZORIXMLPPWriter.
 //
 // Bytes go into one buffer that is handed to the output a block of
-// kBufferSize bytes at a time, and what is left at the end; escaping works
-// in place in that buffer. Each open element has a slot of fixed size in a
+// kBufferSize bytes at a time (WriteBlock: an output that writes on a
+// thread of its own gives back another buffer, so the writer fills one
+// while the other is written), and what is left at the end; escaping
+// works in place in that buffer. Each open element has a slot of fixed size in a
 // stack that only grows: the slot holds the element's end tag ("</name>"),
 // left in place for the next element of that name at that depth, and what
 // its end needs to know, so that after the first elements of a document no
@@ -160,6 +162,7 @@ class ZORXMLPPStreamWriter : public ZORIXMLPPWriter {
   std::size_t _indentation = 0;
   std::size_t _startTagOpen = 0;  // 1 while a start tag waits for its '>'
   bool _wroteSomething = false;
+  bool _rootStarted = false;  // the root element was opened: no other may follow
   bool _ended = false;
   char _indentCharacter = ' ';
   std::string _indentLine;  // "\n" and enough indentation characters for the deepest level seen, and kSlack more

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include "ZORIXMLPPOutput.h"
 
@@ -26,6 +27,14 @@ class ZORXMLPPByteOutput : public ZORIXMLPPOutput {
   ZOR_DECLARE_CLASS(ZORXMLPPByteOutput)
  public:
   virtual HRESULT Write(const char* i_bytes, std::size_t i_count) = 0;
+  // Takes a whole block of the writer's buffer (io_block, i_capacity bytes):
+  // writes its first i_count bytes, and gives back in io_block a block of
+  // the same capacity that starts with the i_carry bytes that followed
+  // them. Same answers as Write. This one writes the bytes and moves the
+  // carried ones to the start of the same block; an output that writes on
+  // a thread of its own keeps the block and gives back another.
+  virtual HRESULT WriteBlock(std::unique_ptr<char[]>& io_block, std::size_t i_capacity, std::size_t i_count,
+                             std::size_t i_carry);
   // Flushes and closes; later writes fail. Closing twice answers S_OK.
   virtual HRESULT Close() = 0;
 };

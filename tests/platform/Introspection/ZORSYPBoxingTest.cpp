@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -73,20 +74,36 @@ TEST(ZORSYPBoxing, a_box_seen_by_a_weak_reference_is_gone_once_released) {
   EXPECT_FALSE(watcher.Lock());
 }
 
-TEST(ZORSYPBoxing, boxes_made_and_dropped_on_another_thread_hold_their_values) {
+// Boxes made and dropped on two threads at once, the first of them the
+// thread that the kept boxes serve: each thread gets its own values back.
+// (Run under a thread sanitizer, this also shows that the kept boxes and
+// blocks are touched by their own thread alone.)
+TEST(ZORSYPBoxing, boxes_made_and_dropped_on_two_threads_at_once_hold_their_values) {
   const ZORBaseUnknown_var mine = ZORBoxingOfZORUnicodeString::Box("mine");
-  bool allRight = true;
-  std::thread other([&] {
-    for (int i = 0; i < 100; ++i) {
+  std::atomic<bool> go{false};
+  const auto boxAndUnbox = [&go](int i_base) {
+    while (!go.load()) std::this_thread::yield();
+    bool allRight = true;
+    for (int i = 0; i < 20000; ++i) {
       int number = -1;
-      allRight = allRight && SUCCEEDED(ZORBoxingOfint::Unbox(ZORBoxingOfint::Box(i), number)) && number == i;
+      ZORUnicodeString text;
+      allRight = allRight && SUCCEEDED(ZORBoxingOfint::Unbox(ZORBoxingOfint::Box(i_base + i), number)) &&
+                 number == i_base + i &&
+                 SUCCEEDED(ZORBoxingOfZORUnicodeString::Unbox(ZORBoxingOfZORUnicodeString::Box("t"), text)) &&
+                 text == ZORUnicodeString("t");
     }
-  });
+    return allRight;
+  };
+  bool otherAllRight = false;
+  std::thread other([&] { otherAllRight = boxAndUnbox(1000000); });
+  go = true;
+  const bool mineAllRight = boxAndUnbox(0);
   other.join();
-  EXPECT_TRUE(allRight);
-  int number = -1;
-  EXPECT_EQ(ZORBoxingOfint::Unbox(ZORBoxingOfint::Box(5), number), S_OK);
-  EXPECT_EQ(number, 5);
+  EXPECT_TRUE(mineAllRight);
+  EXPECT_TRUE(otherAllRight);
+  ZORUnicodeString text;
+  EXPECT_EQ(ZORBoxingOfZORUnicodeString::Unbox(mine, text), S_OK);
+  EXPECT_EQ(text, ZORUnicodeString("mine"));
 }
 
 }  // namespace

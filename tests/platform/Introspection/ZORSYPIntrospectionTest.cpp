@@ -72,6 +72,20 @@ void BuildTestDerived(ZORSYPMetaClassBuilder& io_builder) {
 }
 ZOR_REGISTER_SYP_META_CLASS_BUILDER(TestDerivedComponent, BuildTestDerived)
 
+// A class whose builder gives a property no type name.
+class TestUntyped : public ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(TestUntyped)
+ public:
+  int GetCount() const { return 3; }
+};
+ZOR_IMPLEMENT_CLASS(TestUntyped, ZORBaseUnknown, "ZORNull")
+
+void BuildTestUntyped(ZORSYPMetaClassBuilder& io_builder) {
+  io_builder.SetProperties("Count", nullptr, true, &TestUntyped::GetCount);
+  io_builder.CreateMetaClass(&ZORObjectModel::Create<TestUntyped>, "ZORBaseUnknown");
+}
+ZOR_REGISTER_SYP_META_CLASS_BUILDER(TestUntyped, BuildTestUntyped)
+
 class TestWatcher : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(TestWatcher)
  public:
@@ -102,6 +116,20 @@ TEST_F(IntrospectionTest, builder_is_registered_under_the_class_name) {
   ASSERT_NE(builder, nullptr);
   EXPECT_EQ(builder->GetClassName(), "TestComponent");
   EXPECT_EQ(ZORSYPMetaClassBuilder::Find("TestComponent"), nullptr);
+}
+
+TEST(ZORSYPMetaClassBuilder, a_property_declared_without_a_type_name_has_an_empty_one_and_reads_by_name) {
+  ZORVar<TestUntyped> untyped = ZORNew<TestUntyped>();
+  ZORISYPIntrospectable_var introspectable(untyped.get());
+  ASSERT_TRUE(introspectable);
+  int count = 0;
+  ASSERT_EQ(ZORBoxingOfint::Unbox(introspectable->GetProperty("Count"), count), S_OK);
+  EXPECT_EQ(count, 3);
+  const ZORSYPMetaClass* meta = ZORSYPMetaClass::Of(untyped.get());
+  ASSERT_TRUE(meta);
+  const ZORSYPPropertyDecl* count_declaration = meta->FindProperty("Count");
+  ASSERT_TRUE(count_declaration);
+  EXPECT_TRUE(count_declaration->typeName.IsEmpty());
 }
 
 TEST_F(IntrospectionTest, property_set_by_name_reaches_the_setter_and_is_announced) {

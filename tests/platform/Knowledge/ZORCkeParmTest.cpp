@@ -258,6 +258,7 @@ TEST(ZORCkeParmEvents, every_change_reaches_the_callbacks_while_events_are_activ
   parm->SetRealValue(0.2);  // the same value: no change
   parm->Valuate("3mm");
   parm->Unset();
+  parm->Unset();  // already unset: no change
   parm->SetManipulator(parm->GetOrCreateManipulator());
   parm->Valuate("junk");  // refused: no change
   const std::string one = name + "(parm,notif);";

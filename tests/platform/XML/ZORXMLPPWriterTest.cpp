@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -122,12 +123,15 @@ TEST_F(XMLWriterTest, refuses_calls_out_of_order) {
     EXPECT_EQ(w->StartElement("", E, E), E_FAIL);
     EXPECT_EQ(w->ProcessingInstruction("pi", "a ?> b"), E_FAIL);
     w->EndElement();
+    EXPECT_EQ(w->StartElement("second", E, E), E_FAIL);  // a document has one root
+    EXPECT_EQ(w->EndElement(), E_FAIL);
     EXPECT_EQ(w->EndDocument(), S_OK);
     EXPECT_EQ(w->EndDocument(), E_FAIL);
   }
   ZORXmlReadBack doc(path);
   ASSERT_TRUE(doc.Parsed());
   EXPECT_EQ(doc.Count("/root/@late"), 0);
+  EXPECT_EQ(doc.Count("/second"), 0);
   EXPECT_EQ(doc.Text("/root"), "text");
 }
 
@@ -311,19 +315,30 @@ TEST_P(XMLWriterFaultTest, a_failed_write_makes_end_document_fail) {
   EXPECT_EQ(w->EndDocument(), E_FAIL);
 }
 
-// The file output's failure carries the system's cause, and the writer
-// answers it from the failed flush on.
-TEST(XMLWriterFileFaultTest, a_full_device_fails_with_its_cause) {
+// The file output's failure carries the system's cause. A document that
+// fills blocks is written beside the writer, so a failure comes back at a
+// later call; at the latest from EndDocument, for small documents too. No
+// call answers another failure, and once one has answered, every later
+// one does.
+class XMLWriterFileFaultTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(XMLWriterFileFaultTest, a_full_device_fails_with_its_cause) {
   if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
   ZORXMLPPTestWriter w("/dev/full");
   w->StartDocument(nullptr, nullptr);
   w->StartElement("root", E, E);
   const ZORUnicodeString line(std::string(1000, 'x'));
-  HRESULT answer = S_OK;
-  for (int i = 0; i < 3000 && SUCCEEDED(answer); ++i) answer = w->Characters(line);
-  EXPECT_EQ(answer, ZORResultFromErrno(ENOSPC));
+  std::vector<HRESULT> answers;
+  for (int i = 0; i < GetParam(); ++i) answers.push_back(w->Characters(line));
+  const auto firstFailure =
+      std::find_if(answers.begin(), answers.end(), [](HRESULT i_answer) { return FAILED(i_answer); });
+  EXPECT_TRUE(std::all_of(firstFailure, answers.end(),
+                          [](HRESULT i_answer) { return i_answer == ZORResultFromErrno(ENOSPC); }));
   EXPECT_EQ(w->EndDocument(), ZORResultFromErrno(ENOSPC));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, XMLWriterFileFaultTest, ::testing::Values(10, 3000, 9000),
+                         [](const auto& i_info) { return std::to_string(i_info.param) + "_kilobytes"; });
 
 INSTANTIATE_TEST_SUITE_P(Faults, XMLWriterFaultTest,
                          ::testing::Values(FaultCase{"at_first_byte", 0, false},
