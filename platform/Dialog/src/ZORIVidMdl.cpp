@@ -1,5 +1,6 @@
 #include "ZORIVidMdl.h"
 
+#include "ZORFirstThread.h"
 #include "ZORObjectInspector.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPHandlersInspection.h"
@@ -95,15 +96,17 @@ namespace {
 constexpr int kSpareLayoutArgs = 4;
 constinit ZORVidMdlStructureChangedEventArgs* spareLayoutArgs[kSpareLayoutArgs] = {};
 constinit int spareLayoutCount = 0;
+constinit ZORFirstThread spareLayoutThread;  // the one thread the spares serve
 }  // namespace
 
 void ZORIVidMdl::_SendLayoutChanged(const ZORVidMdlIndex& i_parent) {
-  ZORVidMdlStructureChangedEventArgs* args = spareLayoutCount > 0
+  const bool mine = spareLayoutThread.ClaimForCaller();
+  ZORVidMdlStructureChangedEventArgs* args = mine && spareLayoutCount > 0
                                                  ? spareLayoutArgs[--spareLayoutCount]
                                                  : ZORNew<ZORVidMdlStructureChangedEventArgs>(LayoutChanged()).Detach();
   args->_ReuseForLayout(i_parent);
   _SendStructureChange(args);
-  if (spareLayoutCount < kSpareLayoutArgs && args->GetEvent() == LayoutChanged() &&
+  if (mine && spareLayoutCount < kSpareLayoutArgs && args->GetEvent() == LayoutChanged() &&
       ZORObjectInspector::IsKnownByOneReferenceOnly(*args)) {
     args->ResetForReuse();  // the spare keeps no model alive
     spareLayoutArgs[spareLayoutCount++] = args;

@@ -109,7 +109,10 @@ class ZORSYPDataBlock : public ZORISYPIntrospectable {
   bool _HasHandlers(ZORSYPEvent* i_event) const;
   // _AnnounceChange to a record with more than one handler.
   void _AnnounceToAll(int i_slot);
-  void _CallAllHandlers(ZORSYPEventArgs* i_args);
+  // The handlers of the arguments' event, the first and those of the list;
+  // i_mine: called on the thread that the record dispatch serves.
+  void _CallAllHandlers(ZORSYPEventArgs* i_args, bool i_mine);
+  void _CallFirstHandler(ZORSYPEventArgs* i_args, const ZORMetaClass* i_argsClass, bool i_mine);
 
   ZORSYPDataBlockLayout* _layout;
   FirstHandler _first;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "ZORFirstThread.h"
 #include "ZORISYPValues.h"
 #include "ZORMetaClass.h"
 #include "ZORObjectInspector.h"
@@ -103,9 +104,13 @@ struct RecordDispatch {
   std::vector<ZORSYPEventHandler*> released;  // each with the reference that its record held
 };
 constinit RecordDispatch dispatching;
+// The spare arguments and the dispatch above serve one thread, the first
+// that writes a record with a handler; another thread's records take the
+// long way: new arguments, and a reference on the handler for its call.
+constinit ZORFirstThread recordThread;
 
 void ReleaseHandler(ZORSYPEventHandler* i_handler) {
-  if (dispatching.depth > 0)
+  if (dispatching.depth > 0 && recordThread.IsCaller())
     dispatching.released.push_back(i_handler);
   else
     i_handler->Release();
@@ -123,8 +128,8 @@ inline void EndRecordDispatch() {
 
 // The spare arguments (or new ones) naming the one property, with the
 // reference that the caller gives back with KeepSpare.
-[[gnu::always_inline]] inline ZORSYPPropertiesChangedEventArgs* ChangeArgsFor(const std::string& i_name) {
-  ZORSYPPropertiesChangedEventArgs* args = std::exchange(spareChangeArgs, nullptr);
+[[gnu::always_inline]] inline ZORSYPPropertiesChangedEventArgs* ChangeArgsFor(const std::string& i_name, bool i_mine) {
+  ZORSYPPropertiesChangedEventArgs* args = i_mine ? std::exchange(spareChangeArgs, nullptr) : nullptr;
   if (!args) args = ZORNew<ZORSYPPropertiesChangedEventArgs>().Detach();
   // Spare arguments that already name this one property are kept as they are.
   const ZORListValZORUnicodeString& named = args->GetModifiedProperties();
@@ -137,8 +142,8 @@ inline void EndRecordDispatch() {
 
 // Keeps the arguments for the next change when nothing else knows them,
 // else lets go of them.
-void KeepSpare(ZORSYPPropertiesChangedEventArgs* i_args) {
-  if (!ZORObjectInspector::IsKnownByOneReferenceOnly(*i_args)) {
+void KeepSpare(ZORSYPPropertiesChangedEventArgs* i_args, bool i_mine) {
+  if (!i_mine || !ZORObjectInspector::IsKnownByOneReferenceOnly(*i_args)) {
     i_args->Release();
     return;
   }
@@ -156,21 +161,34 @@ void KeepSpare(ZORSYPPropertiesChangedEventArgs* i_args) {
   static const ZORMetaClass* const argsClass = ZORSYPPropertiesChangedEventArgs::MetaObject();
   if (_more) return _AnnounceToAll(i_slot);
   if (!_first.handler || _first.event != changed) return;
-  ZORSYPPropertiesChangedEventArgs* args = ChangeArgsFor(_layout->properties[static_cast<std::size_t>(i_slot)].name);
+  const bool mine = recordThread.ClaimForCaller();
+  ZORSYPPropertiesChangedEventArgs* args =
+      ChangeArgsFor(_layout->properties[static_cast<std::size_t>(i_slot)].name, mine);
   // The arguments hold the record as origin: it lives through the dispatch.
   args->SetOrigin(this);
-  ++dispatching.depth;
-  _first.handler->_DeliverOf(this, args, argsClass);
-  EndRecordDispatch();
-  KeepSpare(args);
+  _CallFirstHandler(args, argsClass, mine);
+  KeepSpare(args, mine);
 }
 
 void ZORSYPDataBlock::_AnnounceToAll(int i_slot) {
   if (!_HasHandlers(ZORISYPIntrospectable::PropertiesChanged())) return;
-  ZORSYPPropertiesChangedEventArgs* args = ChangeArgsFor(_layout->properties[static_cast<std::size_t>(i_slot)].name);
+  const bool mine = recordThread.ClaimForCaller();
+  ZORSYPPropertiesChangedEventArgs* args =
+      ChangeArgsFor(_layout->properties[static_cast<std::size_t>(i_slot)].name, mine);
   args->SetOrigin(this);
-  _CallAllHandlers(args);
-  KeepSpare(args);
+  _CallAllHandlers(args, mine);
+  KeepSpare(args, mine);
+}
+
+[[gnu::always_inline]] inline void ZORSYPDataBlock::_CallFirstHandler(ZORSYPEventArgs* i_args,
+                                                                      const ZORMetaClass* i_argsClass, bool i_mine) {
+  if (!i_mine) {
+    _first.handler->Invoke(this, i_args);
+    return;
+  }
+  ++dispatching.depth;
+  _first.handler->_DeliverOf(this, i_args, i_argsClass);
+  EndRecordDispatch();
 }
 
 // Taken into SetProperty, its one caller.
@@ -256,12 +274,10 @@ bool ZORSYPDataBlock::_HasHandlers(ZORSYPEvent* i_event) const {
 
 // The handlers of the list are called after the first: the record is read
 // then, and stays alive for it.
-void ZORSYPDataBlock::_CallAllHandlers(ZORSYPEventArgs* i_args) {
+void ZORSYPDataBlock::_CallAllHandlers(ZORSYPEventArgs* i_args, bool i_mine) {
   ZORBaseUnknown_var keepAlive(this);
   if (_first.handler && static_cast<ZORBaseUnknown*>(_first.event) == i_args->GetEvent()) {
-    ++dispatching.depth;
-    _first.handler->_Deliver(this, i_args);
-    EndRecordDispatch();
+    _CallFirstHandler(i_args, i_args->GetMetaObject(), i_mine);
     if (i_args->IsConsumed()) return;
   }
   ZORSYPEventPath path;

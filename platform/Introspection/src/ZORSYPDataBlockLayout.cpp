@@ -50,7 +50,7 @@ void ZORSYPDataBlockLayout::Add(const char* i_name, const char* i_typeName, int 
 int ZORSYPDataBlockLayout::_FindSlot(std::string_view i_name) const {
   for (std::size_t slot = 0; slot < properties.size(); ++slot)
     if (ZORSYPNames::Same(properties[slot].name, i_name)) {
-      lastFound = slot;
+      std::atomic_ref<std::size_t>(lastFound).store(slot, std::memory_order_relaxed);
       return static_cast<int>(slot);
     }
   return -1;

@@ -7,6 +7,7 @@
 // offset its declaration gives, aligned for its kind.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -36,8 +37,8 @@ struct ZORSYPDataBlockLayout {
   // properties, compared rather than hashed; loops of reads and writes name
   // the same one again and again, so the last one found is tried first.
   int FindSlot(std::string_view i_name) const {
-    if (lastFound < properties.size() && ZORSYPNames::Same(properties[lastFound].name, i_name))
-      return static_cast<int>(lastFound);
+    const std::size_t last = std::atomic_ref<std::size_t>(lastFound).load(std::memory_order_relaxed);
+    if (last < properties.size() && ZORSYPNames::Same(properties[last].name, i_name)) return static_cast<int>(last);
     return _FindSlot(i_name);
   }
   void ConstructValues(std::byte* o_values) const;
@@ -66,7 +67,9 @@ struct ZORSYPDataBlockLayout {
   std::vector<std::pair<std::string, ZORSYPEventHandler_var>> handlers;
   std::size_t valueBytes = 0;
   int references = 1;
-  mutable std::size_t lastFound = 0;  // the slot FindSlot found last
+  // The slot FindSlot found last: any slot is a good guess, so threads
+  // that share the declarations may each leave theirs.
+  alignas(std::atomic_ref<std::size_t>::required_alignment) mutable std::size_t lastFound = 0;
 
  private:
   int _FindSlot(std::string_view i_name) const;
