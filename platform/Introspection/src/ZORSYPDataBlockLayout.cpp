@@ -47,7 +47,11 @@ void ZORSYPDataBlockLayout::Add(const char* i_name, const char* i_typeName, int 
   properties.push_back(std::move(property));
 }
 
-int ZORSYPDataBlockLayout::_FindSlot(std::string_view i_name) const {
+int ZORSYPDataBlockLayout::_FindSlot(std::string_view i_name, std::size_t i_next) const {
+  if (i_next < properties.size() && ZORSYPNames::Same(properties[i_next].name, i_name)) {
+    std::atomic_ref<std::size_t>(lastFound).store(i_next, std::memory_order_relaxed);
+    return static_cast<int>(i_next);
+  }
   for (std::size_t slot = 0; slot < properties.size(); ++slot)
     if (ZORSYPNames::Same(properties[slot].name, i_name)) {
       std::atomic_ref<std::size_t>(lastFound).store(slot, std::memory_order_relaxed);

@@ -35,11 +35,12 @@ struct ZORSYPDataBlockLayout {
   void Add(const char* i_name, const char* i_typeName, int i_accessMode, const ZORBaseUnknown_var& i_default);
   // The slot of a property, -1 for an unknown name. Records declare a few
   // properties, compared rather than hashed; loops of reads and writes name
-  // the same one again and again, so the last one found is tried first.
+  // the same one again and again, or the properties in their order, so the
+  // last one found is tried first, then the one after it.
   int FindSlot(std::string_view i_name) const {
     const std::size_t last = std::atomic_ref<std::size_t>(lastFound).load(std::memory_order_relaxed);
     if (last < properties.size() && ZORSYPNames::Same(properties[last].name, i_name)) return static_cast<int>(last);
-    return _FindSlot(i_name);
+    return _FindSlot(i_name, last + 1);
   }
   void ConstructValues(std::byte* o_values) const;
   void DestroyValues(std::byte* io_values) const;
@@ -72,6 +73,7 @@ struct ZORSYPDataBlockLayout {
   alignas(std::atomic_ref<std::size_t>::required_alignment) mutable std::size_t lastFound = 0;
 
  private:
-  int _FindSlot(std::string_view i_name) const;
+  // The slot of the name, trying i_next first.
+  int _FindSlot(std::string_view i_name, std::size_t i_next) const;
   static bool _UnboxFlag(const ZORBaseUnknown_var& i_value, int& o_number);
 };
