@@ -240,7 +240,8 @@ void W2Clear(benchmark::State& io_state, bool i_floor) {
 }
 
 // A popup filled with R distinct names; the user types "row12", the list
-// shows the matching names and exactly those stay checked. Bytes per row:
+// shows the matching names and exactly those stay checked. R = 100,000 is
+// the workload's; 10,000 shows how the time grows with the rows. Bytes per row:
 // the heap that the popup holds once filled (its rows, models and mapping,
 // the caller's list of names excluded), divided by the rows.
 void W2PopupText(benchmark::State& io_state, bool i_floor) {
@@ -321,10 +322,10 @@ void W2PopupFill(benchmark::State& io_state, bool i_floor) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(W2PopupFill, library, false)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(W2PopupFill, floor, true)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(W2PopupText, library, false)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(W2PopupText, floor, true)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(W2PopupFill, library, false)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(W2PopupFill, floor, true)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(W2PopupText, library, false)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(W2PopupText, floor, true)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(W2Gather, library, false)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(W2Gather, floor, true)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(W2FilterOne, library, false)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -263,20 +263,21 @@ void ZORKivGridViewColumnFilterPopupContent::_ApplyFilter() {
   if (rows == 0) return;
   // Exactly the matching rows end checked: each row is written once, with
   // its final state, rather than unchecked and then checked again.
-  std::vector<bool> shown(static_cast<std::size_t>(rows), false);
+  std::vector<char> shown(static_cast<std::size_t>(rows), 0);
   const ZORVidMdlIndex root = _listProxy->GetRoot();
   const int visible = _listProxy->GetRowCount(root);
   for (int row = 0; row < visible; ++row) {
     const int source = _listProxy->MapToSource(_listProxy->CreateIndex(row, 0, root)).GetRow();
-    if (source >= 0 && source < rows) shown[static_cast<std::size_t>(source)] = true;
+    if (source >= 0 && source < rows) shown[static_cast<std::size_t>(source)] = 1;
   }
   _BeginUpdate();
   const ZORBaseUnknown_var checked = BoxOfState(1);
   const ZORBaseUnknown_var unchecked = BoxOfState(0);
   // The rows are records that _AddRow made with this popup's factory, and
   // nothing else: each is a data block, introspectable itself.
-  for (int row = 0; row < rows; ++row)
-    static_cast<ZORSYPDataBlock*>(_rowItems[row + 1].get())
+  // A handler of a row may change the rows: they are counted each time.
+  for (int row = 0; row < rows && row < _rowItems.Size(); ++row)
+    static_cast<ZORSYPDataBlock*>(_rowItems.begin()[row].get())
         ->SetProperty("CheckState", shown[static_cast<std::size_t>(row)] ? checked : unchecked);
   _EndUpdate();
 }

@@ -82,6 +82,10 @@ class ZORVidMdlCompletionProxy : public ZORIVidMdl {
   // The row test as the mapping uses it; the toolkit's own proxies may
   // bypass FilterAcceptsRow.
   virtual bool _TestRow(const ZORVidMdlIndex& i_sourceIndex);
+  // Whether the rows are tested by the base test alone. Its own classes
+  // know: a class that overrides FilterAcceptsRow declares a meta class of
+  // its own.
+  virtual bool _UsesBaseRowTest() const { return GetMetaObject() == ZORVidMdlCompletionProxy::MetaObject(); }
   struct ParentKey {
     std::uint64_t key;
     int row;
@@ -98,6 +102,15 @@ class ZORVidMdlCompletionProxy : public ZORIVidMdl {
     std::vector<int> sourceToProxy;  // -1 for a hidden row
   };
   static ParentKey _KeyOf(const ZORVidMdlIndex& i_sourceParent);
+  static bool _IsRootKey(std::uint64_t i_key, int i_keyRow) { return i_key == 0 && i_keyRow == -1; }
+  // The mapping of a parent's rows, null when it has none; the root's
+  // is kept apart from the hashed ones of inner rows.
+  const Mapping* _FindMapping(std::uint64_t i_key, int i_keyRow) const;
+  Mapping& _NewMapping(const ZORVidMdlIndex& i_sourceParent);
+  void _ClearMappings();
+  void _MapFlatList(Mapping& io_mapping, int i_rows);
+  // The base test over the rows of a flat list, without a call per row.
+  void _MapFlatListInPlace(Mapping& io_mapping, int i_rows);
   void _Attach();
   void _Detach();
   void _Rebuild();
@@ -107,16 +120,20 @@ class ZORVidMdlCompletionProxy : public ZORIVidMdl {
   bool _MatchesCompletion(ZORBaseUnknown* i_element);
 
   ZORIVidMdl_var _source;
+  bool _sourceIsList = false;  // the toolkit's own flat list, whose rows are read in place
   std::vector<ZORSYPEventHandler_var> _sourceHandlers;
   ZORUnicodeString _completion;
   ZORUnicodeString _filteredCompletion;  // the completion string of the last filter
   ZORUnicodeString _filteredProperty;
-  std::unordered_map<ParentKey, Mapping, ParentKeyHash> _mappings;
+  Mapping _rootMapping;  // the top-level rows: a flat list has no other
+  bool _rootMapped = false;
+  std::unordered_map<ParentKey, Mapping, ParentKeyHash> _mappings;  // rows under a source row
   bool _dirty = true;
   int _rebuilds = 0;
   // Per-pass state of the base row test.
   std::string _propertyName;
   std::string _needle;
+  std::string _needleFold;  // per byte of _needle: 0x20 where the upper-case letter matches too
   std::unique_ptr<ZORSYPDataBlockTextReader> _blockText;  // the toolkit's own records, read in place
 };
 

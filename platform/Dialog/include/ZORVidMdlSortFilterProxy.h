@@ -17,6 +17,9 @@ class ZORVidMdlSortFilterProxy : public ZORVidMdlCompletionProxy {
 
  private:
   bool _TestRow(const ZORVidMdlIndex& i_sourceIndex) override;
+  bool _UsesBaseRowTest() const override {
+    return !_filterDisabled && GetMetaObject() == ZORVidMdlSortFilterProxy::MetaObject();
+  }
   bool _filterDisabled = false;
 };
 

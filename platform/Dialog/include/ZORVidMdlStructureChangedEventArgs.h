@@ -29,6 +29,11 @@ class ZORVidMdlStructureChangedEventArgs : public ZORSYPEventArgs {
   void AddModifiedIndex(const ZORVidMdlIndex& i_index) { _modified.Append(i_index); }
 
  private:
+  friend class ZORIVidMdl;
+  // Arguments that nobody else holds made ready for another "LayoutChanged"
+  // of i_parent: no origin, not consumed, i_parent the one modified index.
+  void _ReuseForLayout(const ZORVidMdlIndex& i_parent);
+
   ZORVidMdlIndex _parent;
   int _first;
   int _last;

@@ -1,5 +1,7 @@
 #include "ZORIVidMdl.h"
 
+#include "ZORFirstThread.h"
+#include "ZORObjectInspector.h"
 #include "ZORSYPEvent.h"
 #include "ZORSYPHandlersInspection.h"
 #include "ZORVidMdlStructureChangedEventArgs.h"
@@ -76,8 +78,39 @@ ZORVar<ZORVidMdlStructureChangedEventArgs> ZORIVidMdl::_RemovedArgs(
   return args;
 }
 
+void ZORVidMdlStructureChangedEventArgs::_ReuseForLayout(const ZORVidMdlIndex& i_parent) {
+  ResetForReuse();
+  _parent = i_parent;
+  _first = -1;
+  _last = -1;
+  _modified.RemoveAll();
+  _modified.Append(i_parent);
+}
+
+namespace {
+// Arguments of "LayoutChanged" that no handler kept, for the next ones: a
+// list filled row by row and told of each row then allocates none. A few,
+// since a proxy passes the change on while its source's are in use. They
+// hold the one reference there is and are left to the end of the process
+// (the event they name may be gone before a static's destructor).
+constexpr int kSpareLayoutArgs = 4;
+constinit ZORVidMdlStructureChangedEventArgs* spareLayoutArgs[kSpareLayoutArgs] = {};
+constinit int spareLayoutCount = 0;
+constinit ZORFirstThread spareLayoutThread;  // the one thread the spares serve
+}  // namespace
+
 void ZORIVidMdl::_SendLayoutChanged(const ZORVidMdlIndex& i_parent) {
-  auto args = ZORNew<ZORVidMdlStructureChangedEventArgs>(LayoutChanged(), i_parent, -1, -1);
-  args->AddModifiedIndex(i_parent);
-  _SendStructureChange(args.get());
+  const bool mine = spareLayoutThread.ClaimForCaller();
+  ZORVidMdlStructureChangedEventArgs* args = mine && spareLayoutCount > 0
+                                                 ? spareLayoutArgs[--spareLayoutCount]
+                                                 : ZORNew<ZORVidMdlStructureChangedEventArgs>(LayoutChanged()).Detach();
+  args->_ReuseForLayout(i_parent);
+  _SendStructureChange(args);
+  if (mine && spareLayoutCount < kSpareLayoutArgs && args->GetEvent() == LayoutChanged() &&
+      ZORObjectInspector::IsKnownByOneReferenceOnly(*args)) {
+    args->ResetForReuse();  // the spare keeps no model alive
+    spareLayoutArgs[spareLayoutCount++] = args;
+    return;
+  }
+  args->Release();
 }

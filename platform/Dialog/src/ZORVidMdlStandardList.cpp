@@ -49,10 +49,6 @@ void ZORVidMdlStandardList::Update(const ZORVidMdlIndex& i_parent) {
 
 int ZORVidMdlStandin::GetSize(const ZORVidMdlStandardList& i_list) { return i_list._Size(); }
 
-ZORBaseUnknown* ZORVidMdlStandin::GetElementAt(const ZORVidMdlStandardList& i_list, int i_row) {
-  return i_row >= 0 && i_row < i_list._Size() ? i_list._elements[static_cast<std::size_t>(i_row)].get() : nullptr;
-}
-
 void ZORVidMdlStandin::RemoveAll(ZORVidMdlStandardList& io_list) {
   if (io_list._Size() > 0) io_list.RemoveRows(0, io_list._Size());
 }

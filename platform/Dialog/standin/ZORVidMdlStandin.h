@@ -3,15 +3,17 @@
 #pragma once
 
 #include "ZORBaseUnknown.h"
+#include "ZORVidMdlStandardList.h"
 
 class ZORVidMdlCompletionProxy;
-class ZORVidMdlStandardList;
 
 struct ZORVidMdlStandin {
   static int GetSize(const ZORVidMdlStandardList& i_list);
   // The element of a row, without an index and without a reference for the
   // caller (the list keeps it while the row stays); null out of range.
-  static ZORBaseUnknown* GetElementAt(const ZORVidMdlStandardList& i_list, int i_row);
+  static ZORBaseUnknown* GetElementAt(const ZORVidMdlStandardList& i_list, int i_row) {
+    return i_row >= 0 && i_row < i_list._Size() ? i_list._elements[static_cast<std::size_t>(i_row)].get() : nullptr;
+  }
   // Removes every row, telling "PreRowsRemoved" and "RowsRemoved".
   static void RemoveAll(ZORVidMdlStandardList& io_list);
   static void Reserve(ZORVidMdlStandardList& io_list, int i_count);

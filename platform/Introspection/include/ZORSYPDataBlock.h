@@ -107,7 +107,12 @@ class ZORSYPDataBlock : public ZORISYPIntrospectable {
   bool _WriteObject(int i_slot, const ZORBaseUnknown_var& i_value, HRESULT& o_result);
   void _AnnounceChange(int i_slot);
   bool _HasHandlers(ZORSYPEvent* i_event) const;
-  void _CallHandlers(ZORSYPEventArgs* i_args);
+  // _AnnounceChange to a record with more than one handler.
+  void _AnnounceToAll(int i_slot);
+  // The handlers of the arguments' event, the first and those of the list;
+  // i_mine: called on the thread that the record dispatch serves.
+  void _CallAllHandlers(ZORSYPEventArgs* i_args, bool i_mine);
+  void _CallFirstHandler(ZORSYPEventArgs* i_args, const ZORMetaClass* i_argsClass, bool i_mine);
 
   ZORSYPDataBlockLayout* _layout;
   FirstHandler _first;

@@ -31,10 +31,14 @@ class ZORSYPEventPath {
 
  private:
   struct Step {
-    ZORSYPEventHandlersSupport* handlers;
+    ZORSYPEventHandlersSupport* handlers = nullptr;
     ZORBaseUnknown_var sender;
   };
-  std::vector<Step> _steps;
+  // Most paths have one or two steps: they are kept without an allocation.
+  static constexpr int kInlineSteps = 2;
+  Step _first[kInlineSteps];
+  int _firstCount = 0;
+  std::vector<Step> _more;  // the steps after those
 };
 
 // Makes the path of one dispatch: a widget's builder climbs its command tree;

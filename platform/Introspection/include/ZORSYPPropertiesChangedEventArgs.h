@@ -15,8 +15,14 @@ class ZORSYPPropertiesChangedEventArgs : public ZORSYPEventArgs {
   // constructor names none).
   explicit ZORSYPPropertiesChangedEventArgs(const ZORListValZORUnicodeString& i_names);
 
-  // Whether i_name is among the names (compared byte for byte).
-  bool IsPropertyModified(std::string_view i_name) const;
+  // Whether i_name is among the names (compared byte for byte). Handlers
+  // ask it for every change: it needs no call.
+  bool IsPropertyModified(std::string_view i_name) const {
+    for (const ZORUnicodeString& name : _names)
+      if (std::string_view(name.CastToCharPtr(), static_cast<std::size_t>(name.GetLengthInByte())) == i_name)
+        return true;
+    return false;
+  }
   // The names, in the order they were given (a name given twice is listed
   // twice).
   const ZORListValZORUnicodeString& GetModifiedProperties() const { return _names; }

@@ -1,7 +1,10 @@
 #include "ZORSYPDataBlock.h"
 
 #include <new>
+#include <utility>
+#include <vector>
 
+#include "ZORFirstThread.h"
 #include "ZORISYPValues.h"
 #include "ZORMetaClass.h"
 #include "ZORObjectInspector.h"
@@ -11,11 +14,16 @@
 #include "ZORSYPEvent.h"
 #include "ZORSYPEventPath.h"
 #include "ZORSYPHandlersInspection.h"
+#include "ZORSYPNames.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 #include "ZORStringViews.h"
 
 ZOR_IMPLEMENT_CLASS(ZORSYPDataBlockFactory, ZORBaseUnknown, "ZORNull")
 ZOR_IMPLEMENT_CLASS(ZORSYPDataBlock, ZORISYPIntrospectable, "ZORNull")
+
+namespace {
+void ReleaseHandler(ZORSYPEventHandler* i_handler);
+}  // namespace
 
 using Layout = ZORSYPDataBlockLayout;
 using Kind = ZORSYPDataBlockLayout::Kind;
@@ -69,7 +77,7 @@ ZORSYPDataBlock::ZORSYPDataBlock(Layout* i_layout) : _layout(i_layout) {
 }
 
 ZORSYPDataBlock::~ZORSYPDataBlock() {
-  if (_first.handler) _first.handler->Release();
+  if (_first.handler) ReleaseHandler(_first.handler);
   _layout->DestroyValues(_Values());
   _layout->Drop();
 }
@@ -79,11 +87,112 @@ ZORBaseUnknown_var ZORSYPDataBlock::GetProperty(std::string_view i_name) {
   return slot < 0 ? nullptr : _layout->Read(_Values(), slot);
 }
 
-HRESULT ZORSYPDataBlock::SetProperty(std::string_view i_name, const ZORBaseUnknown_var& i_value) {
-  return _Write(_layout->FindSlot(i_name), i_value);
+namespace {
+// The arguments of the last change, kept for the next one when no handler
+// kept them: a record list changed row by row then allocates no arguments.
+// They hold the one reference there is, and are left to the end of the
+// process (the event they name may be gone before a static's destructor).
+constinit ZORSYPPropertiesChangedEventArgs* spareChangeArgs = nullptr;
+
+// The records whose handlers run now (a handler may write another record),
+// and the handlers taken off a record meanwhile. A handler that a record
+// calls is released only once no record dispatches any more: the call
+// needs no reference of its own, and a handler that removes itself, or
+// drops the record, still returns into living code.
+struct RecordDispatch {
+  int depth = 0;
+  std::vector<ZORSYPEventHandler*> released;  // each with the reference that its record held
+};
+constinit RecordDispatch dispatching;
+// The spare arguments and the dispatch above serve one thread, the first
+// that writes a record with a handler; another thread's records take the
+// long way: new arguments, and a reference on the handler for its call.
+constinit ZORFirstThread recordThread;
+
+void ReleaseHandler(ZORSYPEventHandler* i_handler) {
+  if (dispatching.depth > 0 && recordThread.IsCaller())
+    dispatching.released.push_back(i_handler);
+  else
+    i_handler->Release();
 }
 
-HRESULT ZORSYPDataBlock::_Write(int i_slot, const ZORBaseUnknown_var& i_value) {
+void ReleaseDeferred() {
+  std::vector<ZORSYPEventHandler*> released;
+  released.swap(dispatching.released);
+  for (ZORSYPEventHandler* handler : released) handler->Release();
+}
+
+inline void EndRecordDispatch() {
+  if (--dispatching.depth == 0 && !dispatching.released.empty()) ReleaseDeferred();
+}
+
+// The spare arguments (or new ones) naming the one property, with the
+// reference that the caller gives back with KeepSpare.
+[[gnu::always_inline]] inline ZORSYPPropertiesChangedEventArgs* ChangeArgsFor(const std::string& i_name, bool i_mine) {
+  ZORSYPPropertiesChangedEventArgs* args = i_mine ? std::exchange(spareChangeArgs, nullptr) : nullptr;
+  if (!args) args = ZORNew<ZORSYPPropertiesChangedEventArgs>().Detach();
+  // Spare arguments that already name this one property are kept as they are.
+  const ZORListValZORUnicodeString& named = args->GetModifiedProperties();
+  if (named.Size() != 1 || !ZORSYPNames::Same(ZORView(*named.begin()), i_name)) {
+    args->ClearModifiedProperties();
+    args->AddModifiedProperty(ZORUnicodeString(i_name));
+  }
+  return args;
+}
+
+// Keeps the arguments for the next change when nothing else knows them,
+// else lets go of them.
+void KeepSpare(ZORSYPPropertiesChangedEventArgs* i_args, bool i_mine) {
+  if (!i_mine || !ZORObjectInspector::IsKnownByOneReferenceOnly(*i_args)) {
+    i_args->Release();
+    return;
+  }
+  i_args->ResetForReuse();  // the spare keeps no record alive
+  if (spareChangeArgs) spareChangeArgs->Release();
+  spareChangeArgs = i_args;
+}
+}  // namespace
+
+// The write's announcement, taken into SetProperty: a write by name is
+// one call. With one handler nothing of the record is read once it has
+// been called.
+[[gnu::always_inline]] inline void ZORSYPDataBlock::_AnnounceChange(int i_slot) {
+  static ZORSYPEvent* const changed = ZORISYPIntrospectable::PropertiesChanged();
+  static const ZORMetaClass* const argsClass = ZORSYPPropertiesChangedEventArgs::MetaObject();
+  if (_more) return _AnnounceToAll(i_slot);
+  if (!_first.handler || _first.event != changed) return;
+  const bool mine = recordThread.ClaimForCaller();
+  ZORSYPPropertiesChangedEventArgs* args =
+      ChangeArgsFor(_layout->properties[static_cast<std::size_t>(i_slot)].name, mine);
+  // The arguments hold the record as origin: it lives through the dispatch.
+  args->SetOrigin(this);
+  _CallFirstHandler(args, argsClass, mine);
+  KeepSpare(args, mine);
+}
+
+void ZORSYPDataBlock::_AnnounceToAll(int i_slot) {
+  if (!_HasHandlers(ZORISYPIntrospectable::PropertiesChanged())) return;
+  const bool mine = recordThread.ClaimForCaller();
+  ZORSYPPropertiesChangedEventArgs* args =
+      ChangeArgsFor(_layout->properties[static_cast<std::size_t>(i_slot)].name, mine);
+  args->SetOrigin(this);
+  _CallAllHandlers(args, mine);
+  KeepSpare(args, mine);
+}
+
+[[gnu::always_inline]] inline void ZORSYPDataBlock::_CallFirstHandler(ZORSYPEventArgs* i_args,
+                                                                      const ZORMetaClass* i_argsClass, bool i_mine) {
+  if (!i_mine) {
+    _first.handler->Invoke(this, i_args);
+    return;
+  }
+  ++dispatching.depth;
+  _first.handler->_DeliverOf(this, i_args, i_argsClass);
+  EndRecordDispatch();
+}
+
+// Taken into SetProperty, its one caller.
+[[gnu::always_inline]] inline HRESULT ZORSYPDataBlock::_Write(int i_slot, const ZORBaseUnknown_var& i_value) {
   if (i_slot < 0) return E_FAIL;
   const Layout::Property& property = _layout->properties[static_cast<std::size_t>(i_slot)];
   if (property.accessMode != 0) return E_FAIL;
@@ -117,6 +226,10 @@ HRESULT ZORSYPDataBlock::_Write(int i_slot, const ZORBaseUnknown_var& i_value) {
   return S_OK;
 }
 
+HRESULT ZORSYPDataBlock::SetProperty(std::string_view i_name, const ZORBaseUnknown_var& i_value) {
+  return _Write(_layout->FindSlot(i_name), i_value);
+}
+
 // True when the value changed; o_result is what a write that changed
 // nothing answers.
 bool ZORSYPDataBlock::_WriteObject(int i_slot, const ZORBaseUnknown_var& i_value, HRESULT& o_result) {
@@ -134,36 +247,6 @@ bool ZORSYPDataBlock::_WriteObject(int i_slot, const ZORBaseUnknown_var& i_value
   return true;
 }
 
-namespace {
-// The arguments of the last change, kept for the next one when no handler
-// kept them: a record list changed row by row then allocates no arguments.
-ZORVar<ZORSYPPropertiesChangedEventArgs>& SpareChangeArgs() {
-  static ZORVar<ZORSYPPropertiesChangedEventArgs> spare;
-  return spare;
-}
-}  // namespace
-
-void ZORSYPDataBlock::_AnnounceChange(int i_slot) {
-  if (!_HasHandlers(ZORISYPIntrospectable::PropertiesChanged())) return;
-  ZORBaseUnknown_var keepAlive(this);
-  ZORVar<ZORSYPPropertiesChangedEventArgs> args = std::move(SpareChangeArgs());
-  if (!args || ZORObjectInspector::GetRefCount(*args) != 1) args = ZORNew<ZORSYPPropertiesChangedEventArgs>();
-  args->ResetForReuse();
-  // Spare arguments that already name this one property are kept as they are.
-  const std::string& name = _layout->properties[static_cast<std::size_t>(i_slot)].name;
-  const ZORListValZORUnicodeString& named = args->GetModifiedProperties();
-  if (named.Size() != 1 || named[1].GetLengthInByte() != static_cast<int>(name.size()) || ZORView(named[1]) != name) {
-    args->ClearModifiedProperties();
-    args->AddModifiedProperty(ZORUnicodeString(name));
-  }
-  args->SetOrigin(this);
-  // The record's own handlers: what a single-list path would visit.
-  _CallHandlers(args.get());
-  if (ZORObjectInspector::GetRefCount(*args) != 1) return;
-  args->ResetForReuse();  // the spare keeps no record alive
-  SpareChangeArgs() = std::move(args);
-}
-
 HRESULT ZORSYPDataBlock::AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler, int i_flag) {
   if (!i_event || !i_handler) return E_INVALIDARG;
   // Most records have one handler, added without a flag: it needs no list.
@@ -178,9 +261,7 @@ HRESULT ZORSYPDataBlock::AddHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_
 
 HRESULT ZORSYPDataBlock::RemoveHandler(ZORSYPEvent* i_event, ZORSYPEventHandler* i_handler) {
   if (_first.handler && _first.handler == i_handler && _first.event == i_event) {
-    // A dispatch under way holds the handler it calls.
-    ZORSYPEventHandler* removed = std::exchange(_first, FirstHandler{}).handler;
-    removed->Release();
+    ReleaseHandler(std::exchange(_first, FirstHandler{}).handler);
     return S_OK;
   }
   return _more ? _more->RemoveHandler(i_event, i_handler) : E_FAIL;
@@ -191,14 +272,14 @@ bool ZORSYPDataBlock::_HasHandlers(ZORSYPEvent* i_event) const {
          (_more && ZORSYPHandlersInspection::HasHandlers(*_more, i_event));
 }
 
-void ZORSYPDataBlock::_CallHandlers(ZORSYPEventArgs* i_args) {
-  ZORBaseUnknown* event = i_args->GetEvent();
-  // Invoke keeps the handler alive, even when the call removes it.
-  if (_first.handler && static_cast<ZORBaseUnknown*>(_first.event) == event) {
-    _first.handler->Invoke(this, i_args);
+// The handlers of the list are called after the first: the record is read
+// then, and stays alive for it.
+void ZORSYPDataBlock::_CallAllHandlers(ZORSYPEventArgs* i_args, bool i_mine) {
+  ZORBaseUnknown_var keepAlive(this);
+  if (_first.handler && static_cast<ZORBaseUnknown*>(_first.event) == i_args->GetEvent()) {
+    _CallFirstHandler(i_args, i_args->GetMetaObject(), i_mine);
     if (i_args->IsConsumed()) return;
   }
-  if (!_more) return;
   ZORSYPEventPath path;
   path.AddStep(_more.get(), this);
   path.Dispatch(i_args);
@@ -231,18 +312,15 @@ void ZORSYPDataBlockTextReader::SetName(std::string_view i_name) {
   _name = i_name;
   if (_layout) _layout->Drop();
   _layout = nullptr;
+  _hasText = false;
 }
 
-const ZORUnicodeString* ZORSYPDataBlockTextReader::Read(const ZORSYPDataBlock& i_block) {
+void ZORSYPDataBlockTextReader::_Find(const ZORSYPDataBlock& i_block) {
   Layout* layout = i_block._layout;
-  if (layout != _layout) {
-    ++layout->references;
-    if (_layout) _layout->Drop();
-    _layout = layout;
-    _slot = layout->FindSlot(_name);
-    if (_slot >= 0 && layout->properties[static_cast<std::size_t>(_slot)].kind != Kind::Text) _slot = -1;
-  }
-  if (_slot < 0) return nullptr;
-  const std::size_t offset = layout->properties[static_cast<std::size_t>(_slot)].offset;
-  return std::launder(reinterpret_cast<const ZORUnicodeString*>(i_block._Values() + offset));
+  ++layout->references;
+  if (_layout) _layout->Drop();
+  _layout = layout;
+  const int slot = layout->FindSlot(_name);
+  _hasText = slot >= 0 && layout->properties[static_cast<std::size_t>(slot)].kind == Kind::Text;
+  _offset = _hasText ? layout->properties[static_cast<std::size_t>(slot)].offset : 0;
 }

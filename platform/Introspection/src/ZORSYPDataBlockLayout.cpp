@@ -47,10 +47,16 @@ void ZORSYPDataBlockLayout::Add(const char* i_name, const char* i_typeName, int 
   properties.push_back(std::move(property));
 }
 
-int ZORSYPDataBlockLayout::FindSlot(std::string_view i_name) const {
-  // Records declare a few properties: comparing beats hashing.
+int ZORSYPDataBlockLayout::_FindSlot(std::string_view i_name, std::size_t i_next) const {
+  if (i_next < properties.size() && ZORSYPNames::Same(properties[i_next].name, i_name)) {
+    std::atomic_ref<std::size_t>(lastFound).store(i_next, std::memory_order_relaxed);
+    return static_cast<int>(i_next);
+  }
   for (std::size_t slot = 0; slot < properties.size(); ++slot)
-    if (ZORSYPNames::Same(properties[slot].name, i_name)) return static_cast<int>(slot);
+    if (ZORSYPNames::Same(properties[slot].name, i_name)) {
+      std::atomic_ref<std::size_t>(lastFound).store(slot, std::memory_order_relaxed);
+      return static_cast<int>(slot);
+    }
   return -1;
 }
 
@@ -98,8 +104,7 @@ ZORBaseUnknown_var ZORSYPDataBlockLayout::Read(const std::byte* i_values, int i_
   return *std::launder(reinterpret_cast<const ZORBaseUnknown_var*>(at));
 }
 
-bool ZORSYPDataBlockLayout::UnboxInt(const ZORBaseUnknown_var& i_value, int& o_number) {
-  if (SUCCEEDED(ZORBoxingOfint::Unbox(i_value, o_number))) return true;
+bool ZORSYPDataBlockLayout::_UnboxFlag(const ZORBaseUnknown_var& i_value, int& o_number) {
   bool flag = false;
   if (FAILED(ZORBoxingOfbool::Unbox(i_value, flag))) return false;
   o_number = flag ? 1 : 0;

@@ -18,15 +18,18 @@ bool ZORSYPEventHandler::Invoke(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_arg
   return _Deliver(i_sender, i_args);
 }
 
-bool ZORSYPEventHandler::_Deliver(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args) {
+bool ZORSYPEventHandler::_DeliverChecked(ZORBaseUnknown* i_sender, ZORSYPEventArgs* i_args,
+                                         const ZORMetaClass* i_argsClass) {
   ZORBaseUnknown_var alive = _target.Lock();
-  if (!alive || !_call) return false;
+  if (!alive || (!_direct && !_call)) return false;
   // Arguments of the very class taken need no walk up the class chain.
-  if (i_args && _argumentClass && i_args->GetMetaObject() != _argumentClass &&
-      !i_args->GetMetaObject()->IsAKindOf(_argumentClass)) {
+  if (i_args && _argumentClass && i_argsClass != _argumentClass && !i_argsClass->IsAKindOf(_argumentClass)) {
     Check_Pointer_Failed__("pArgs", __FILE__, __LINE__);
     return false;
   }
-  _call(_implementation, i_sender, i_args);
+  if (_direct)
+    _direct(*this, _implementation, i_sender, i_args);
+  else
+    _call(_implementation, i_sender, i_args);
   return true;
 }

@@ -4,15 +4,23 @@
 #include "ZORSYPEventHandlersSupport.h"
 
 void ZORSYPEventPath::AddStep(ZORSYPEventHandlersSupport* i_handlers, ZORBaseUnknown* i_sender) {
-  if (i_handlers) _steps.push_back({i_handlers, ZORBaseUnknown_var(i_sender)});
+  if (!i_handlers) return;
+  if (_firstCount < kInlineSteps && _more.empty())
+    _first[_firstCount++] = {i_handlers, ZORBaseUnknown_var(i_sender)};
+  else
+    _more.push_back({i_handlers, ZORBaseUnknown_var(i_sender)});
 }
 
 void ZORSYPEventPath::Dispatch(ZORSYPEventArgs* i_args) {
   if (!i_args) return;
   ZORVar<ZORSYPEventArgs> keepArgs(i_args);
-  for (const Step& step : _steps) {
+  for (int i = 0; i < _firstCount; ++i) {
+    _first[i].handlers->_CallHandlers(_first[i].sender.get(), i_args);
+    if (i_args->IsConsumed()) return;
+  }
+  for (const Step& step : _more) {
     step.handlers->_CallHandlers(step.sender.get(), i_args);
-    if (i_args->IsConsumed()) break;
+    if (i_args->IsConsumed()) return;
   }
 }
 

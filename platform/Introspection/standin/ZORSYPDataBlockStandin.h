@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -29,10 +30,27 @@ class ZORSYPDataBlockTextReader {
   ZORSYPDataBlockTextReader& operator=(const ZORSYPDataBlockTextReader&) = delete;
   ~ZORSYPDataBlockTextReader();
   void SetName(std::string_view i_name);
-  const ZORUnicodeString* Read(const ZORSYPDataBlock& i_block);
+  const ZORUnicodeString* Read(const ZORSYPDataBlock& i_block) {
+    if (i_block._layout != _layout) _Find(i_block);
+    if (!_hasText) return nullptr;
+    return std::launder(reinterpret_cast<const ZORUnicodeString*>(i_block._Values() + _offset));
+  }
+  // Read for an object that may be a data block; null when it is none.
+  const ZORUnicodeString* ReadObject(ZORBaseUnknown* i_object) {
+    if (!i_object) return nullptr;
+    // A block of the class itself needs no walk up the class chain.
+    if (i_object->GetMetaObject() == _blockClass) return Read(*static_cast<ZORSYPDataBlock*>(i_object));
+    auto* block = ZORSysDynamicCast<ZORSYPDataBlock>(i_object);
+    return block ? Read(*block) : nullptr;
+  }
 
  private:
+  // Finds the property in the declarations of the block's factory.
+  void _Find(const ZORSYPDataBlock& i_block);
+
   std::string _name;
+  const ZORMetaClass* _blockClass = ZORSYPDataBlock::MetaObject();
   ZORSYPDataBlockLayout* _layout = nullptr;  // holds a reference
-  int _slot = -1;
+  std::size_t _offset = 0;                   // where the text lies in a block of that layout
+  bool _hasText = false;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "ZORVidMdlInvariants.h"
 #include "ZORVidMdlSortFilterProxy.h"
 #include "ZORVidMdlStandardList.h"
@@ -51,6 +54,79 @@ INSTANTIATE_TEST_SUITE_P(Rules, CompletionMatchTest,
                                            MatchCase{"no_property_name_shows_all", "", "a",
                                                      "Cable,wire,CABLE tie,splice"}),
                          [](const auto& i_info) { return std::string(i_info.param.name); });
+
+// Bytes that differ from a letter by the case bit keep their case: only
+// ASCII letters match either way.
+TEST(CompletionCaseTest, only_letters_match_in_either_case) {
+  auto list = ZORNew<ZORVidMdlStandardList>();
+  for (const char* name : {"a[b", "a{b", "A@", "a`", "x"}) list->Append(Row(name));
+  auto proxy = ZORNew<ZORVidMdlSortFilterProxy>();
+  proxy->SetSourceModel(list);
+  proxy->SetFilteredPropertyName("Name");
+  const std::pair<const char*, const char*> cases[] = {{"[", "a[b"},           {"{", "a{b"},  {"@", "A@"}, {"`", "a`"},
+                                                       {"A", "a[b,a{b,A@,a`"}, {"[B", "a[b"}, {"A`", "a`"}};
+  for (const auto& [text, shown] : cases) {
+    proxy->SetCompletionString(text);
+    proxy->Filter(false);
+    EXPECT_EQ(TopNames(*proxy), shown) << text;
+  }
+}
+
+// Given the toolkit's own proxy over a flat list of records (read in
+// place), When rows are appended, removed, the filter switched off and the
+// source replaced, Then the shown rows are those a plain scan finds.
+TEST(FlatListProxyTest, mapping_follows_the_list_through_its_changes) {
+  auto list = FourRows();
+  auto proxy = ZORNew<ZORVidMdlSortFilterProxy>();
+  proxy->SetSourceModel(list);
+  proxy->SetFilteredPropertyName("Name");
+  proxy->SetCompletionString("cab");
+  proxy->Filter(false);
+  EXPECT_EQ(TopNames(*proxy), "Cable,CABLE tie");
+  list->Append(Row("cabin"));
+  list->Append(nullptr);  // a row without element: no name to match
+  list->Update(ZORVidMdlIndex());
+  EXPECT_EQ(TopNames(*proxy), "Cable,CABLE tie,cabin");
+  EXPECT_EQ(ZORVidMdlInvariants::CheckProxy(*proxy), "");
+  ASSERT_EQ(list->RemoveRows(0, 2), S_OK);
+  EXPECT_EQ(TopNames(*proxy), "CABLE tie,cabin");
+  // Source rows now: CABLE tie, splice, cabin, the row without element.
+  EXPECT_EQ(proxy->MapToSource(proxy->CreateIndex(1, 0, proxy->GetRoot())).GetRow(), 2);
+  EXPECT_EQ(proxy->MapFromSource(list->CreateIndex(2, 0, list->GetRoot())).GetRow(), 1);
+  EXPECT_FALSE(proxy->MapFromSource(list->CreateIndex(1, 0, list->GetRoot())).IsValid());
+  proxy->SetFilterDisabledFlag(true);
+  proxy->Filter(false);
+  EXPECT_EQ(proxy->GetRowCount(proxy->GetRoot()), 4);
+  proxy->SetFilterDisabledFlag(false);
+  auto other = ZORNew<ZORVidMdlStandardList>();
+  other->Append(Row("cable drum"));
+  other->Append(Row("wire"));
+  proxy->SetSourceModel(other);
+  EXPECT_EQ(TopNames(*proxy), "cable drum");
+  EXPECT_EQ(ZORVidMdlInvariants::CheckProxy(*proxy), "");
+  proxy->SetSourceModel(nullptr);
+  EXPECT_EQ(proxy->GetRowCount(proxy->GetRoot()), 0);
+  EXPECT_FALSE(proxy->CreateIndex(0, 0, proxy->GetRoot()).IsValid());
+}
+
+// Given a handler that keeps the arguments of a layout change, When the
+// model tells of more changes, Then the kept arguments stay as they were.
+TEST(LayoutChangeTest, arguments_kept_by_a_handler_are_not_reused) {
+  auto list = FourRows();
+  auto spy = ZORNew<ModelSpy>();
+  spy->Listen(list.get());
+  std::vector<ZORVar<ZORVidMdlStructureChangedEventArgs>> kept;
+  spy->onChange = [&](ZORVidMdlStructureChangedEventArgs* i_args) { kept.emplace_back(i_args); };
+  list->Update(ZORVidMdlIndex());
+  spy->onChange = nullptr;
+  list->Update(ZORVidMdlIndex());
+  list->Update(ZORVidMdlIndex());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0]->GetEvent(), ZORIVidMdl::LayoutChanged());
+  EXPECT_EQ(kept[0]->GetOrigin(), list.get());
+  EXPECT_EQ(kept[0]->GetModifiedIndexes().Size(), 1);
+  EXPECT_EQ(spy->heard, "LayoutChanged(-1 );LayoutChanged(-1 );LayoutChanged(-1 );");
+}
 
 // Counts the row tests and answers from a set of names.
 class CountingProxy : public ZORVidMdlSortFilterProxy {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "ZORSYPBoxing.h"
 #include "ZORSYPDataBlock.h"
 #include "ZORSYPDataBlockStandin.h"
 #include "ZORSYPPropertiesChangedEventArgs.h"
 #include "ZORStringViews.h"
+#include "ZORWeakRef.h"
 
 namespace {
 
@@ -111,6 +113,29 @@ class ArgsKeeper : public ZORBaseUnknown {
 };
 ZOR_IMPLEMENT_CLASS(ArgsKeeper, ZORBaseUnknown, "ZORNull")
 
+// Writes a second record from the first one's handler, and tells what
+// each call saw.
+class ChainedWriter : public ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(ChainedWriter)
+ public:
+  void OnFirst(ZORBaseUnknown* i_sender, ZORSYPPropertiesChangedEventArgs* i_args) {
+    heard += std::string(i_sender == i_args->GetOrigin() ? "first:" : "?:") + Names(*i_args);
+    next->SetProperty("TextLabel", ZORBoxingOfZORUnicodeString::Box("chained"));
+    heard += std::string(i_sender == i_args->GetOrigin() ? "first-after:" : "?:") + Names(*i_args);
+  }
+  void OnOther(ZORBaseUnknown* i_sender, ZORSYPPropertiesChangedEventArgs* i_args) {
+    heard += std::string(i_sender == next && i_args->GetOrigin() == next ? "other:" : "?:") + Names(*i_args);
+  }
+  static std::string Names(const ZORSYPPropertiesChangedEventArgs& i_args) {
+    std::string names;
+    for (const auto& name : i_args.GetModifiedProperties()) names += ZORUtf8(name) + ";";
+    return names;
+  }
+  ZORSYPDataBlock* next = nullptr;
+  std::string heard;
+};
+ZOR_IMPLEMENT_CLASS(ChainedWriter, ZORBaseUnknown, "ZORNull")
+
 TEST_F(DataBlockTest, arguments_kept_by_a_handler_are_not_reused) {
   auto keeper = ZORNew<ArgsKeeper>();
   block->AddHandler(ZORISYPIntrospectable::PropertiesChanged(),
@@ -178,6 +203,95 @@ TEST_F(DataBlockTest, handlers_after_the_first_hear_in_order) {
   EXPECT_EQ(watcher->heard, "Index;");
   EXPECT_EQ(second->heard, "Index;Index;");
   EXPECT_EQ(block->AddHandler(nullptr, secondHandler), E_INVALIDARG);
+}
+
+// Acts on the record it hears from inside its own call.
+class RecordActor : public ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(RecordActor)
+ public:
+  void OnChanged(ZORBaseUnknown* i_sender, ZORSYPPropertiesChangedEventArgs*) {
+    ++calls;
+    auto* record = static_cast<ZORSYPDataBlock*>(i_sender);
+    if (removeItself) record->RemoveHandler(ZORISYPIntrospectable::PropertiesChanged(), self.Get());
+    if (added) record->AddHandler(ZORISYPIntrospectable::PropertiesChanged(), std::exchange(added, nullptr));
+    if (dropRecord) held = nullptr;
+    selfAliveInCall = self.IsAlive();
+  }
+  ZORWeakRef<ZORSYPEventHandler> self;
+  ZORSYPEventHandler_var added;
+  ZORSYPDataBlock_var held;
+  bool removeItself = false;
+  bool dropRecord = false;
+  bool selfAliveInCall = false;
+  int calls = 0;
+};
+ZOR_IMPLEMENT_CLASS(RecordActor, ZORBaseUnknown, "ZORNull")
+
+struct ActCase {
+  const char* name;
+  bool removeItself;
+  bool dropRecord;
+  bool addHandler;
+};
+void PrintTo(const ActCase& i_case, std::ostream* o_stream) { *o_stream << i_case.name; }
+
+class RecordActTest : public ::testing::TestWithParam<ActCase> {};
+
+// Given a record whose only handler, held by the record alone, acts on it
+// during its call, When the record changes twice, Then the handler lives
+// to the end of its call, a removed handler hears no more, and a handler
+// added during the call hears from the next change on.
+TEST_P(RecordActTest, a_handler_acting_on_its_record_during_its_call) {
+  const ActCase& c = GetParam();
+  auto factory = ZORNew<ZORSYPDataBlockFactory>();
+  factory->AddProperty("CheckState", "int", 0, ZORBoxingOfint::Box(1));
+  auto actor = ZORNew<RecordActor>();
+  auto watcher = ZORNew<BlockWatcher>();
+  ZORSYPDataBlock_var record = factory->CreateDataBlock();
+  ZORWeakRef<ZORSYPDataBlock> recordRef(record.get());
+  watcher->origin = record.get();
+  {
+    auto handler = ZORSYPEventHandler::Create(actor.get(), &RecordActor::OnChanged);
+    actor->self = handler.get();
+    record->AddHandler(ZORISYPIntrospectable::PropertiesChanged(), handler);
+  }
+  actor->removeItself = c.removeItself;
+  actor->dropRecord = c.dropRecord;
+  if (c.addHandler) actor->added = ZORSYPEventHandler::Create(watcher.get(), &BlockWatcher::OnChanged);
+  if (c.dropRecord) actor->held = std::exchange(record, nullptr);
+  EXPECT_EQ(recordRef.Get()->SetProperty("CheckState", ZORBoxingOfint::Box(0)), S_OK);
+  EXPECT_TRUE(actor->selfAliveInCall);
+  EXPECT_EQ(actor->self.IsAlive(), !c.removeItself && !c.dropRecord);
+  EXPECT_EQ(recordRef.IsAlive(), !c.dropRecord);
+  EXPECT_EQ(watcher->heard, "");
+  if (c.dropRecord) return;
+  record->SetProperty("CheckState", ZORBoxingOfint::Box(1));
+  EXPECT_EQ(actor->calls, c.removeItself ? 1 : 2);
+  EXPECT_EQ(watcher->heard, c.addHandler ? "CheckState;" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Acts, RecordActTest,
+                         ::testing::Values(ActCase{"removes_itself", true, false, false},
+                                           ActCase{"drops_the_record", false, true, false},
+                                           ActCase{"removes_itself_and_drops_the_record", true, true, false},
+                                           ActCase{"adds_a_handler", false, false, true},
+                                           ActCase{"removes_itself_and_adds_a_handler", true, false, true}),
+                         [](const auto& i_info) { return std::string(i_info.param.name); });
+
+// Given a change announced while another record announces (a handler
+// writing a second record), Then both are heard with their own origin and
+// name.
+TEST_F(DataBlockTest, a_change_announced_inside_another_is_heard_with_its_own_arguments) {
+  auto other = factory->CreateDataBlock();
+  auto chained = ZORNew<ChainedWriter>();
+  chained->next = other.get();
+  other->AddHandler(ZORISYPIntrospectable::PropertiesChanged(),
+                    ZORSYPEventHandler::Create(chained.get(), &ChainedWriter::OnOther));
+  block->AddHandler(ZORISYPIntrospectable::PropertiesChanged(),
+                    ZORSYPEventHandler::Create(chained.get(), &ChainedWriter::OnFirst));
+  block->SetProperty("Index", ZORBoxingOfint::Box(4));
+  EXPECT_EQ(chained->heard, "first:Index;other:TextLabel;first-after:Index;");
+  EXPECT_EQ(watcher->heard, "Index;");
 }
 
 }  // namespace
