@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -82,10 +83,10 @@ class ZORVidMdlCompletionProxy : public ZORIVidMdl {
   // The row test as the mapping uses it; the toolkit's own proxies may
   // bypass FilterAcceptsRow.
   virtual bool _TestRow(const ZORVidMdlIndex& i_sourceIndex);
-  // Whether the rows are tested by the base test alone. Its own classes
-  // know: a class that overrides FilterAcceptsRow declares a meta class of
-  // its own.
-  virtual bool _UsesBaseRowTest() const { return GetMetaObject() == ZORVidMdlCompletionProxy::MetaObject(); }
+  // Whether the rows are tested by the base test alone: the object is of
+  // this very type (a subclass may override FilterAcceptsRow, whether it
+  // declares a meta class of its own or not).
+  virtual bool _UsesBaseRowTest() const { return typeid(*this) == typeid(ZORVidMdlCompletionProxy); }
   struct ParentKey {
     std::uint64_t key;
     int row;

@@ -4,6 +4,8 @@
 // Rows keep the order of the source model.
 #pragma once
 
+#include <typeinfo>
+
 #include "ZORVidMdlCompletionProxy.h"
 
 class ZORVidMdlSortFilterProxy : public ZORVidMdlCompletionProxy {
@@ -17,8 +19,10 @@ class ZORVidMdlSortFilterProxy : public ZORVidMdlCompletionProxy {
 
  private:
   bool _TestRow(const ZORVidMdlIndex& i_sourceIndex) override;
+  // The object's own type, not its meta class: a subclass that overrides
+  // the row test without declaring a class of its own still has it called.
   bool _UsesBaseRowTest() const override {
-    return !_filterDisabled && GetMetaObject() == ZORVidMdlSortFilterProxy::MetaObject();
+    return !_filterDisabled && typeid(*this) == typeid(ZORVidMdlSortFilterProxy);
   }
   bool _filterDisabled = false;
 };

@@ -143,6 +143,28 @@ class CountingProxy : public ZORVidMdlSortFilterProxy {
 };
 ZOR_IMPLEMENT_CLASS(CountingProxy, ZORVidMdlSortFilterProxy, "ZORNull")
 
+// Overrides the row test without a class declaration of its own: it
+// hides every row.
+class UndeclaredProxy : public ZORVidMdlSortFilterProxy {
+ public:
+  bool FilterAcceptsRow(const ZORVidMdlIndex&, const ZORUnicodeString&, unsigned char& o_handled) override {
+    ++calls;
+    o_handled = 1;
+    return false;
+  }
+  int calls = 0;
+};
+
+TEST(ZORVidMdlSortFilterProxy, a_subclass_without_a_class_of_its_own_has_its_row_test_asked) {
+  ZORVidMdlStandardList_var list = FourRows();
+  ZORVar<UndeclaredProxy> proxy = ZORVar<UndeclaredProxy>::Adopt(new UndeclaredProxy);
+  proxy->SetSourceModel(list);
+  proxy->calls = 0;
+  proxy->Filter(false);
+  EXPECT_EQ(proxy->calls, 4);
+  EXPECT_EQ(proxy->GetRowCount(ZORVidMdlIndex()), 0);
+}
+
 class ProxyTest : public ::testing::Test {
  protected:
   void SetUp() override {
