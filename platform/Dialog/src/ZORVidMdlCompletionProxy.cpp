@@ -28,10 +28,10 @@ struct Needle {
         fold(i_fold),
         length(i_lower.size()),
         back(length > 0 ? length - 1 : 0),
-        first(length > 0 ? lower[0] : 0),
-        firstFold(length > 0 ? fold[0] : 0),
-        last(length > 0 ? lower[back] : 0),
-        lastFold(length > 0 ? fold[back] : 0) {}
+        first(length > 0 ? lower[0] : '\0'),
+        firstFold(length > 0 ? fold[0] : '\0'),
+        last(length > 0 ? lower[back] : '\0'),
+        lastFold(length > 0 ? fold[back] : '\0') {}
 
   [[gnu::always_inline]] bool IsIn(std::string_view i_text) const {
     if (length == 0) return true;
