@@ -14,16 +14,12 @@ HRESULT ZORXMLPPBlockWriter::HandOver(std::unique_ptr<char[]>& io_block, std::si
                                       std::size_t i_carry) {
   if (_finished) return E_FAIL;
   if (_capacity == 0) _capacity = i_capacity;
-  if (i_capacity != _capacity || (!_thread.joinable() && !_StartThread())) {
-    // Written here; the carried bytes move to the start of the same block.
-    const HRESULT written = Write(io_block.get(), i_count);
-    std::memmove(io_block.get(), io_block.get() + i_count, i_carry);
-    return written;
-  }
+  if (i_capacity != _capacity || (!_thread.joinable() && !_StartThread()))
+    return _WriteHere(io_block, i_count, i_carry);
   std::unique_lock<std::mutex> lock(_mutex);
   if (FAILED(_failure)) {
-    std::memmove(io_block.get(), io_block.get() + i_count, i_carry);
-    return _failure;
+    lock.unlock();
+    return _WriteHere(io_block, i_count, i_carry);  // answers the failure, writes nothing
   }
   std::unique_ptr<char[]> next = _FreeBlock(lock);
   std::memcpy(next.get(), io_block.get() + i_count, i_carry);
@@ -31,6 +27,13 @@ HRESULT ZORXMLPPBlockWriter::HandOver(std::unique_ptr<char[]>& io_block, std::si
   io_block = std::move(next);
   _changed.notify_all();
   return S_OK;
+}
+
+HRESULT ZORXMLPPBlockWriter::_WriteHere(std::unique_ptr<char[]>& io_block, std::size_t i_count, std::size_t i_carry) {
+  // Written on the caller's thread; the carried bytes move to the start of the same block.
+  const HRESULT written = Write(io_block.get(), i_count);
+  std::memmove(io_block.get(), io_block.get() + i_count, i_carry);
+  return written;
 }
 
 HRESULT ZORXMLPPBlockWriter::Write(const char* i_bytes, std::size_t i_count) {

@@ -53,6 +53,8 @@ class ZORXMLPPBlockWriter {
   static constexpr std::size_t kBlocks = 4;  // at most: one being filled, the others queued or being written
 
   bool _StartThread();  // false: no thread could be started, the caller writes
+  // The block written on the caller's thread, as Write does, and kept with its carried bytes moved to its start.
+  HRESULT _WriteHere(std::unique_ptr<char[]>& io_block, std::size_t i_count, std::size_t i_carry);
   // A free block of _capacity bytes: one written, or a new one; waits while none is free and kBlocks exist.
   std::unique_ptr<char[]> _FreeBlock(std::unique_lock<std::mutex>& io_lock);
   void _WaitUntilWritten(std::unique_lock<std::mutex>& io_lock);
